@@ -1,0 +1,20 @@
+#ifndef NODRIN_RTREE_H
+#define NODRIN_RTREE_H
+
+#include <fx.h>
+
+// The result tree: the detail lines of the current model-tree item, rebuilt on every selection.
+class RTree : public FX::FXTreeList {
+    FXDECLARE(RTree)
+protected:
+    RTree() {}
+public:
+    RTree(FX::FXComposite* parent, FX::FXObject* target = nullptr, FX::FXSelector sel = 0,
+          FX::FXuint opts = FX::TREELIST_EXTENDEDSELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
+                            FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    void clear();
+    long onClicked(FX::FXObject*, FX::FXSelector, void*);
+    long onRightBtnPress(FX::FXObject*, FX::FXSelector, void*);
+};
+
+#endif

@@ -1,0 +1,66 @@
+#ifndef NODRIN_WORKSPACE_H
+#define NODRIN_WORKSPACE_H
+
+#include <string>
+
+namespace FX {
+class FXTreeItem;
+class FXFont;
+}
+class LTree;
+class RTree;
+class BaseModel;
+
+// What the joint model needs from its surroundings: the two trees it lives in and shows itself in,
+// and the few reactions of the user interface after a change. The main window is one workspace;
+// the headless checker and the tests use a workspace without a display.
+class Workspace {
+public:
+    virtual ~Workspace();
+
+    virtual LTree* modelTree() const = 0;
+    virtual RTree* resultTree() const = 0;
+
+    // The main window's bold font for bold tree items; none without a display.
+    virtual FX::FXFont* boldFont() const { return nullptr; }
+
+    // Rebuild the detail tree of the current model-tree item, repaint the 3D view and the diagram.
+    virtual void redraw() {}
+    // Make the item the current and selected item of the model tree and show its details.
+    virtual void setCurrentItem(FX::FXTreeItem* item);
+    // Show the variant: its 3D scene, its insert menu, the diagram; it becomes the active variant.
+    virtual void showModel(BaseModel* model) {}
+    // No variant is left to show: empty 3D view, no active variant, fallback insert menu.
+    virtual void showNoModel() {}
+    virtual BaseModel* activeModel() const { return nullptr; }
+
+    // A warning the user must see (file problems). Without a display it goes to standard error.
+    virtual void warning(const std::string& title, const std::string& text) const;
+    // A yes/no question. Without a display nobody can answer, so the answer is no.
+    virtual bool question(const std::string& title, const std::string& text) const { return false; }
+};
+
+// The workspace of this process; none until the main window or a headless workspace exists.
+extern Workspace* workspace;
+
+// The headless workspace: the two trees on a toolkit application that never opens a display.
+class HeadlessWorkspace : public Workspace {
+public:
+    HeadlessWorkspace();
+    ~HeadlessWorkspace() override;
+    LTree* modelTree() const override { return ltree; }
+    RTree* resultTree() const override { return rtree; }
+    void setCurrentItem(FX::FXTreeItem* item) override;
+    void showModel(BaseModel* model) override { active = model; }
+    void showNoModel() override { active = nullptr; }
+    BaseModel* activeModel() const override { return active; }
+
+private:
+    struct Toolkit;
+    Toolkit* toolkit;
+    LTree* ltree;
+    RTree* rtree;
+    BaseModel* active = nullptr;
+};
+
+#endif
