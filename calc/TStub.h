@@ -1,0 +1,88 @@
+#ifndef NODRIN_TSTUB_H
+#define NODRIN_TSTUB_H
+
+#include <string>
+#include <vector>
+
+namespace FX {
+class FXTreeItem;
+}
+class Beam;
+class Column;
+class EndPlate;
+class WebPlate;
+class BackingPlate;
+class HStiffener;
+class BoltRow;
+class BaseSteel;
+
+// The equivalent T-stub of one bolt row or a group of consecutive tension rows, on the end-plate
+// side or on the column side. Built, computed and judged in its constructor.
+class TStub {
+public:
+    // End-plate side; bfc is the column flange width.
+    TStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows,
+          std::vector<BoltRow*> group);
+    // Column side.
+    TStub(Beam const* beam, Column const* column, EndPlate const* plate, const std::vector<HStiffener*>& stiffeners,
+          WebPlate const* webPlate, BackingPlate* backingPlate, std::vector<BoltRow*>& allRows,
+          std::vector<BoltRow*> group);
+    virtual ~TStub() = default;
+
+    double effectiveLength1() const { return leff1; }
+    double effectiveLength2() const { return leff2; }
+    double circularLength() const { return leffCircular; }
+    double minLength() const;
+
+    void setError(const std::string& text, bool fatal);
+    bool validStub();
+    void setFtRd(double x);
+    BoltRow* rowByPosition(int i) const;
+    int numberOfRows() const { return static_cast<int>(rows.size()); }
+
+    double leff1 = 0;
+    double leffCircular = 0;
+    double leff2 = 0;
+    double ftRd1 = 0;
+    double ftRd2 = 0;
+    double ftRd3 = 0;
+    double ftRd3a = 0;
+    double ftRd3b = 0;
+    double mpl = 0;
+    double mpl2 = 0;
+    double ftRd = 0;
+    double ftRdWeb = 0;
+    std::string error;
+    bool fatalError = false;
+    bool valid = false;
+    FX::FXTreeItem* treeItem = nullptr;  // not owned
+    std::vector<BoltRow*> rows;          // not owned
+    std::vector<BoltRow*> tensionRows;   // not owned
+    BaseSteel const* steel = nullptr;
+    BackingPlate* backingPlate = nullptr;
+    void (BoltRow::*setleff)(double) = nullptr;
+    double m = 0;
+    double e = 0;
+    double e1 = 0;
+    int fourBolt = 0;
+
+private:
+    void buildBoltRows(std::vector<BoltRow*>& allRows);
+    bool checkMultipleRowErrors(const std::vector<BoltRow*>& group);
+    void calcTwoBoltSingleRowStub(double e, double e1, double m, double m2, double w, double bp, int type,
+                                  BoltRow* row);
+    void calcTwoBoltMultipleRowStub(double e, double e1, double m, double m2, double p, int type, BoltRow* row);
+    void calcFourBoltSingleRowStub(double mu, double nu, double m, double p, double m2, double bp, int type,
+                                   BoltRow* row);
+    void calcTwoBoltTensionResistance(double t, double m, double emin, double ew, double sumFtRd, double tw,
+                                      double omega, bool checkWeb);
+    void calcFourBoltTensionResistance(int type, double t, double e, double m, double p, double m2, double sumFtRd,
+                                       double tw, double mu, double nu, double chi, BoltRow* row, double omega,
+                                       bool checkWeb);
+    void calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows);
+    void calcColumnTStub(Beam const* beam, Column const* column, EndPlate const* plate,
+                         const std::vector<HStiffener*>& stiffeners, WebPlate const* webPlate,
+                         std::vector<BoltRow*>& allRows);
+};
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef NODRIN_BACKINGPLATE_H
+#define NODRIN_BACKINGPLATE_H
+
+#include "model/Component.h"
+
+class BaseSteel;
+class Column;
+class BoltRow;
+
+// The backing plate under the nuts on the inner face of the column flange ("Unterlagsblech").
+class BackingPlate : public Component {
+    FXDECLARE(BackingPlate)
+protected:
+    BackingPlate() {}
+
+public:
+    BackingPlate(double t, double h, double posz, BaseSteel const* steel);
+    explicit BackingPlate(XMLBlock* block);
+    BackingPlate(BackingPlate const& other);
+
+    // Whether the plate covers the row: strictly between its lower and upper edge.
+    bool isRow(BoltRow const* row) const;
+    double upperEdge() const { return posz + h / 2; }
+    double lowerEdge() const { return posz - h / 2; }
+
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    double t = 0;
+    double posz = 0;
+    double h = 0;
+    BaseSteel const* material = nullptr;
+    Column const* column = nullptr;
+    double shortfall = 0;  // result: how much a mode-1 effective length exceeds h (cm)
+};
+
+#endif

@@ -1,0 +1,75 @@
+#ifndef NODRIN_BASEMODEL_H
+#define NODRIN_BASEMODEL_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "model/Component.h"
+#include "model/JointError.h"
+#include "model/MPhiCurve.h"
+
+class Joint;
+class Result;
+class ErrorItem;
+class BoltRow;
+class Haunch;
+class HStiffener;
+class WebPlate;
+class BackingPlate;
+
+// A model variant: one complete alternative design of the joint, with its list of errors and
+// warnings. OSCBJoint::Model is the one that is built.
+class BaseModel : public Component {
+    FXDECLARE(BaseModel)
+protected:
+    BaseModel() {}
+
+public:
+    BaseModel(Joint* joint, const BaseModel* source, const std::string& name, FX::FXTreeItem* item);
+    ~BaseModel() override;
+
+    const std::string& getName() const { return modelName; }
+    void setName(const std::string& name);
+
+    void addError(const std::string& title, const std::string& text, bool isError, FX::FXTreeItem* item);
+    void addError(const JointError& error);
+    void clearErrors();
+    void updateItem() const;
+    const std::vector<JointError>& errors() const { return errorList; }
+
+    // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
+    void setScene();
+
+    virtual BaseModel* copy() const { return nullptr; }
+    virtual void writeResult(std::ostream& out) const {}
+    virtual void calc() {}
+    virtual void reCalc();
+    virtual void buildTree(FX::FXTreeItem* before) {}
+    virtual void buildGLCanvas() {}
+    virtual void drawBolt(BoltRow* row) {}
+    virtual void removeBoltRow(BoltRow* row) {}
+    virtual void removeHaunch(Haunch* haunch) {}
+    virtual void removeHStiffener(HStiffener* stiffener) {}
+    virtual void removeWebPlate(WebPlate* plate) {}
+    virtual void removeBackingPlate(BackingPlate* plate) {}
+    // The variant's moment-rotation curve for the diagram (22 points), or none.
+    virtual bool curve(MPhiCurve& out) const { return false; }
+    virtual FX::FXMenuPane* menu() { return insertMenu; }
+    virtual Joint* joint() const { return parentJoint; }
+
+    Result* result = nullptr;              // made by the subclass; a tree item
+    FX::FXMenuPane* insertMenu = nullptr;  // owned
+    FX::FXTreeItem* boltRowItem = nullptr;
+    FX::FXTreeItem* modelItem = nullptr;
+    ErrorItem* errorItem = nullptr;
+    int curveNumber = 0;
+    int distribution = 1;  // distribution of the bolt forces: 1 elastic, otherwise plastic
+
+protected:
+    Joint* parentJoint = nullptr;  // not owned
+    std::string modelName;
+    std::vector<JointError> errorList;
+};
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef NODRIN_ENDPLATE_H
+#define NODRIN_ENDPLATE_H
+
+#include <string>
+
+#include "model/Component.h"
+
+class BaseSteel;
+class Weld;
+
+// The end plate welded to the beam end and bolted to the column flange ("Stirnblech").
+class EndPlate : public Component {
+    FXDECLARE(EndPlate)
+protected:
+    EndPlate() {}
+
+public:
+    EndPlate(double t, double h, double b, double posz, double webweld, double flangeweld, BaseSteel const* steel,
+             const char* elementName);
+    explicit EndPlate(XMLBlock* block);
+    EndPlate(EndPlate const& other);
+
+    // Reduction of the lever distances by the fillet welds: 0.8 sqrt(2) a.
+    double rRedVertical() const;    // flange weld
+    double rRedHorizontal() const;  // web weld
+    double upperEdge() const { return posz + h / 2; }
+    double lowerEdge() const { return posz - h / 2; }
+
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    BaseSteel const* material = nullptr;
+    double h = 0;
+    double t = 0;
+    double b = 0;
+    double posz = 0;
+    double viewX = 0;
+    std::string elementName;
+    // Both welds are model-tree items under the weld group, freed with the tree.
+    Weld* flangeweld = nullptr;
+    Weld* webweld = nullptr;
+};
+
+#endif

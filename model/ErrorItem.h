@@ -1,0 +1,22 @@
+#ifndef NODRIN_ERRORITEM_H
+#define NODRIN_ERRORITEM_H
+
+#include "model/Component.h"
+
+class BaseModel;
+
+// The item of a model variant that lists its errors and warnings.
+class ErrorItem : public Component {
+    FXDECLARE(ErrorItem)
+protected:
+    ErrorItem() {}
+
+public:
+    explicit ErrorItem(BaseModel* model);
+    void createTree() const override;
+
+private:
+    BaseModel* variant = nullptr;  // not owned
+};
+
+#endif

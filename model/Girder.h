@@ -1,0 +1,94 @@
+#ifndef NODRIN_GIRDER_H
+#define NODRIN_GIRDER_H
+
+#include <string>
+
+#include "model/Component.h"
+
+class Profile;
+class BaseSteel;
+class Forces;
+class Haunch;
+class WebPlate;
+
+// A member of the joint: a catalogue cross-section, a steel grade and the type of its
+// cross-section proof (1 elastic, 0 plastic).
+class Girder : public Component {
+    FXDECLARE(Girder)
+protected:
+    Girder() {}
+
+public:
+    Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof);
+
+    Profile const* profile() const { return section; }
+    BaseSteel const* steel() const { return material; }
+    int typeOfProofValue() const { return typeofproof; }
+
+    static int typeOfProof(const std::string& text);  // "plastic" -> 0, anything else -> 1
+    static const char* typeofProof(int value);       // 0 -> "plastic", 1 -> "elastic"
+
+    virtual Girder* copy() const { return nullptr; }
+    // The member's detail lines under parent (Allgemeines, Nachweisverfahren).
+    virtual void createTree(FX::FXTreeItem* parent) const;
+    using Component::createTree;
+
+    // Cross-section values for the member proofs (w after the type of proof; web plate adds to Av).
+    void profileValues(double& iy, double& w, double& zero, double& area, double& shearArea, Haunch const* haunch,
+                       WebPlate const* webPlate) const;
+    // Moment resistance of the member, with a haunch as a deeper doubly symmetric I-section.
+    double mcRd(Forces const* forces, Haunch const* haunch) const;
+
+    Profile const* section = nullptr;   // not owned
+    BaseSteel const* material = nullptr;  // not owned
+    int typeofproof = 1;
+};
+
+class Beam : public Girder {
+    FXDECLARE(Beam)
+protected:
+    Beam() {}
+
+public:
+    Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName);
+    explicit Beam(XMLBlock* block);
+    Beam(Beam const& other);
+    Girder* copy() const override { return new Beam(*this); }
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    double viewXStart = 0;
+    double viewXEnd = 0;
+    std::string elementName;
+};
+
+class Column : public Girder {
+    FXDECLARE(Column)
+protected:
+    Column() {}
+
+public:
+    Column(Profile const* profile, BaseSteel const* steel, int typeofproof);
+    explicit Column(XMLBlock* block);
+    Column(Column const& other);
+    Girder* copy() const override { return new Column(*this); }
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    // Column formulas of the web and flange (cm, kN, kNcm); plate is the supplementary web plate or none.
+    double webThickness() const;
+    double webThicknessSum(WebPlate const* plate) const;
+    double mplRdFlange() const;
+    double omega1(double beff, WebPlate const* plate) const;
+    double omega2(double beff, WebPlate const* plate) const;
+    double omega(double beff, WebPlate const* plate) const;
+    double k1(double z, bool rigid, WebPlate const* plate) const;
+    double k2(double beff, bool rigid, WebPlate const* plate) const;
+    double k3(double beff, WebPlate const* plate) const;
+
+    double beta = 1.0;
+    double viewZBottom = 0;
+    double viewZTop = 0;
+};
+
+#endif

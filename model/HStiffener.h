@@ -1,0 +1,43 @@
+#ifndef NODRIN_HSTIFFENER_H
+#define NODRIN_HSTIFFENER_H
+
+#include "model/Component.h"
+
+class BaseSteel;
+class Beam;
+class Column;
+class Weld;
+
+// A horizontal column stiffener: a pair of plates, one on each side of the column web.
+class HStiffener : public Component {
+    FXDECLARE(HStiffener)
+protected:
+    HStiffener() {}
+
+public:
+    HStiffener(double t, double b, double posz, double weld, BaseSteel const* steel, Beam const* beam,
+               Column const* column);
+    HStiffener(XMLBlock* block, Beam const* beam, Column const* column);
+    HStiffener(HStiffener const& other);
+    ~HStiffener() override;
+
+    double rRed() const;   // 0.8 sqrt(2) a of its weld
+    double mplRd() const;  // plastic moment of the pair of plates (kNcm)
+    double upperFace() const { return posz + t / 2; }
+    double lowerFace() const { return posz - t / 2; }
+
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    double t = 0;
+    double b = 0;
+    double posz = 0;
+    BaseSteel const* material = nullptr;
+    Beam const* beam = nullptr;
+    Column const* column = nullptr;
+    Weld* weld = nullptr;  // owned
+    double viewWebThickness = 0;
+    double viewLength = 0;
+};
+
+#endif

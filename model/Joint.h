@@ -1,0 +1,97 @@
+#ifndef NODRIN_JOINT_H
+#define NODRIN_JOINT_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class XMLBlock;
+class BaseModel;
+class BoltRow;
+class TStub;
+class Beam;
+class Column;
+class Haunch;
+class WebPlate;
+class BackingPlate;
+class HStiffener;
+class EndPlate;
+class Forces;
+class Weld;
+
+// A joint: the members and forces shared by its designs, and the list of its model variants
+// (not owned: they are items of the model tree). The static operations are the joint-level steps
+// of the component method, the weld proof of the end plate and the detailing checks.
+class Joint {
+public:
+    virtual ~Joint() = default;
+    virtual XMLBlock* getXMLBlock() const = 0;
+    virtual void writeResult(std::ostream& out) const = 0;
+    virtual void reCalcJoint() = 0;
+    virtual double beta() const = 0;
+    virtual std::string configuration() const = 0;
+    virtual void newModel() {}
+
+    void reCalc();
+    void removeModel(BaseModel* model);
+
+    std::vector<BaseModel*> models;
+
+    // Tolerance in cm with which two positions count as the same.
+    static const double _distance;
+
+    // Rows, groups and the reconciliation of the T-stub resistances.
+    static bool boltsort(BoltRow const* a, BoltRow const* b);
+    static bool tstubsort(TStub const* a, TStub const* b);
+    static void sort(std::vector<BoltRow*>& rows);
+    static void generateTStubs(std::vector<std::vector<BoltRow*>>& groups, std::vector<BoltRow*>& rows);
+    static void alignTStubRows(std::vector<TStub*>& endPlateTStubs, std::vector<TStub*>& columnTStubs);
+    static void alignTStubGroups(std::vector<TStub*>& tstubs);
+    static void transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows);
+    static void checkFtRd(std::vector<BoltRow*>& rows, double zc);
+
+    // Lever arm, actions and resistances of the joint.
+    static double calcLeverArmColumnBeamJoint(double& z, std::vector<BoltRow*>& rows, Beam const* beam,
+                                              Column const* column, Haunch const* haunch, WebPlate const* webPlate);
+    static double calcWebPressure(Forces const* beamForces, double z);
+    static double calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution);
+    static double calcTensionResistance(const std::vector<BoltRow*>& rows);
+    static double calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
+                                         const std::vector<HStiffener*>& stiffeners);
+    static double calcShearResistance(const std::vector<BoltRow*>& rows);
+    static double calcColumnWebShear(Forces const* f1, Forces const* f2, double z);
+    static double calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
+                                               const std::vector<HStiffener*>& stiffeners, Beam const* beam,
+                                               Haunch const* haunch);
+    static double calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate const* endPlate);
+    static double calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
+                                                  Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate);
+    static double calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces);
+    static double calcBeamWebPressureHaunchResistance(Beam const* beam, Haunch const* haunch,
+                                                      Forces const* beamForces);
+    static double calcBeamWebPressureHaunch(Haunch const* haunch, double fc);
+    static bool checkBolts(EndPlate const* endPlate, Column const* column, Forces const* beamForces,
+                           std::vector<BoltRow*>& rows);
+
+    // Stiffeners at the beam flanges.
+    static bool isInDistance(double a, double b);
+    static void getFlangeStiffener(HStiffener*& upper, HStiffener*& lower, const std::vector<HStiffener*>& stiffeners,
+                                   Beam const* beam, Haunch const* haunch);
+    static HStiffener* getUpperFlangeStiffener(const std::vector<HStiffener*>& stiffeners, Beam const* beam);
+    static HStiffener* getLowerFlangeStiffener(const std::vector<HStiffener*>& stiffeners, Beam const* beam,
+                                               Haunch const* haunch);
+
+    // Welds of the end plate.
+    static void checkEndPlateWeld(EndPlate* endPlate, Beam const* beam, Forces const* beamForces);
+    static double weldTooSmall(Weld const* weld, double t1, double t2, double t3);
+
+    // Detailing checks of the end-plate side and of the column side.
+    static void checkPlausibility(EndPlate* endPlate, Beam const* beam, Haunch* haunch,
+                                  const std::vector<BoltRow*>& rows, BaseModel* model);
+    static void checkPlausibility(Column* column, Beam const* beam, EndPlate const* endPlate, WebPlate* webPlate,
+                                  Haunch const* haunch, BackingPlate* backingPlate,
+                                  const std::vector<HStiffener*>& stiffeners, const std::vector<BoltRow*>& rows,
+                                  BaseModel* model);
+};
+
+#endif

@@ -1,0 +1,173 @@
+#ifndef NODRIN_OSCBJOINT_H
+#define NODRIN_OSCBJOINT_H
+
+#include <string>
+#include <vector>
+
+#include "model/BaseModel.h"
+#include "model/Joint.h"
+#include "model/Result.h"
+
+class Beam;
+class Column;
+class Forces;
+class EndPlate;
+class Haunch;
+class WebPlate;
+class BackingPlate;
+class HStiffener;
+class BoltRow;
+class TStub;
+class GirderProof;
+class RootItem;
+class TStubRootItem;
+class BoltRowRootItem;
+class WeldRootItem;
+
+// The one-sided beam-to-column joint ("einseitige Traeger-Stuetzen-Verbindung").
+class OSCBJoint : public Joint {
+public:
+    class Model;
+    class OSCBResult;
+
+    OSCBJoint(Beam* beam, Column* column, Forces* beamForces, Forces* columnForces);
+    // Reads a joint file's root element; throws FileError (files/FileError.h) on a refused file.
+    explicit OSCBJoint(XMLBlock* root);
+    ~OSCBJoint() override = default;
+
+    void setUpDirect();
+    void setUpXML(XMLBlock* root);
+    void buildTree();
+
+    XMLBlock* getXMLBlock() const override;
+    void writeResult(std::ostream& out) const override;
+    void reCalcJoint() override;
+    double beta() const override { return 1.0; }
+    std::string configuration() const override { return "einseitige Traeger-Stuetzen-Verbindung"; }
+    void newModel() override;
+    void newModel(BaseModel* model);
+
+    // The forces of the column below the joint, derived from those above it and the beam's.
+    static Forces* result(Forces* a, Forces* b);
+
+    Forces* beamForces = nullptr;
+    Forces* columnForces = nullptr;
+    Forces* columnBottomForces = nullptr;
+    Beam* beam = nullptr;
+    Column* column = nullptr;
+    RootItem* rootItem = nullptr;
+    FX::FXTreeItem* forcesItem = nullptr;  // "Einwirkungen"
+};
+
+// A model variant of the one-sided joint.
+class OSCBJoint::Model : public BaseModel {
+    FXDECLARE(OSCBJoint::Model)
+protected:
+    Model() {}
+
+public:
+    Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint);
+    // Reads a "model" element; throws FileError on a refused element.
+    Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint);
+    Model(const Model& other);
+    ~Model() override;
+
+    BaseModel* copy() const override { return new Model(*this); }
+    void writeResult(std::ostream& out) const override {}
+    void calc() override;
+    void buildTree(FX::FXTreeItem* before) override;
+    void createTree() const override;
+    XMLBlock* getXMLBlock() const override;
+    void insertComponentIntoTree(Component* part);
+    void removeBoltRow(BoltRow* row) override;
+    void removeHaunch(Haunch* haunch) override;
+    void removeHStiffener(HStiffener* stiffener) override;
+    void removeWebPlate(WebPlate* plate) override;
+    void removeBackingPlate(BackingPlate* plate) override;
+    bool curve(MPhiCurve& out) const override;
+
+    // The stages of the calculation.
+    void clear();
+    void calcTStubs();
+    void calcOtherProofs();
+    void calcStiffness();
+
+    OSCBJoint* oscbJoint() const { return owner; }
+    Forces* beamForces() const;
+    Forces* columnForces() const;
+    bool hasTensionRow() const;
+    void setResultRed();
+
+    // Parts
+    EndPlate* endPlate = nullptr;
+    Haunch* haunch = nullptr;
+    WebPlate* webPlate = nullptr;
+    BackingPlate* backingPlate = nullptr;
+    std::vector<HStiffener*> stiffeners;
+    std::vector<BoltRow*> rows;
+    std::vector<TStub*> columnTStubs;    // owned
+    std::vector<TStub*> endPlateTStubs;  // owned
+    TStubRootItem* columnTStubItem = nullptr;
+    TStubRootItem* endPlateTStubItem = nullptr;
+    BoltRowRootItem* boltRowRootItem = nullptr;
+    WeldRootItem* weldRootItem = nullptr;
+    Beam* beam = nullptr;
+    Column* column = nullptr;
+
+    // Results of the last calculation
+    double z = 0;
+    double fcEd = 0;
+    double compressionCentre = 0;
+    double mjRd = 0;
+    double ntRd = 0;
+    double ncRd = 0;
+    double vjRd = 0;
+    bool withAxialForce = false;
+    double mnUtilization = 0;
+    bool webWeldOk = false;
+    bool flangeWeldOk = false;
+    bool boltsOk = false;
+    double vwpEd = 0;
+    double vwpRd = 0;
+    double vwpUtilization = 0;
+    double fcwcRd = 0;
+    double fcwcUtilization = 0;
+    bool columnWebCompressionChecked = false;
+    bool compressionZoneStiffened = false;
+    double beffCwc = 0;
+    double fcfbRd = 0;
+    double fcfbUtilization = 0;
+    double fcHaunchRd = 0;
+    double fcHaunchEd = 0;
+    double haunchUtilization = 0;
+    GirderProof* beamProof = nullptr;    // owned
+    GirderProof* columnProof = nullptr;  // owned
+    double k1 = 0;
+    double k2 = 0;
+    double k3 = 0;
+    double k4 = 0;
+    double k5 = 0;
+    double k10 = 0;
+    double keq = 0;
+    double sj = 0;
+    double sjIni = 0;
+
+private:
+    OSCBJoint* owner = nullptr;
+};
+
+// The result item "Ergebnis" of a variant of the one-sided joint: the whole design check.
+class OSCBJoint::OSCBResult : public Result {
+    FXDECLARE(OSCBJoint::OSCBResult)
+protected:
+    OSCBResult() {}
+
+public:
+    explicit OSCBResult(OSCBJoint::Model* model);
+    void createTree() const override;
+
+private:
+    OSCBJoint::Model const* variant = nullptr;
+};
+
+#endif

@@ -1,0 +1,22 @@
+#ifndef NODRIN_ROOTITEM_H
+#define NODRIN_ROOTITEM_H
+
+#include "model/Component.h"
+
+class Joint;
+
+// The joint's top item in the model tree.
+class RootItem : public Component {
+    FXDECLARE(RootItem)
+protected:
+    RootItem() {}
+
+public:
+    RootItem(const char* name, Joint* joint) : Component(name), joint(joint) {}
+    void createTree() const override;
+
+private:
+    Joint* joint = nullptr;  // not owned
+};
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef NODRIN_WEBPLATE_H
+#define NODRIN_WEBPLATE_H
+
+#include "model/Component.h"
+
+class BaseSteel;
+class Column;
+class Weld;
+
+// The supplementary web plate of the column ("zusaetzliches Stegblech").
+class WebPlate : public Component {
+    FXDECLARE(WebPlate)
+protected:
+    WebPlate() {}
+
+public:
+    static const char* const web_position[3];  // "vorne", "hinten", "beidseitig"
+
+    WebPlate(int position, double t, double posz, double h, double weld, BaseSteel const* steel, Column const* column);
+    WebPlate(XMLBlock* block, Column const* column);
+    WebPlate(WebPlate const& other);
+    ~WebPlate() override;
+
+    double b() const;   // the column's straight web depth
+    double av() const;  // shear area the plates add to the column web
+    double factorCrossTension() const;  // factor on the web thickness in tension
+
+    XMLBlock* getXMLBlock() const override;
+    void createTree() const override;
+
+    double t = 0;
+    double posz = 0;
+    double posy = 0;
+    double h = 0;
+    BaseSteel const* material = nullptr;
+    Column const* column = nullptr;
+    int position = 0;  // 0 front, 1 back, 2 both sides
+    Weld* weld = nullptr;  // owned
+    double viewFrontFace = 0;
+    double viewBackFace = 0;
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef NODRIN_BOLTROWROOTITEM_H
+#define NODRIN_BOLTROWROOTITEM_H
+
+#include <vector>
+
+#include "model/Component.h"
+
+class BoltRow;
+
+// Groups the bolt rows of a variant ("Schraubenreihen").
+class BoltRowRootItem : public Component {
+    FXDECLARE(BoltRowRootItem)
+protected:
+    BoltRowRootItem() {}
+
+public:
+    explicit BoltRowRootItem(const std::vector<BoltRow*>* rows);
+    void createTree() const override;
+
+private:
+    const std::vector<BoltRow*>* rows = nullptr;  // the variant's list
+};
+
+#endif

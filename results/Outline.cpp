@@ -1,0 +1,56 @@
+#include "results/Outline.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "app/RTree.h"
+#include "app/RTreeItem.h"
+#include "model/Workspace.h"
+
+namespace Outline {
+
+RTree* begin() {
+    RTree* tree = workspace ? workspace->resultTree() : nullptr;
+    if (tree) tree->clear();
+    return tree;
+}
+
+static FX::FXTreeItem* append(FX::FXTreeItem* parent, FX::FXTreeItem* item) {
+    RTree* tree = workspace ? workspace->resultTree() : nullptr;
+    if (!tree) {
+        delete item;
+        return nullptr;
+    }
+    return tree->appendItem(parent, item);
+}
+
+FX::FXTreeItem* group(FX::FXTreeItem* parent, const std::string& text, bool expanded) {
+    FX::FXTreeItem* item = append(parent, new FX::FXTreeItem(text.c_str()));
+    if (item && expanded) workspace->resultTree()->expandTree(item);
+    return item;
+}
+
+FX::FXTreeItem* line(FX::FXTreeItem* parent, const std::string& text) {
+    return append(parent, new FX::FXTreeItem(text.c_str()));
+}
+
+FX::FXTreeItem* marked(FX::FXTreeItem* parent, const std::string& text, FX::FXColor colour, bool bold,
+                       const FX::FXTreeItem* link) {
+    return append(parent, new RTreeItem(text.c_str(), link, colour, bold));
+}
+
+std::string format(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
+    std::vsnprintf(text.data(), text.size(), fmt, again);
+    va_end(again);
+    return text.data();
+}
+
+}  // namespace Outline

@@ -1,0 +1,29 @@
+#ifndef NODRIN_OUTLINE_H
+#define NODRIN_OUTLINE_H
+
+#include <string>
+
+#include <fx.h>
+
+class RTree;
+
+// Building blocks of the result tree's outlines: groups (expanded), plain lines and marked lines
+// with colour, bold flag and an optional link to the model-tree item concerned.
+namespace Outline {
+
+const FX::FXColor black = FXRGB(0, 0, 0);
+const FX::FXColor red = FXRGB(255, 0, 0);
+
+// The workspace's result tree, cleared; every outline starts with it. None without a workspace.
+RTree* begin();
+// A heading under parent (top level when parent is none), expanded unless asked otherwise.
+FX::FXTreeItem* group(FX::FXTreeItem* parent, const std::string& text, bool expanded = true);
+FX::FXTreeItem* line(FX::FXTreeItem* parent, const std::string& text);
+FX::FXTreeItem* marked(FX::FXTreeItem* parent, const std::string& text, FX::FXColor colour, bool bold,
+                       const FX::FXTreeItem* link = nullptr);
+// printf-style formatting of one line of the outline.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace Outline
+
+#endif

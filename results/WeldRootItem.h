@@ -1,0 +1,24 @@
+#ifndef NODRIN_WELDROOTITEM_H
+#define NODRIN_WELDROOTITEM_H
+
+#include <vector>
+
+#include "model/Component.h"
+
+class Weld;
+
+// Groups the end plate's welds ("Schweissnaehte").
+class WeldRootItem : public Component {
+    FXDECLARE(WeldRootItem)
+protected:
+    WeldRootItem() {}
+
+public:
+    explicit WeldRootItem(const std::vector<Weld*>& welds);
+    void createTree() const override;
+
+private:
+    std::vector<Weld*> welds;
+};
+
+#endif
