@@ -1,0 +1,33 @@
+#include "files/Bolt.h"
+
+#include <algorithm>
+
+#include "files/BaseSteel.h"
+#include "files/BoltSteel.h"
+
+namespace {
+// Partial factor of bolts, welds and plates in bearing.
+const double gammaM2 = 1.25;
+// k2 of the tension resistance of a bolt without countersunk head.
+const double k2 = 0.9;
+// 0.6 * pi of the punching shear resistance.
+const double punchingFactor = 1.8849555921538759;
+}
+
+Bolt::Bolt(const std::string& name, double d, double A, double As, double m, double k, double dmHead,
+           double dmNut, double s, double e, double washerDiameter, double washerThickness)
+    : name(name), d(d), A(A), As(As), m(m), k(k), dmHead(dmHead), dmNut(dmNut), s(s), e(e),
+      washerDiameter(washerDiameter), washerThickness(washerThickness) {}
+
+double Bolt::fvRd(BoltSteel const* grade) const {
+    return grade->alphaV * grade->fub * A / gammaM2;
+}
+
+double Bolt::ftRd(BoltSteel const* grade) const {
+    return k2 * grade->fub * As / gammaM2;
+}
+
+double Bolt::bpRd(double t, BaseSteel const* plate) const {
+    const double dm = std::min(dmHead, dmNut);
+    return punchingFactor * dm * t * plate->fu(t) / gammaM2;
+}
