@@ -1,0 +1,18 @@
+#include "results/BoltRowRootItem.h"
+
+#include "model/BoltRow.h"
+#include "results/Outline.h"
+
+FXIMPLEMENT(BoltRowRootItem, Component, nullptr, 0)
+
+BoltRowRootItem::BoltRowRootItem(const std::vector<BoltRow*>* rows) : Component("Schraubenreihen"), rows(rows) {}
+
+void BoltRowRootItem::createTree() const {
+    Outline::begin();
+    FX::FXTreeItem* all = Outline::group(nullptr, "Schraubenreihen");
+    if (!rows) return;
+    // Numbered by list position, which after a calculation is the order from the top.
+    int i = 0;
+    for (BoltRow* row : *rows)
+        Outline::marked(all, Outline::format("Reihe %d", i++), Outline::black, false, row);
+}

@@ -1,0 +1,53 @@
+#ifndef NODRIN_CHECKER_H
+#define NODRIN_CHECKER_H
+
+#include <string>
+#include <vector>
+
+namespace FX {
+class FXTreeList;
+}
+class BaseModel;
+
+// The batch check of joint files without a display: every file is read and calculated as the
+// program does, and reported either as the outlines the result tree shows or as JSON of the raw
+// results. Needs a workspace (HeadlessWorkspace) and the catalogue.
+namespace Checker {
+
+// Outcome of one file, ordered by severity.
+enum Status {
+    passed = 0,   // read, and every variant passes
+    failed = 1,   // some variant has a ratio above 1.0, a failed proof or an error
+    refused = 2,  // the file could not be read as a joint
+};
+
+struct FileCheck {
+    std::string output;  // the file's text, or its JSON object
+    Status status = passed;
+};
+
+// The lines of the outline in the result tree: two spaces of indent per depth, red lines "! ".
+std::string outlineText(const FX::FXTreeList* tree);
+
+// The variant's "Ergebnis" and "Fehler und Warnungen" outlines, each built by its own tree item,
+// under headings that name them.
+std::string variantText(BaseModel* model);
+
+// Whether the variant fails: its result item is red or one of its findings is an error.
+bool variantFails(const BaseModel* model);
+
+// Reads, calculates and reports one joint file; json selects the JSON object over the text.
+FileCheck checkFile(const std::string& path, bool json);
+
+// The whole run's JSON document around the files' objects.
+std::string jsonDocument(const std::vector<FileCheck>& files);
+
+// A text as a JSON string literal: quoted, escaped, and in UTF-8 (a text that is not UTF-8 is
+// the program's Latin-1 and is converted).
+std::string jsonString(const std::string& text);
+// A number that reads back as the same double; not-a-number and infinities as null.
+std::string jsonNumber(double value);
+
+}  // namespace Checker
+
+#endif

@@ -1,0 +1,175 @@
+// The design check of a variant of the one-sided joint, as the result tree shows it when the
+// variant's "Ergebnis" item is selected.
+
+#include <algorithm>
+
+#include "calc/GirderProof.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Forces.h"
+#include "model/Weld.h"
+#include "model/OSCBJoint.h"
+#include "results/Outline.h"
+
+using Outline::format;
+using Outline::group;
+using Outline::line;
+using Outline::marked;
+
+namespace {
+
+const double mmPerCm = 10.0;
+const double kNcmPerkNm = 100.0;
+// Above this a stiffness coefficient stands for a rigid component (a stiffener in the compression zone).
+const double rigidCoefficient = 1000000.0;
+
+// A proof's ratio: plain while it holds, red and bold once it exceeds 1.
+void ratioLine(FX::FXTreeItem* parent, const std::string& text, double ratio) {
+    if (ratio > 1)
+        marked(parent, text, Outline::red, true);
+    else
+        line(parent, text);
+}
+
+// A compression force is positive; a negative one is shown as tension of the opposite value.
+// (0.0 - f rather than -f, so that no force shows as "-0".)
+std::string compressionOrTension(double fc) {
+    return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
+}
+
+void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
+    FX::FXTreeItem* section = group(parent, "Querschnittsnachweis:");
+    if (!proof) return;
+    FX::FXTreeItem* resistance = group(section, "Widerstand:");
+    line(resistance, format("Mrd: %3.0f kNcm", proof->mRd));
+    line(resistance, format("Nrd: %3.0f kN", proof->nRd));
+    line(resistance, format("Vrd: %3.0f kN", proof->vRd));
+    FX::FXTreeItem* actions = group(section, "Einwirkungen:");
+    if (proof->forces) {
+        line(actions, format("Msd: %3.0f kNcm", proof->forces->msd));
+        line(actions, format("Nsd: %3.0f kN", proof->forces->nsd));
+        line(actions, format("Vsd: %3.0f kN", proof->forces->vsd));
+    }
+    FX::FXTreeItem* check = group(section, "Nachweis:");
+    line(check, format("Rho: %3.3f", proof->rho));
+    ratioLine(check, format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", proof->utilization), proof->utilization);
+}
+
+void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
+    auto failed = [parent, row](const char* text) { marked(parent, text, Outline::red, true, row); };
+    if (!row->columnProofOk) {
+        if (row->ftUtilization > 1) failed("Zugwiderstand nicht ausreichend");
+        if (row->fvUtilization > 1) failed("Abscherwiderstand nicht ausreichend");
+        if (row->bearingUtilizationColumn > 1) failed("Abscherwiderstand stuetzenseitig nicht ausreichend");
+        if (row->interactionColumn > 1) failed("Interaktionswiderstand stuetzenseitig nicht ausreichend");
+    }
+    if (!row->beamProofOk) {
+        if (row->bearingUtilizationBeam > 1) failed("Abscherwiderstand traegerseitig nicht ausreichend");
+        if (row->interactionBeam > 1) failed("Interaktionswiderstand traegerseitig nicht ausreichend");
+    }
+}
+
+}  // namespace
+
+void OSCBJoint::OSCBResult::createTree() const {
+    Outline::begin();
+    if (!variant) return;
+    const OSCBJoint::Model& m = *variant;
+
+    // The joint's resistances and actions and the moment proof.
+    FX::FXTreeItem* joint = group(nullptr, "Stirnblechanschluss (T-Stummel-Modell):");
+    line(joint, format("Hebelsarm: %3.1f cm", m.z));
+    const double beamMRd = m.beamProof ? m.beamProof->mRd : 0.0;
+    marked(joint, m.mjRd > beamMRd ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
+    FX::FXTreeItem* resistance = group(joint, "Widerstand:");
+    line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
+    line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
+    line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));
+    FX::FXTreeItem* actions = group(joint, "Einwirkungen (am Stirnblech):");
+    if (Forces const* beamForces = m.beamForces()) {
+        line(actions, format("Biegung: %3.0f kNcm", beamForces->msdCut));
+        line(actions, beamForces->nsdCut > 0 ? format("Zug: %3.1f kN", beamForces->nsdCut)
+                                             : format("Druck: %3.1f kN", beamForces->nsdCut));
+        line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
+    }
+    FX::FXTreeItem* proofs = group(joint, "Nachweise:");
+    ratioLine(proofs,
+              m.withAxialForce ? format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", m.mnUtilization)
+                               : format("Msd/Mrd = %3.3f <= 1.0", m.mnUtilization),
+              m.mnUtilization);
+
+    // The end plate's welds.
+    FX::FXTreeItem* welds = group(nullptr, "Stirnblechschweissnaehte:");
+    const Weld* webweld = m.endPlate ? m.endPlate->webweld : nullptr;
+    const Weld* flangeweld = m.endPlate ? m.endPlate->flangeweld : nullptr;
+    if (m.webWeldOk)
+        marked(welds, "Stegnaht: Alle Nachweise erfuellt", Outline::black, false, webweld);
+    else
+        marked(welds, "Stegnaht: Schweissnahtdicke nicht ausreichend", Outline::red, true, webweld);
+    if (m.flangeWeldOk)
+        marked(welds, "Flanschnaht: Alle Nachweise erfuellt", Outline::black, false, flangeweld);
+    else
+        marked(welds, "Flanschnaht: Schweissnahtdicke nicht ausreichend", Outline::red, true, flangeweld);
+
+    // The bolts: one line when all pass, else every failed proof of every row.
+    FX::FXTreeItem* bolts = group(nullptr, "Schrauben:");
+    if (m.boltsOk)
+        line(bolts, "Alle Nachweise erfuellt");
+    else
+        for (const BoltRow* row : m.rows) boltLines(bolts, row);
+
+    // The column: cross-section, web panel in shear and web in compression.
+    FX::FXTreeItem* column = group(nullptr, "Stuetze:");
+    memberProof(column, m.columnProof);
+    FX::FXTreeItem* web = group(column, "Stegblech:");
+    FX::FXTreeItem* webResistance = group(web, "Widerstand:");
+    line(webResistance, format("Schub: %3.0f kN", m.vwpRd));
+    if (m.columnWebCompressionChecked) line(webResistance, format("Beulen: %3.0f kN", m.fcwcRd));
+    FX::FXTreeItem* webActions = group(web, "Einwirkungen:");
+    line(webActions, format("Schub: %3.0f kN", m.vwpEd));
+    line(webActions, compressionOrTension(m.fcEd));
+    FX::FXTreeItem* webProofs = group(web, "Nachweise:");
+    ratioLine(webProofs, format("VwpEd/VwpRd = %3.3f <= 1.0", m.vwpUtilization), m.vwpUtilization);
+    if (m.columnWebCompressionChecked)
+        ratioLine(webProofs, format("FcwcEd/FcwcRd = %3.3f <= 1.0", m.fcwcUtilization), m.fcwcUtilization);
+    else
+        line(webProofs, "Stegblechbeulen nicht massgebend");
+
+    // The beam: cross-section, web and lower flange in compression, and the haunch.
+    FX::FXTreeItem* beam = group(nullptr, "Traeger:");
+    memberProof(beam, m.beamProof);
+    FX::FXTreeItem* flange = group(beam, "Stegblech und unterer Flansch:");
+    FX::FXTreeItem* flangeResistance = group(flange, "Widerstand:");
+    line(flangeResistance, format("Druck: %3.0f kN", m.fcfbRd));
+    if (m.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
+    FX::FXTreeItem* flangeActions = group(flange, "Einwirkungen:");
+    line(flangeActions, compressionOrTension(m.fcEd));
+    if (m.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
+    FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
+    ratioLine(flangeProofs, format("FcEd/FcfbRd = %3.3f <= 1.0", m.fcfbUtilization), m.fcfbUtilization);
+    if (m.haunch)
+        ratioLine(flangeProofs,
+                  format("Druck (Voute)/Widerstand Druck (Voute) = %3.3f <= 1.0", m.haunchUtilization),
+                  m.haunchUtilization);
+
+    // The stiffness exists only where a row transmits moment.
+    const bool momentRows =
+        std::any_of(m.rows.begin(), m.rows.end(), [](const BoltRow* row) { return row->bendingmoment; });
+    if (!momentRows) return;
+    FX::FXTreeItem* stiffness = group(nullptr, "Steifigkeiten:");
+    FX::FXTreeItem* coefficients = group(stiffness, "Koeffizienten:");
+    line(coefficients, format("k1: %3.3f mm", m.k1 * mmPerCm));
+    line(coefficients, m.k2 > rigidCoefficient ? std::string("k2: unendlich") : format("k2: %3.3f mm", m.k2 * mmPerCm));
+    if (m.rows.size() == 1) {
+        line(coefficients, format("k3: %3.3f mm", m.k3 * mmPerCm));
+        line(coefficients, format("k4: %3.3f mm", m.k4 * mmPerCm));
+        line(coefficients, format("k5: %3.3f mm", m.k5 * mmPerCm));
+        line(coefficients, format("k10: %3.3f mm", m.k10 * mmPerCm));
+    } else {
+        line(coefficients, format("keq: %3.3f mm", m.keq * mmPerCm));
+    }
+    FX::FXTreeItem* rotation = group(stiffness, "Rotationssteifigkeit:");
+    line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
+    line(rotation, format("Sj: %3.1f kNm", m.sj / kNcmPerkNm));
+}
