@@ -1,0 +1,263 @@
+// Detailing rules of a variant: hole and edge distances, room for the wrench, sizes of the plates,
+// weld thicknesses, steel grades and the shape of the haunch. Every violated rule becomes an error
+// or a warning of the variant; nothing is changed. Lengths in cm, shown in mm.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/IntToString.h"
+#include "files/Bolt.h"
+#include "model/BackingPlate.h"
+#include "model/BaseModel.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/Joint.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+
+std::string intToString(int value) {
+    return std::to_string(value);
+}
+
+namespace {
+
+// Positions and sizes that agree to within this (cm) meet their limit: a value computed to lie
+// exactly on a limit must not turn into a finding through rounding.
+const double detailingTolerance = 1e-9;
+
+// Minimum distances as multiples of the hole diameter d0.
+const double holeDistanceAlongForce = 2.2;
+const double holeDistanceAcrossForce = 2.4;
+const double edgeDistance = 1.2;
+
+// Clearance for the wrench beyond the nut: c = 0.9 d + 2, at most 3.5 cm.
+const double maximumClearance = 3.5;
+
+// Steepest recommended haunch flange (degrees).
+const double steepestHaunch = 45.0;
+
+// "a < b" and "a > b" for the detailing limits.
+bool fallsShort(double a, double b) {
+    return a < b - detailingTolerance;
+}
+bool exceeds(double a, double b) {
+    return a > b + detailingTolerance;
+}
+
+double clearance(Bolt const* bolt) {
+    return std::min(0.9 * bolt->d + 2, maximumClearance);
+}
+
+// A length in cm as whole millimetres, the fraction cut off.
+std::string millimetres(double cm) {
+    return intToString(static_cast<int>(cm * 10));
+}
+
+// A missing weld thickness in cm as millimetres raised to the next whole number.
+std::string millimetresRoundedUp(double cm) {
+    return intToString(static_cast<int>(std::ceil(cm * 10)));
+}
+
+// The outer bolts of a four-bolt row; none for a two-bolt row.
+FourBoltRow const* fourBolt(BoltRow const* row) {
+    return dynamic_cast<FourBoltRow const*>(row);
+}
+
+// Whether a row lies closer than the limit to either face of a flange or plate.
+bool nearFaces(double z, double face1, double face2, double limit) {
+    return fallsShort(std::fabs(z - face1), limit) || fallsShort(std::fabs(z - face2), limit);
+}
+
+// At most one finding for a row next to a beam flange: the wrench does not fit, or barely.
+void checkFlangeAccess(BoltRow* row, double upperFace, double lowerFace, double e, double c, BaseModel* model) {
+    if (nearFaces(row->posz, upperFace, lowerFace, e))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch zu gering", true, row);
+    else if (nearFaces(row->posz, upperFace, lowerFace, c))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch evt. zu gering", false, row);
+}
+
+void checkEndPlateRow(size_t i, EndPlate* plate, Profile const* beam, const std::vector<BoltRow*>& rows,
+                      BaseModel* model) {
+    BoltRow* row = rows[i];
+    FourBoltRow const* four = fourBolt(row);
+    double d0 = row->d0();
+    double y1 = row->posY();
+
+    for (size_t j = i + 1; j < rows.size(); ++j) {
+        BoltRow const* q = rows[j];
+        if (fallsShort(std::fabs(row->posz - q->posz), holeDistanceAlongForce * std::max(d0, q->d0())))
+            model->addError("Lochabstand", "Lochabstand in Kraftrichtung zu gering", true, row);
+    }
+    if (four && exceeds(holeDistanceAcrossForce * d0, four->posy2 - four->posy1))
+        model->addError("Lochabstand", "Lochabstand quer zur Kraftrichtung zu gering", true, row);
+    if (exceeds(edgeDistance * d0, plate->b / 2 - y1))
+        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
+    if (four && exceeds(edgeDistance * d0, plate->b / 2 - four->posy2))
+        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
+    if (exceeds(edgeDistance * d0, plate->upperEdge() - row->posz))
+        model->addError("Randabstand", "Randabstand in Kraftrichtung zu gering", true, row);
+    if (exceeds(edgeDistance * d0, row->posz - plate->lowerEdge()))
+        model->addError("Randabstand", "Randabstand in Kraftrichtung zu gering", true, row);
+
+    // The wrench needs half the nut width beside the bolt axis on the end plate.
+    double e = row->bolt->dmNut / 2;
+    double c = clearance(row->bolt);
+    double besideWeb = y1 - beam->webThickness() / 2;
+    if (exceeds(e, besideWeb))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegersteg zu gering", true, row);
+    else if (exceeds(c, besideWeb))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegersteg evt. zu gering", false, row);
+
+    checkFlangeAccess(row, beam->upperFlangeUpperEdge(), beam->upperFlangeLowerEdge(), e, c, model);
+    checkFlangeAccess(row, beam->lowerFlangeUpperEdge(), beam->lowerFlangeLowerEdge(), e, c, model);
+}
+
+void checkColumnRow(BoltRow* row, Profile const* column, const std::vector<HStiffener*>& stiffeners,
+                    BaseModel* model) {
+    FourBoltRow const* four = fourBolt(row);
+    double d0 = row->d0();
+    double y1 = row->posY();
+    if (exceeds(edgeDistance * d0, column->flangeWidth() / 2 - y1))
+        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
+    if (four && exceeds(edgeDistance * d0, column->flangeWidth() / 2 - four->posy2))
+        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
+
+    // Inside the column the wrench needs the full nut width.
+    double e = row->bolt->dmNut;
+    double c = clearance(row->bolt);
+    double besideWeb = y1 - column->webThickness() / 2;
+    if (exceeds(e, besideWeb))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Stuetzensteg zu gering", true, row);
+    else if (exceeds(c, besideWeb))
+        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Stuetzensteg evt. zu gering", false, row);
+
+    for (HStiffener const* stiffener : stiffeners) {
+        if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), e))
+            model->addError("Zugaenglichkeit", "Konstruktiver Abstand zu Horizontalsteife zu gering", true, row);
+        else if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), c))
+            model->addError("Zugaenglichkeit", "Konstruktiver Abstand zu Horizontalsteife evt. zu gering", false,
+                            row);
+    }
+}
+
+void checkBackingPlate(BackingPlate* plate, const std::vector<HStiffener*>& stiffeners,
+                       const std::vector<BoltRow*>& rows, BaseModel* model) {
+    if (exceeds(plate->shortfall, 0))
+        model->addError("Unterlagsblech", "Hoehe des Unterlagsblech um " + millimetres(plate->shortfall) + " mm zu kurz",
+                        true, plate);
+
+    bool coversRow = false;
+    for (BoltRow const* row : rows) {
+        if (!plate->isRow(row)) continue;
+        coversRow = true;
+        // The plate reaches two bolt diameters beyond every row it covers.
+        double top = plate->upperEdge() - row->posz - 2 * row->bolt->d;
+        if (fallsShort(top, 0))
+            model->addError("Unterlagsblech", "Unterlagsblech oben um " + millimetres(-top) + " mm zu kurz", true,
+                            plate);
+        double bottom = plate->lowerEdge() + 2 * row->bolt->d - row->posz;
+        if (exceeds(bottom, 0))
+            model->addError("Unterlagsblech", "Unterlagsblech unten um " + millimetres(bottom) + " mm zu kurz", true,
+                            plate);
+    }
+    if (!coversRow)
+        model->addError("Unterlagsblech", "Unterlagsblech umfasst keine einzige Schraubenreihe", true, plate);
+
+    auto inside = [plate](double face) {
+        return exceeds(face, plate->lowerEdge()) && fallsShort(face, plate->upperEdge());
+    };
+    for (HStiffener* stiffener : stiffeners) {
+        if (inside(stiffener->upperFace()) || inside(stiffener->lowerFace()))
+            model->addError("Steife", "Kollision: Unterlagsblech-Steife", true, stiffener);
+    }
+}
+
+void checkWebPlate(WebPlate* plate, Column const* column, Beam const* beam, EndPlate const* endPlate,
+                   Haunch const* haunch, BaseModel* model) {
+    Profile const* beamProfile = beam->profile();
+    Profile const* columnProfile = column->profile();
+    // The plate must cover the spread of both beam flange forces in the column web.
+    double beff = Joint::calcColumnWebBEff(column, beam, endPlate);
+    double missingTop = beamProfile->upperFlangeCenter() + beff / 2 - (plate->posz + plate->h / 2);
+    if (exceeds(missingTop, 0))
+        model->addError("Zusaetzliches Stegblech", "Stegblech oben um " + millimetres(missingTop) + " mm zu kurz",
+                        true, plate);
+    double compression =
+        haunch ? beamProfile->lowerFlangeLowerEdge() - haunch->h : beamProfile->lowerFlangeCenter();
+    double reserveBottom = compression - beff / 2 - (plate->posz - plate->h / 2);
+    if (fallsShort(reserveBottom, 0))
+        model->addError("Zusaetzliches Stegblech", "Stegblech unten um " + millimetres(-reserveBottom) + " mm zu kurz",
+                        true, plate);
+    if (exceeds(columnProfile->webThickness(), plate->t))
+        model->addError("Zusaetzliches Stegblech",
+                        "Zusaetzliches Stegblech darf nicht duenner als der Stuetzensteg sein.", true, plate);
+    double weldMissing = Joint::weldTooSmall(plate->weld, plate->t, columnProfile->webThickness(), 0);
+    if (exceeds(weldMissing, 0))
+        model->addError("Zusaetzliches Stegblech",
+                        "Schweissnaht am zusaetzlichen Stegblech um " + millimetres(weldMissing) + " mm zu schwach.",
+                        false, plate);
+}
+
+}  // namespace
+
+void Joint::checkPlausibility(EndPlate* endPlate, Beam const* beam, Haunch* haunch,
+                              const std::vector<BoltRow*>& rows, BaseModel* model) {
+    Profile const* profile = beam->profile();
+    for (size_t i = 0; i < rows.size(); ++i) checkEndPlateRow(i, endPlate, profile, rows, model);
+
+    double plateEnd = haunch ? profile->lowerFlangeCenter() - haunch->h : profile->lowerFlangeLowerEdge();
+    double reserveBelow = plateEnd - 0.5 * endPlate->flangeweld->getThickness() / std::sqrt(2.0) - endPlate->lowerEdge();
+    if (fallsShort(reserveBelow, 0))
+        model->addError("Stirnblech", "Stirnblech unten um " + millimetres(-reserveBelow) + " mm zu kurz", true,
+                        endPlate);
+
+    double narrower = profile->flangeWidth() - endPlate->b;
+    if (exceeds(narrower, 0))
+        model->addError("Stirnblech", "Stirnblech um " + millimetres(narrower) + " mm zu schmall", true, endPlate);
+
+    double flangeWeldMissing = weldTooSmall(endPlate->flangeweld, endPlate->t, profile->flangeThickness(), 0);
+    if (exceeds(flangeWeldMissing, 0))
+        model->addError("Stirnblech", "Flanschnaht um " + millimetresRoundedUp(flangeWeldMissing) + " mm zu schwach.",
+                        false, endPlate->flangeweld);
+    double webWeldMissing = weldTooSmall(endPlate->webweld, endPlate->t, profile->webThickness(), 0);
+    if (exceeds(webWeldMissing, 0))
+        model->addError("Stirnblech", "Stegnaht um " + millimetresRoundedUp(webWeldMissing) + " mm zu schwach.", false,
+                        endPlate->webweld);
+
+    if (haunch) {
+        if (exceeds(profile->flangeWidth(), haunch->b))
+            model->addError("Voute", "Die Voutenbreite muss mindestens der des Traegerflansch entsprechen", true,
+                            haunch);
+        if (exceeds(haunch->angleDegree(), steepestHaunch))
+            model->addError("Voute", "Die Voute sollte nicht steiler als 45\xB0 sein", false, haunch);
+        if (haunch->material != beam->steel())
+            model->addError("Voute", "Voute und Traeger haben unterschiedliche Stahlgueten", true, haunch);
+    }
+}
+
+void Joint::checkPlausibility(Column* column, Beam const* beam, EndPlate const* endPlate, WebPlate* webPlate,
+                              Haunch const* haunch, BackingPlate* backingPlate,
+                              const std::vector<HStiffener*>& stiffeners, const std::vector<BoltRow*>& rows,
+                              BaseModel* model) {
+    Profile const* profile = column->profile();
+    for (BoltRow* row : rows) checkColumnRow(row, profile, stiffeners, model);
+
+    for (HStiffener* stiffener : stiffeners) {
+        if (stiffener->material != column->steel())
+            model->addError("Steife", "Steife und Stuetze haben unterschiedliche Stahlgueten", true, stiffener);
+        double weldMissing =
+            weldTooSmall(stiffener->weld, stiffener->t, profile->webThickness(), profile->flangeThickness());
+        if (exceeds(weldMissing, 0))
+            model->addError("Horizontalsteife",
+                            "Schweissnaht an horizontaler Steife um " + millimetres(weldMissing) + " mm zu schwach.",
+                            false, stiffener);
+    }
+
+    if (backingPlate) checkBackingPlate(backingPlate, stiffeners, rows, model);
+    if (webPlate) checkWebPlate(webPlate, column, beam, endPlate, haunch, model);
+}

@@ -1,0 +1,363 @@
+// Joint-level steps of the component method: row order and row groups, reconciliation of the
+// T-stub resistances, lever arm, and the resistances of the tension, compression and shear
+// components. Units: cm, kN, kNcm, kN/cm2.
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/TStub.h"
+#include "files/BaseSteel.h"
+#include "files/Bolt.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/Joint.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+
+namespace {
+
+const double youngsModulus = 21000.0;  // E, kN/cm2
+
+// A row whose tension force reaches this share of its bolts' resistance is governed by the bolts.
+const double boltGovernedShare = 0.95;
+
+// Reset values of a row before its T-stubs are built: no length found yet.
+const double noEffectiveLength = 1e9;
+
+// The lowest row has no row below it: its pitch is taken as practically infinite.
+const double pitchOfLowestRow = 1000000.0;
+// The column is continuous: the end distance of the bolts in the column flange is large.
+const double endDistanceInColumn = 100.0;
+
+// Beam plus haunch deeper than this (cm): the web at the haunch flange keeps only a fifth.
+const double deepHaunchLimit = 60.0;
+const double deepHaunchFactor = 0.2;
+
+// Plate slenderness of a web in compression: λp = 0.932 sqrt(beff dwc fy / (E twc^2)).
+double webSlenderness(double beff, double dwc, double fy, double twc) {
+    return 0.932 * std::sqrt(beff * dwc * fy / (twc * twc * youngsModulus));
+}
+
+// Buckling reduction of the web: ρ = 1 for λp <= 0.72, else (λp - 0.2) / λp^2.
+double webBucklingReduction(double lambdaP) {
+    if (lambdaP <= 0.72) return 1.0;
+    return (lambdaP - 0.2) / (lambdaP * lambdaP);
+}
+
+// Longitudinal stress where the flange meets the web: σ = N/A + (M / Wel,y) (UFL / UFU).
+double webRootStress(double n, double m, Profile const* profile) {
+    return n / profile->area +
+           (m / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
+}
+
+// Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy.
+double webStressReduction(double sigma, double fy) {
+    if (sigma <= 0.7 * fy) return 1.0;
+    return 1.7 - sigma / fy;
+}
+
+// Load spread of the end plate under the compression flange:
+// sp = 2tp + min(o, tp) for an overhang o > 0, else 2tp, and never more than 2 tfb.
+double endPlateSpread(double tp, double overhang, double tfb) {
+    double sp = overhang > 0 ? 2 * tp + std::min(overhang, tp) : 2 * tp;
+    return std::min(sp, 2 * tfb);
+}
+
+// Web thickness in compression with supplementary plates: 1.5 tw on one side, 2 tw on both.
+double compressedWebThickness(double tw, WebPlate const* webPlate) {
+    if (!webPlate) return tw;
+    if (webPlate->position == 0 || webPlate->position == 1) return 1.5 * tw;
+    return 2.0 * tw;
+}
+
+// The single-row T-stub of the given row in a list, searched from the start or from the end.
+TStub* singleRowTStub(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
+    if (fromEnd) {
+        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
+            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
+    } else {
+        for (TStub* t : tstubs)
+            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Joint::boltsort(BoltRow const* a, BoltRow const* b) {
+    return a->posz > b->posz;
+}
+
+bool Joint::tstubsort(TStub const* a, TStub const* b) {
+    return a->rows.size() < b->rows.size();
+}
+
+void Joint::sort(std::vector<BoltRow*>& rows) {
+    std::sort(rows.begin(), rows.end(), boltsort);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->rowIndex = static_cast<int>(i);
+}
+
+void Joint::generateTStubs(std::vector<std::vector<BoltRow*>>& groups, std::vector<BoltRow*>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::vector<BoltRow*> group;
+        for (size_t j = i; j < rows.size(); ++j) {
+            BoltRow* row = rows[j];
+            row->tColumnFlange = 0;
+            row->tEndPlate = 0;
+            row->mColumn = 0;
+            row->mBeam = 0;
+            row->leffColumn = noEffectiveLength;
+            row->leffBeam = noEffectiveLength;
+            if (row->bendingmoment) {
+                group.push_back(row);
+                groups.push_back(group);
+            }
+        }
+    }
+}
+
+void Joint::alignTStubRows(std::vector<TStub*>& endPlateTStubs, std::vector<TStub*>& columnTStubs) {
+    for (TStub* s : endPlateTStubs) {
+        if (s->numberOfRows() != 1) continue;
+        TStub* t = nullptr;
+        for (TStub* c : columnTStubs) {
+            if (!c->rows.empty() && c->rows.front() == s->rows.front()) {
+                t = c;
+                break;
+            }
+        }
+        if (!t) continue;
+        double ftRd = std::min(s->ftRd, t->ftRd);
+        s->setFtRd(ftRd);
+        t->setFtRd(ftRd);
+    }
+}
+
+void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
+    // Stable, so that T-stubs with the same number of rows keep their order of construction.
+    std::stable_sort(tstubs.begin(), tstubs.end(), tstubsort);
+    for (auto git = tstubs.rbegin(); git != tstubs.rend(); ++git) {
+        TStub* g = *git;
+        if (g->numberOfRows() <= 1) continue;
+        // The same group without its last row.
+        TStub* h = nullptr;
+        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it) {
+            if ((*it)->numberOfRows() == g->numberOfRows() - 1 && (*it)->rows.front() == g->rows.front()) {
+                h = *it;
+                break;
+            }
+        }
+        TStub* s = singleRowTStub(tstubs, g->rows.back(), true);
+        if (!h || !s) continue;
+        // The last row of a group carries no more than the group less the group without it.
+        if (h->ftRd + s->ftRd > g->ftRd) s->setFtRd(g->ftRd - h->ftRd);
+    }
+}
+
+void Joint::transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows) {
+    for (BoltRow* row : rows) {
+        // A row without a T-stub of its own carries nothing, also when it carried something before.
+        row->ftRdTStub = 0;
+        row->ftEd = 0;
+        TStub* s = singleRowTStub(endPlateTStubs, row, false);
+        if (!s) continue;
+        row->ftRdTStub = s->ftRd;
+        row->ftEd = s->ftRd;
+    }
+}
+
+void Joint::checkFtRd(std::vector<BoltRow*>& rows, double zc) {
+    size_t governing = rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]->ftEd > boltGovernedShare * rows[i]->ftRdSum()) {
+            governing = i;
+            break;
+        }
+    }
+    if (governing == rows.size()) return;
+    // Below a bolt-governed row the forces may grow no faster than linearly from the centre of compression.
+    double zStar = rows[governing]->posz;
+    double fStar = rows[governing]->ftEd;
+    for (size_t i = governing; i < rows.size(); ++i) {
+        double limit = fStar * (rows[i]->posz - zc) / (zStar - zc);
+        rows[i]->ftEd = std::min(rows[i]->ftEd, limit);
+    }
+}
+
+double Joint::calcLeverArmColumnBeamJoint(double& z, std::vector<BoltRow*>& rows, Beam const* beam,
+                                          Column const* column, Haunch const* haunch, WebPlate const* webPlate) {
+    Profile const* profile = beam->profile();
+    // With a haunch the compression acts in the axis of the haunch flange at the column face.
+    double zc = haunch ? profile->lowerFlangeLowerEdge() - haunch->h : profile->lowerFlangeCenter();
+    if (rows.empty()) return 0;
+    if (rows.size() == 1) {
+        BoltRow* row = rows.front();
+        z = row->posz - zc;
+        row->leverArm = z;
+        row->keffColumnBeamJoint(column->k3(row->leffColumn, webPlate));
+        return zc;
+    }
+    double sumKeffH2 = 0;
+    double sumKeffH = 0;
+    for (BoltRow* row : rows) {
+        if (!row->bendingmoment) continue;
+        double keff = row->keffColumnBeamJoint(column->k3(row->leffColumn, webPlate));
+        double h = row->posz - zc;
+        row->leverArm = h;
+        sumKeffH2 += keff * h * h;
+        sumKeffH += keff * h;
+    }
+    // Without any stiff tension row there is no equivalent lever arm.
+    z = sumKeffH == 0 ? 0 : sumKeffH2 / sumKeffH;
+    return zc;
+}
+
+double Joint::calcWebPressure(Forces const* beamForces, double z) {
+    if (z == 0) return 0;
+    return beamForces->msdCut / z - beamForces->nsdCut / 2;
+}
+
+double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution) {
+    double mjRd = 0;
+    if (distribution == 0) {
+        for (BoltRow const* row : rows)
+            if (row->bendingmoment) mjRd += row->ftEd * row->leverArm;
+        return mjRd;
+    }
+    if (distribution == 1) {
+        if (rows.empty()) return 0;
+        double h1 = rows.front()->leverArm;
+        // Without a lever arm of the highest row the triangular distribution has no scale.
+        if (h1 == 0) return 0;
+        for (BoltRow const* row : rows)
+            if (row->bendingmoment) mjRd += row->ftEd * row->leverArm * row->leverArm / h1;
+        return mjRd;
+    }
+    return 0;
+}
+
+double Joint::calcTensionResistance(const std::vector<BoltRow*>& rows) {
+    double ntRd = 0;
+    for (BoltRow const* row : rows) ntRd += row->ftRdTStub;
+    return ntRd;
+}
+
+double Joint::calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
+                                     const std::vector<HStiffener*>& stiffeners) {
+    double area = beam->profile()->area;
+    if (haunch) area += haunch->tf * haunch->b + (haunch->h - haunch->tf / 2) * haunch->tw;
+    return beam->steel()->fy(1) * area;
+}
+
+double Joint::calcShearResistance(const std::vector<BoltRow*>& rows) {
+    double vjRd = 0;
+    for (BoltRow const* row : rows) vjRd += row->fvRdSum();
+    return vjRd;
+}
+
+double Joint::calcColumnWebShear(Forces const* f1, Forces const* f2, double z) {
+    if (z == 0) return 0;
+    if (f1 && f2) return (f1->msdCut - f2->msdCut) / z - (f1->vsdCut - f2->vsdCut) / 2;
+    if (f1) return f1->msdCut / z - f1->vsdCut / 2;
+    if (f2) return f2->msdCut / z - f2->vsdCut / 2;
+    return 0;
+}
+
+double Joint::calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
+                                           const std::vector<HStiffener*>& stiffeners, Beam const* beam,
+                                           Haunch const* haunch) {
+    Profile const* profile = column->profile();
+    double avc = profile->shearArea + (webPlate ? webPlate->av() : 0);
+    double vwpRd = 0.9 * column->steel()->fy(profile->webThickness()) * avc / std::sqrt(3.0);
+    if (stiffeners.size() < 2) return vwpRd;
+    HStiffener* s1 = nullptr;
+    HStiffener* s2 = nullptr;
+    getFlangeStiffener(s1, s2, stiffeners, beam, haunch);
+    if (!s1 || !s2) return vwpRd;
+    double ds = s1->posz - s2->posz;
+    if (ds <= 0) return vwpRd;
+    // The frame of column flanges and stiffeners carries an additional shear.
+    double mplFc = column->mplRdFlange();
+    double mplSt = std::min(s1->mplRd(), s2->mplRd());
+    double vwpAdd = std::min(4 * mplFc / ds, (2 * mplFc + 2 * mplSt) / ds);
+    return vwpRd + vwpAdd;
+}
+
+double Joint::calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate const* endPlate) {
+    Profile const* beamProfile = beam->profile();
+    Profile const* columnProfile = column->profile();
+    double tfb = beamProfile->flangeThickness();
+    double af = endPlate->flangeweld->getThickness();
+    double tfc = columnProfile->flangeThickness();
+    double s = columnProfile->s();
+    double tp = endPlate->t;
+    double overhang = beamProfile->lowerFlangeLowerEdge() - (endPlate->posz - endPlate->h / 2);
+    double sp = endPlateSpread(tp, overhang, tfb);
+    return tfb + 2 * std::sqrt(2.0) * af + 5 * (tfc + s) + sp;
+}
+
+double Joint::calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
+                                              Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate) {
+    Profile const* profile = column->profile();
+    beff = calcColumnWebBEff(column, beam, endPlate);
+    double dwc = profile->dc();
+    double twc = compressedWebThickness(profile->webThickness(), webPlate);
+    double fy = column->steel()->fy(twc);
+    double rho = webBucklingReduction(webSlenderness(beff, dwc, fy, twc));
+    double sigma = webRootStress(columnForces->nsd, columnForces->msd, profile);
+    double kwc = webStressReduction(sigma, fy);
+    double omega = column->omega(beff, webPlate);
+    return std::min(omega * kwc * beff * twc * fy, omega * kwc * rho * beff * twc * fy);
+}
+
+double Joint::calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces) {
+    Profile const* profile = beam->profile();
+    double leverOfFlanges = haunch ? profile->height() + haunch->h : profile->height() - profile->flangeThickness();
+    return beam->mcRd(beamForces, haunch) / leverOfFlanges;
+}
+
+double Joint::calcBeamWebPressureHaunchResistance(Beam const* beam, Haunch const* haunch,
+                                                  Forces const* beamForces) {
+    Profile const* profile = beam->profile();
+    double beff = 5 * (profile->flangeThickness() + profile->s()) + haunch->sS();
+    double dwc = profile->dc();
+    double tw = profile->webThickness();
+    double fy = beam->steel()->fy(tw);
+    double rho = webBucklingReduction(webSlenderness(beff, dwc, fy, tw));
+    double sigma = webRootStress(beamForces->nsd, beamForces->msd, profile);
+    double kwc = webStressReduction(sigma, fy);
+    double resistance = std::min(kwc * beff * tw * fy, kwc * rho * beff * tw * fy);
+    if (profile->height() + haunch->heightAll() > deepHaunchLimit) resistance *= deepHaunchFactor;
+    return resistance;
+}
+
+double Joint::calcBeamWebPressureHaunch(Haunch const* haunch, double fc) {
+    return fc * std::tan(haunch->angle());
+}
+
+bool Joint::checkBolts(EndPlate const* endPlate, Column const* column, Forces const* beamForces,
+                       std::vector<BoltRow*>& rows) {
+    int nb = 0;
+    for (BoltRow const* row : rows) nb += row->numberOfBolts();
+    double v = beamForces->vsdCut;
+    Profile const* columnProfile = column->profile();
+    double tfc = columnProfile->flangeThickness();
+    double bfc = columnProfile->flangeWidth();
+    bool ok = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        BoltRow* row = rows[i];
+        double p1 = i + 1 < rows.size() ? row->posz - rows[i + 1]->posz : pitchOfLowestRow;
+        // Each row takes the shear in proportion to its number of bolts.
+        row->fvEd = v * row->numberOfBolts() / nb;
+        bool columnSide = row->proofBolt1(column->steel(), tfc, p1, endDistanceInColumn, bfc / 2 - row->posY());
+        double e1 = endPlate->h / 2 + endPlate->posz - row->posz;
+        bool plateSide = row->proofBolt2(endPlate->material, endPlate->t, p1, e1, endPlate->b / 2 - row->posY());
+        ok = ok && columnSide && plateSide;
+    }
+    return ok;
+}

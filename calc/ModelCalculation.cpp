@@ -1,0 +1,239 @@
+// The calculation of a variant of the one-sided joint, from the T-stubs to the detailing checks,
+// and the joint-level preparation of the internal forces.
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/LTree.h"
+#include "calc/GirderProof.h"
+#include "calc/TStub.h"
+#include "files/BaseSteel.h"
+#include "files/Bolt.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/OSCBJoint.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+#include "model/Workspace.h"
+#include "results/TStubItem.h"
+#include "results/TStubRootItem.h"
+
+namespace {
+
+// An axial force below this share of the joint's axial resistance is neglected in the M-N proof.
+const double negligibleAxialShare = 0.05;
+
+// Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
+const double webPanelSlendernessLimit = 69.0;
+
+// A ratio of an action to a resistance; a missing resistance gives no ratio.
+double ratio(double action, double resistance) {
+    return resistance == 0 ? 0 : action / resistance;
+}
+
+// Removes all T-stub items under a group item of the model tree.
+void removeTStubItems(FX::FXTreeItem* group) {
+    if (!group || !workspace) return;
+    while (FX::FXTreeItem* child = group->getFirst()) workspace->modelTree()->removeItem(child);
+}
+
+}  // namespace
+
+void OSCBJoint::reCalcJoint() {
+    beamForces->recalc(column->profile()->height());
+    columnForces->recalc(beam->profile()->height());
+    Forces* bottom = result(columnForces, beamForces);
+    bottom->editable = false;
+    // The new set takes the old one's place in the model tree.
+    Forces* old = columnBottomForces;
+    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    if (tree && old && old->getParent()) {
+        tree->insertItem(old, old->getParent(), bottom);
+        tree->removeItem(old);
+    } else {
+        if (tree && forcesItem) tree->appendItem(forcesItem, bottom);
+        delete old;
+    }
+    columnBottomForces = bottom;
+}
+
+Forces* OSCBJoint::result(Forces* a, Forces* b) {
+    Forces* f = new Forces("Stuetze unten");
+    f->distance = a->distance;
+    // The moment at the cut is taken before a shear is known, so it is not shifted.
+    f->msd = f->msdCut = a->msd - b->msd;
+    f->nsd = f->nsdCut = a->nsd - b->vsd;
+    f->vsd = f->vsdCut = a->vsd - b->nsd;
+    return f;
+}
+
+void OSCBJoint::Model::clear() {
+    for (TStub* t : columnTStubs) delete t;
+    for (TStub* t : endPlateTStubs) delete t;
+    columnTStubs.clear();
+    endPlateTStubs.clear();
+    beffCwc = 0;
+    k1 = k2 = k3 = k4 = k5 = k10 = keq = 0;
+    if (backingPlate) backingPlate->shortfall = 0;
+}
+
+void OSCBJoint::Model::calc() {
+    clear();
+    if (result) result->setTextColour(FXRGB(0, 0, 0));
+    calcTStubs();
+    calcOtherProofs();
+    calcStiffness();
+
+    removeTStubItems(columnTStubItem);
+    removeTStubItems(endPlateTStubItem);
+    auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
+        for (TStub* t : tstubs) {
+            TStubItem* item = nullptr;
+            if (group && workspace) {
+                item = new TStubItem(t);
+                workspace->modelTree()->appendItem(group, item);
+            }
+            t->treeItem = item;
+            if (t->fatalError) addError(title, t->error, true, item);
+        }
+    };
+    showTStubs(columnTStubs, columnTStubItem, "Stuetzen-T-Stummel");
+    showTStubs(endPlateTStubs, endPlateTStubItem, "Kopfplatten-T-Stummel");
+
+    Joint::checkPlausibility(endPlate, beam, haunch, rows, this);
+    Joint::checkPlausibility(column, beam, endPlate, webPlate, haunch, backingPlate, stiffeners, rows, this);
+
+    if (workspace) workspace->redraw();
+}
+
+void OSCBJoint::Model::calcTStubs() {
+    Profile const* columnProfile = column->profile();
+    for (BoltRow* row : rows) {
+        row->clampOuter = columnProfile->upperFlangeUpperEdge() + endPlate->t;
+        row->clampInner = columnProfile->upperFlangeLowerEdge();
+        if (backingPlate && backingPlate->isRow(row)) row->clampInner -= backingPlate->t;
+    }
+
+    Joint::sort(rows);
+    std::vector<std::vector<BoltRow*>> groups;
+    Joint::generateTStubs(groups, rows);
+
+    // A T-stub is kept when it is usable or when its error must be reported.
+    auto keep = [](std::vector<TStub*>& list, TStub* t) {
+        if (t->valid || t->fatalError)
+            list.push_back(t);
+        else
+            delete t;
+    };
+    for (const std::vector<BoltRow*>& group : groups) {
+        keep(endPlateTStubs, new TStub(beam, columnProfile->flangeWidth(), endPlate, rows, group));
+        keep(columnTStubs, new TStub(beam, column, endPlate, stiffeners, webPlate, backingPlate, rows, group));
+    }
+
+    compressionCentre = Joint::calcLeverArmColumnBeamJoint(z, rows, beam, column, haunch, webPlate);
+    fcEd = Joint::calcWebPressure(beamForces(), z);
+
+    Joint::alignTStubRows(endPlateTStubs, columnTStubs);
+    Joint::alignTStubGroups(endPlateTStubs);
+    Joint::alignTStubGroups(columnTStubs);
+    Joint::alignTStubRows(endPlateTStubs, columnTStubs);
+
+    Joint::transferForcesFromTStubsToBolts(endPlateTStubs, rows);
+    Joint::checkFtRd(rows, compressionCentre);
+}
+
+void OSCBJoint::Model::calcOtherProofs() {
+    Forces const* beamSide = beamForces();
+    Forces const* columnSide = columnForces();
+    Profile const* columnProfile = column->profile();
+
+    delete beamProof;
+    beamProof = new GirderProof(beamSide, beam, haunch, "Traegernachweis");
+    if (beamProof->utilization > 1) setResultRed();
+
+    // The row with the most bolt area weakens the column flange the most.
+    BoltRow const* weakening = nullptr;
+    for (BoltRow const* row : rows) {
+        if (!weakening || row->bolt->d * row->numberOfBolts() > weakening->bolt->d * weakening->numberOfBolts())
+            weakening = row;
+    }
+    std::vector<ProfileHole> holes;
+    if (weakening) weakening->getProfileHoles(holes, columnProfile);
+
+    delete columnProof;
+    columnProof = new GirderProof(columnSide, column, holes, "Stuetzennachweis", webPlate);
+    if (columnProof->utilization > 1) setResultRed();
+
+    if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
+        addError("Stegblech - Schubnachweis", "Zu schlankes Stegblech - Theorie evt. nicht ausreichend", false, column);
+
+    double beta = joint() ? joint()->beta() : 1.0;
+    vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
+    vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
+    vwpUtilization = ratio(vwpEd, vwpRd);
+    if (vwpUtilization > 1) setResultRed();
+
+    if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
+        columnWebCompressionChecked = false;
+        compressionZoneStiffened = true;
+    } else {
+        fcwcRd = Joint::calcColumnWebPressureResistance(beffCwc, columnSide, column, beam, endPlate, webPlate);
+        columnWebCompressionChecked = true;
+        compressionZoneStiffened = false;
+    }
+
+    fcfbRd = Joint::calcBeamWebPressureResistance(beam, haunch, beamSide);
+
+    if (haunch) {
+        fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, haunch, beamSide);
+        fcHaunchEd = Joint::calcBeamWebPressureHaunch(haunch, fcEd);
+        haunchUtilization = ratio(fcHaunchEd, fcHaunchRd);
+        if (haunchUtilization > 1) setResultRed();
+    } else {
+        fcHaunchRd = fcHaunchEd = haunchUtilization = 0;
+    }
+
+    mjRd = Joint::calcBendingMomentResistance(rows, distribution);
+    ntRd = Joint::calcTensionResistance(rows);
+    ncRd = Joint::calcPressureResistance(column, beam, haunch, stiffeners);
+    vjRd = Joint::calcShearResistance(rows);
+
+    // The M-N proof takes the forces at the node, not at the cut.
+    double m = beamSide->msd;
+    double n = beamSide->nsd;
+    double axialRatio = 0;
+    if (n > 0 && n > negligibleAxialShare * ntRd) {
+        axialRatio = n / ntRd;
+        withAxialForce = true;
+    } else if (n < 0 && -n > negligibleAxialShare * ncRd) {
+        axialRatio = -n / ncRd;
+        withAxialForce = true;
+    } else {
+        withAxialForce = false;
+    }
+    // Without a moment resistance there is no M-N proof to make.
+    mnUtilization = mjRd == 0 ? 0 : m / mjRd + axialRatio;
+    if (mnUtilization > 1) setResultRed();
+
+    Joint::checkEndPlateWeld(endPlate, beam, beamSide);
+    flangeWeldOk = endPlate->flangeweld->proofOk;
+    webWeldOk = endPlate->webweld->proofOk;
+    if (!flangeWeldOk || !webWeldOk) setResultRed();
+
+    boltsOk = Joint::checkBolts(endPlate, column, beamSide, rows);
+    if (!boltsOk) setResultRed();
+
+    if (columnWebCompressionChecked) {
+        fcwcUtilization = ratio(fcEd, fcwcRd);
+        if (fcwcUtilization > 1) setResultRed();
+    }
+
+    fcfbUtilization = ratio(fcEd, fcfbRd);
+    if (fcfbUtilization > 1) setResultRed();
+}

@@ -1,0 +1,81 @@
+// Rotational stiffness of a variant of the one-sided joint by the component method, and its
+// moment-rotation curve. k in cm, S in kNcm/rad, moments in kNcm, rotations in rad.
+
+#include <cmath>
+
+#include "model/BoltRow.h"
+#include "model/Girder.h"
+#include "model/OSCBJoint.h"
+
+namespace {
+
+const double youngsModulus = 21000.0;  // E, kN/cm2
+
+// Ratio of the initial to the secant stiffness at the moment resistance: 1.5^2.7.
+const double secantStiffnessRatio = 2.98845278987250218;
+
+// Stiffness exponent ψ of the moment-rotation curve of an end-plate joint.
+const double curveExponent = 2.7;
+
+// The origin, the end of the linear part, and the non-linear part in steps of 1/60 of the
+// resistance from 2/3 up to 59/60 of it.
+const int curveSteps = 20;
+const int curvePoints = 2 + curveSteps;
+
+// Initial stiffness from the lever arm and the springs in series: E z^2 / Σ 1/k.
+double initialStiffness(double z, double sumOfFlexibilities) {
+    return youngsModulus * z * z / sumOfFlexibilities;
+}
+
+// Stiffness ratio μ = (1.5 Mj / MjRd)^ψ beyond two thirds of the moment resistance.
+double stiffnessRatio(double mj, double mjRd) {
+    return std::pow(1.5 * mj / mjRd, curveExponent);
+}
+
+}  // namespace
+
+void OSCBJoint::Model::calcStiffness() {
+    // Without rows, or without a lever arm, the joint has no rotational stiffness.
+    if (rows.empty() || z == 0) {
+        sj = sjIni = 0;
+        return;
+    }
+    k1 = column->k1(z, false, webPlate);
+    k2 = column->k2(beffCwc, compressionZoneStiffened, webPlate);
+    if (rows.size() == 1) {
+        BoltRow const* row = rows.front();
+        k3 = row->k3;
+        k4 = row->k4();
+        k5 = row->k5();
+        k10 = row->k10();
+        sjIni = initialStiffness(z, 1 / k1 + 1 / k2 + 1 / k3 + 1 / k4 + 1 / k5 + 1 / k10);
+    } else {
+        // The tension rows act as one equivalent spring at the lever arm z.
+        double sumKeffH = 0;
+        for (BoltRow const* row : rows)
+            if (row->bendingmoment) sumKeffH += row->keff * row->leverArm;
+        keq = sumKeffH / z;
+        sjIni = initialStiffness(z, 1 / k1 + 1 / k2 + 1 / keq);
+    }
+    sj = sjIni / secantStiffnessRatio;
+}
+
+bool OSCBJoint::Model::curve(MPhiCurve& out) const {
+    out.label = getName();
+    out.number = curveNumber;
+    out.rotation.assign(curvePoints, 0.0);
+    out.moment.assign(curvePoints, 0.0);
+    // Without resistance or stiffness the curve stays in the origin.
+    if (mjRd == 0 || sjIni == 0) return true;
+
+    // Linear up to two thirds of the resistance.
+    double elasticLimit = 2.0 / 3.0 * mjRd;
+    out.moment[1] = elasticLimit;
+    out.rotation[1] = elasticLimit / sjIni;
+    for (int i = 0; i < curveSteps; ++i) {
+        double mi = elasticLimit + (static_cast<double>(i) / curveSteps) * (mjRd / 3.0);
+        out.moment[i + 2] = mi;
+        out.rotation[i + 2] = mi / (sjIni / stiffnessRatio(mi, mjRd));
+    }
+    return true;
+}
