@@ -1,0 +1,50 @@
+// Contributions of the supplementary web plate and the plastic moment of a column stiffener.
+// Units: cm, cm2, kN, kNcm, kN/cm2.
+
+#include <cmath>
+
+#include "files/BaseSteel.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+
+namespace {
+
+// Position of plates on both sides of the web.
+const int bothSides = 2;
+// Factors on the web thickness in tension: weld as thick as the plate (one plate, plates on both
+// sides), weld at least ts / sqrt(2) for the steels S235, S275 and S355 and for the others.
+const double fullWeldOneSide = 1.5;
+const double fullWeldBothSides = 2.0;
+const double partialWeldCommonSteel = 1.4;
+const double partialWeldOtherSteel = 1.3;
+const double noIncrease = 1.0;
+// The yield strengths (1 cm part) of S235, S275 and S355.
+const double fyS235 = 23.5;
+const double fyS275 = 27.5;
+const double fyS355 = 35.5;
+
+}  // namespace
+
+double WebPlate::b() const { return column->profile()->webHeight(); }
+
+double WebPlate::av() const {
+    const double onePlate = b() * t;
+    return position == bothSides ? 2 * onePlate : onePlate;
+}
+
+double WebPlate::factorCrossTension() const {
+    const double a = weld->getThickness();
+    const double ts = t;
+    if (a >= ts) return position == bothSides ? fullWeldBothSides : fullWeldOneSide;
+    if (a >= ts / std::sqrt(2.0)) {
+        const double fy = material->fy(1);
+        return fy == fyS235 || fy == fyS275 || fy == fyS355 ? partialWeldCommonSteel : partialWeldOtherSteel;
+    }
+    return noIncrease;
+}
+
+// The pair of plates, one on each side of the web, each b wide.
+double HStiffener::mplRd() const { return 0.25 * (2 * b) * t * t * material->fy(t); }

@@ -1,0 +1,609 @@
+// The equivalent T-stubs of the tension zone: effective lengths of the yield-line patterns, the
+// resistances of the failure modes and of the web in tension, for single rows and row groups, on
+// the end-plate side and on the column side. Units: cm, kN, kNcm, kN/cm2.
+
+#include "calc/TStub.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/TStubPrivate.h"
+#include "files/BaseSteel.h"
+#include "files/Bolt.h"
+#include "files/BoltSteel.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+
+using namespace TSTUB_PRIVATE;
+
+namespace {
+
+// Distance returned when there is no neighbour (cm).
+const double noNeighbour = 1000000.0;
+// The column is continuous beyond the row: its end distance counts as this large value (cm).
+const double continuousColumnE1 = 100.0;
+// Lever distance of a four-bolt extension row: the extension has no web side (cm).
+const double extensionFourBoltM = 1000.0;
+// The washer spreads the bolt force over a quarter of its diameter: ew = dw / 4.
+const double washerShare = 0.25;
+// m may grow to n = 1.25 m at most.
+const double nLimitFactor = 1.25;
+// Reduction factor ω of the end-plate side: the beam web sees no column shear.
+const double noWebReduction = 1.0;
+
+// Yield-line pattern types.
+const int endRow = 1;
+const int stiffenedRow = 2;
+const int extensionRow = 3;
+const int flangeRow = 4;
+const int innerRow = 5;
+const int otherEndRow = 6;
+
+const char* const noRow = "Keine Schraubenreihe";
+const char* const belowBeamIgnored = "Schraubenreihe ist unterhalb des unteren Traegerflansches und wird ignoriert";
+const char* const twoRowsOutside = "Zwei Schraubenreihen ausserhalb des Traegerflansches sind nicht moeglich.";
+const char* const onlyTwoOrFour = "Es sind nur T-Stummel mit 2 oder 4 Schrauben moeglich.";
+const char* const groupOutside =
+    "Schraubengruppen mit einer Schraubenreihe ausserhalb des Traegerflansches sind unmoeglich.";
+const char* const belowBeam = "Schraubenreihe unterhalb des unteren Traegerflansches";
+const char* const fourBoltGroup = "4-Schrauben-T-Stummel mit 2 oder mehr Reihen sind unmoeglich.";
+const char* const stiffenerInGroup = "Innerhalb einer Schraubengruppe darf sich keine Steife befinden.";
+const char* const mixedBoltCount =
+    "Schraubengruppen bestehend aus Reihen mit verschiedener Schraubenanzahl sind unmoeglich.";
+const char* const mixedGauge = "Innerhalb einer Schraubengruppe mussen die Schrauben denselben Abstand vom Steg aufweisen.";
+const char* const mixedDiameter = "Alle Schraubenreihen einer Schraubengruppe muessen denselben Durchmesser aufweisen.";
+const char* const backingPlateShort = "Das Verstaerkungsblech umfasst nicht alle Schraubenreihen.";
+
+// Position of the row in the model's sorted rows; -1 when it is not one of them.
+int indexOf(BoltRow const* row, const std::vector<BoltRow*>& rows) {
+    auto it = std::find(rows.begin(), rows.end(), row);
+    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+}
+
+bool exists(int index, const std::vector<BoltRow*>& rows) {
+    return index >= 0 && index < static_cast<int>(rows.size());
+}
+
+// Among rows without row itself, the nearest one (the first wins a tie); the signed distance
+// z - z_row, or noNeighbour when there is none.
+double nearestBolt(BoltRow const* row, const std::vector<BoltRow*>& rows, BoltRow*& out) {
+    out = nullptr;
+    double best = noNeighbour;
+    for (BoltRow* other : rows) {
+        if (other == row) continue;
+        const double d = other->posz - row->posz;
+        if (!out || std::fabs(d) < std::fabs(best)) {
+            best = d;
+            out = other;
+        }
+    }
+    return best;
+}
+
+// The stiffener face nearest to the row: the signed distance face - z_row, or noNeighbour.
+double nearestDistanceStiffener(BoltRow const* row, const std::vector<HStiffener*>& stiffeners, HStiffener*& out) {
+    out = nullptr;
+    double best = noNeighbour;
+    for (HStiffener* s : stiffeners) {
+        const double lower = s->lowerFace() - row->posz;
+        const double upper = s->upperFace() - row->posz;
+        if (std::fabs(lower) < std::fabs(best)) {
+            best = lower;
+            out = s;
+        }
+        if (std::fabs(upper) < std::fabs(best) && std::fabs(upper) < std::fabs(lower)) {
+            best = upper;
+            out = s;
+        }
+    }
+    return best;
+}
+
+double nearestAbsoluteDistanceStiffener(BoltRow const* row, const std::vector<HStiffener*>& stiffeners,
+                                        HStiffener*& out) {
+    return absolute(nearestDistanceStiffener(row, stiffeners, out));
+}
+
+// Whether the stiffener face at the signed distance d is the row's neighbour, i.e. the nearest
+// bolt row (signed distance b) does not lie between them.
+bool stiffenerIsAdjacent(double d, double b) {
+    return (d < 0 && (b > 0 || b < d)) || (d > 0 && (b < 0 || d < b));
+}
+
+// Axial stiffness of the row's bolt.
+double boltStiffness(BoltRow const* row) { return cBolt(row->bolt->As, row->clampOuter, row->clampInner); }
+
+}  // namespace
+
+TStub::TStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows,
+             std::vector<BoltRow*> group) {
+    steel = plate->material;
+    setleff = &BoltRow::setleffBeam;
+    buildBoltRows(allRows);
+    rows = std::move(group);
+    calcEndPlateTStub(beam, bfc, plate, allRows);
+}
+
+TStub::TStub(Beam const* beam, Column const* column, EndPlate const* plate, const std::vector<HStiffener*>& stiffeners,
+             WebPlate const* webPlate, BackingPlate* backing, std::vector<BoltRow*>& allRows,
+             std::vector<BoltRow*> group) {
+    steel = column->steel();
+    backingPlate = backing;
+    setleff = &BoltRow::setleffColumn;
+    buildBoltRows(allRows);
+    rows = std::move(group);
+    calcColumnTStub(beam, column, plate, stiffeners, webPlate, allRows);
+}
+
+double TStub::minLength() const { return std::min(leffCircular, leff1); }
+
+void TStub::setError(const std::string& text, bool fatal) {
+    error = text;
+    fatalError = fatal;
+}
+
+bool TStub::validStub() {
+    if (leff1 > 0 && leff2 > 0) valid = true;
+    return valid;
+}
+
+// A mode with a negative resistance (a pattern shorter than nothing) carries nothing.
+void TStub::setFtRd(double x) { ftRd = x < 0 ? 0 : x; }
+
+BoltRow* TStub::rowByPosition(int i) const { return exists(i, rows) ? rows[i] : nullptr; }
+
+void TStub::buildBoltRows(std::vector<BoltRow*>& allRows) {
+    tensionRows.clear();
+    for (BoltRow* row : allRows)
+        if (row->bendingmoment) tensionRows.push_back(row);
+}
+
+bool TStub::checkMultipleRowErrors(const std::vector<BoltRow*>& group) {
+    BoltRow const* reference = group.front();
+    for (BoltRow* row : group) {
+        if (row->numberOfBolts() != reference->numberOfBolts()) {
+            setError(mixedBoltCount, true);
+            return true;
+        }
+        if (row->posY() != reference->posY()) {
+            setError(mixedGauge, true);
+            return true;
+        }
+        if (row->bolt->d != reference->bolt->d) {
+            setError(mixedDiameter, true);
+            return true;
+        }
+        if (backingPlate && !backingPlate->isRow(row)) {
+            setError(backingPlateShort, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TStub::calcTwoBoltSingleRowStub(double eValue, double e1Value, double mValue, double m2, double w, double bp,
+                                     int type, BoltRow* row) {
+    e = eValue;
+    e1 = e1Value;
+    double lcp, lnc;
+    twoBoltSingleRowLengths(type, eValue, e1Value, mValue, m2, w, bp, lcp, lnc);
+    leff1 = std::min(lnc, lcp);
+    leff2 = lnc;
+    leffCircular = lcp;
+    (row->*setleff)(std::min(lnc, lcp));
+}
+
+void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mValue, double m2, double p, int type,
+                                       BoltRow* row) {
+    double lcp, lnc;
+    twoBoltGroupRowLengths(type, eValue, e1Value, mValue, m2, p, lcp, lnc);
+    leffCircular += lcp;
+    leff1 += lnc;
+    leff2 += lnc;
+    // The group ends here: mode 1 may not exceed the circular patterns.
+    if (type == otherEndRow) leff1 = std::min(leff1, leffCircular);
+    (row->*setleff)(std::min(lnc, lcp));
+}
+
+void TStub::calcFourBoltSingleRowStub(double mu, double nu, double mValue, double p, double m2, double bp, int type,
+                                      BoltRow* row) {
+    FourBoltRow const* four = dynamic_cast<FourBoltRow const*>(row);
+    double lcp, lnc;
+    fourBoltSingleRowLengths(type, mu, nu, mValue, p, m2, e, bp, four->posy1, four->posy2, lcp, lnc);
+    leff1 = lcp;
+    leffCircular = lcp;
+    leff2 = lnc;
+    (row->*setleff)(std::min(lnc, lcp));
+}
+
+void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, double ew, double sumFtRd, double tw,
+                                         double omega, bool checkWeb) {
+    const double fy = steel->fy(t);
+    const double mpl1 = 0.25 * leff1 * t * t * fy;
+    const double mpl2 = 0.25 * leff2 * t * t * fy;
+    const double n = std::min(emin, nLimitFactor * mValue);
+    const double denominator = 2 * mValue * n - ew * (mValue + n);
+
+    if (backingPlate) {
+        const double tbp = backingPlate->t;
+        const double fyBp = backingPlate->material->fy(t);
+        const double mbp = 0.25 * leff1 * (t + tbp) * (t + tbp) * fyBp;
+        ftRd1 = ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator;
+        if (leff1 > backingPlate->h) backingPlate->shortfall = std::max(backingPlate->shortfall, leff1 - backingPlate->h);
+    } else {
+        ftRd1 = (8 * n - 2 * ew) * mpl1 / denominator;
+    }
+    ftRd2 = (2 * mpl2 + n * sumFtRd) / (mValue + n);
+    ftRd3 = sumFtRd;
+    setFtRd(std::min({ftRd1, ftRd2, ftRd3}));
+
+    if (checkWeb) {
+        ftRdWeb = omega * std::min(leff1, leff2) * tw * steel->fy(tw);
+        setFtRd(std::min(ftRd, ftRdWeb));
+    }
+}
+
+void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, double mValue, double p, double m2,
+                                          double sumFtRd, double tw, double mu, double nu, double chi, BoltRow* row,
+                                          double omega, bool checkWeb) {
+    // The two bolts on one side of the web.
+    const double f = sumFtRd / 2;
+    mpl = 0.25 * leff2 * t * t * steel->fy(t);
+    const double betaValue = beta(mpl, mValue, row->bolt->ftRd(row->material));
+
+    switch (type) {
+    case 0:
+    case stiffenedRow:
+    case flangeRow:
+        ftRd1 = 4 * mpl / m2;
+        ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
+        ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
+        break;
+    case extensionRow:
+        // m2 is the distance mx to the beam flange.
+        ftRd1 = 4 * mpl / m2;
+        ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
+        ftRd3 = 2 * f;
+        checkWeb = false;
+        break;
+    case endRow:
+    case innerRow: {
+        mpl2 = mpl;
+        ftRd1 = 4 * mpl / mValue;
+        const double zeta2 = nSMode2Zeta(betaValue, chi, mu, nu);
+        ftRd2 = 2 * (mpl + f * mu * (1 + nu + nu * zeta2) / (1 + mu + mu * nu));
+        ftRd3a = f * (1 + nSMode3aZeta(chi, mu, nu));
+        const double zetaB = nSMode3bZeta(chi, mu);
+        ftRd3b = f * (1 + zetaB);
+        const double limit = 2 * chi * zetaB * p / mu / (1 + zetaB + 2 * mu * zetaB + mu * mu * zetaB);
+        ftRd3 = eValue <= limit ? ftRd3b : ftRd3a;
+        break;
+    }
+    default:
+        break;
+    }
+    setFtRd(std::min({ftRd1, ftRd2, ftRd3}));
+
+    if (checkWeb) {
+        ftRdWeb = omega * leff2 * tw * steel->fy(tw);
+        setFtRd(std::min(ftRd, ftRdWeb));
+    }
+}
+
+void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows) {
+    Profile const* section = beam->profile();
+    const double ufu = section->upperFlangeUpperEdge();
+    const double ufl = section->upperFlangeLowerEdge();
+    const double lfu = section->lowerFlangeUpperEdge();
+    const double tp = plate->t;
+    const double hp = plate->h;
+    const double bp = plate->b;
+    const double zp = plate->posz;
+    const double af = plate->rRedVertical();
+    const double aw = plate->rRedHorizontal();
+    const double tw = section->webThickness();
+    const double beff = std::min(bp, bfc);
+
+    if (rows.empty()) {
+        setError(noRow, false);
+        return;
+    }
+
+    if (rows.size() == 1) {
+        BoltRow* row = rows.front();
+        const int i = indexOf(row, allRows);
+        const double z = row->posz;
+        const double y = row->posY();
+        const int bolts = row->numberOfBolts();
+        FourBoltRow const* four = dynamic_cast<FourBoltRow const*>(row);
+        const double sumFtRd = row->tensionResistanceSum(tp, plate->material);
+
+        if (z < lfu) {
+            setError(belowBeamIgnored, false);
+            return;
+        }
+        if (bolts != 2 && !(bolts == 4 && four)) {
+            setError(onlyTwoOrFour, true);
+            return;
+        }
+        fourBolt = bolts == 4 ? 1 : 0;
+
+        int type = 0;
+        double m2 = 0;
+        double p = 0;
+        bool extension = false;
+        if (z > ufu) {
+            if (exists(i + 1, allRows) && allRows[i + 1]->posz > ufu) {
+                setError(twoRowsOutside, true);
+                return;
+            }
+            extension = true;
+            type = extensionRow;
+            const double mx = z - ufu - af;
+            m2 = mx;
+            if (!fourBolt) {
+                m = mx;
+                // The distance to the plate's upper edge takes the place of both edge distances.
+                const double ex = hp / 2 + zp - z;
+                calcTwoBoltSingleRowStub(ex, 0, m, 0, 2 * y, bp, type, row);
+            } else {
+                p = four->posy2 - y;
+                e = beff / 2 - four->posy2;
+                m = extensionFourBoltM;
+                calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, bp, type, row);
+            }
+        } else if (z < ufl) {
+            if (i == 0 || (exists(i - 1, allRows) && allRows[i - 1]->posz >= ufl))
+                type = flangeRow;
+            else if (exists(i + 1, allRows))
+                type = otherEndRow;
+            else
+                type = innerRow;
+            m = y - tw / 2 - aw;
+            m2 = ufl - z - af;
+            if (!fourBolt) {
+                e = bp / 2 - y;
+                calcTwoBoltSingleRowStub(e, 0, m, m2, 2 * y, bp, type, row);
+            } else {
+                p = four->posy2 - y;
+                e = beff / 2 - four->posy2;
+                calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, bp, type, row);
+            }
+        }
+        // A row within the beam flange gets no yield lines.
+
+        const double emin = beff / 2 - y;
+        const double ew = washerShare * row->bolt->washerDiameter;
+        row->mBeam = m;
+        row->tEndPlate = tp;
+
+        if (!validStub()) return;
+        if (!fourBolt) {
+            calcTwoBoltTensionResistance(tp, m, emin, ew, sumFtRd, tw, noWebReduction, !extension);
+        } else {
+            const double chiValue = chi(cPlate(leff2, m, tp), boltStiffness(row));
+            calcFourBoltTensionResistance(type, tp, e, m, p, m2, sumFtRd, tw, mu(p, m), nu(e, p), chiValue, row,
+                                          noWebReduction, true);
+        }
+        return;
+    }
+
+    BoltRow* first = rows.front();
+    const double y = first->posY();
+    m = y - tw / 2 - aw;
+    if (first->posz > ufu) {
+        setError(groupOutside, false);
+        return;
+    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if ((*it)->posz < lfu) {
+            setError(belowBeam, false);
+            return;
+        }
+    }
+    if (checkMultipleRowErrors(rows)) return;
+    if (first->numberOfBolts() == 4) {
+        setError(fourBoltGroup, true);
+        return;
+    }
+    if (first->numberOfBolts() != 2) {
+        setError(onlyTwoOrFour, true);
+        return;
+    }
+
+    e = bp / 2 - y;
+    const size_t n = rows.size();
+    double sumFtRd = 0;
+    for (size_t k = 0; k < n; ++k) {
+        BoltRow* row = rows[k];
+        const double z = row->posz;
+        if (k == 0) {
+            calcTwoBoltMultipleRowStub(e, 0, m, ufl - z - af, z - rows[1]->posz, flangeRow, row);
+        } else if (k + 1 < n) {
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, innerRow, row);
+        } else {
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, rows[n - 2]->posz - z, otherEndRow, row);
+        }
+        sumFtRd += row->tensionResistanceSum(tp, plate->material);
+    }
+    const double emin = beff / 2 - y;
+    const double ew = washerShare * first->bolt->washerDiameter;
+    if (validStub()) calcTwoBoltTensionResistance(tp, m, emin, ew, sumFtRd, tw, noWebReduction, true);
+}
+
+void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate const* plate,
+                            const std::vector<HStiffener*>& stiffeners, WebPlate const* webPlate,
+                            std::vector<BoltRow*>& allRows) {
+    Profile const* section = column->profile();
+    const double lfu = beam->profile()->lowerFlangeUpperEdge();
+    const double tfc = section->flangeThickness();
+    const double bfc = section->flangeWidth();
+    const double bp = plate->b;
+    const double hp = plate->h;
+    const double zp = plate->posz;
+    const double beff = std::min(bfc, bp);
+    const double r = section->rRed();
+    // The web plate strengthens the web in tension through the factor on the web's own thickness.
+    const double teff = webPlate ? column->webThickness() * webPlate->factorCrossTension() : column->webThickness();
+    BaseSteel const* columnSteel = column->steel();
+
+    if (rows.empty()) {
+        setError(noRow, false);
+        return;
+    }
+
+    if (rows.size() == 1) {
+        BoltRow* row = rows.front();
+        const double z = row->posz;
+        const double y = row->posY();
+        const int bolts = row->numberOfBolts();
+        FourBoltRow const* four = dynamic_cast<FourBoltRow const*>(row);
+        m = y - r;
+        const double sumFtRd = row->tensionResistanceSum(tfc, columnSteel);
+        if (backingPlate && !backingPlate->isRow(row)) backingPlate = nullptr;
+
+        if (z < lfu) {
+            setError(belowBeam, false);
+            return;
+        }
+        if (bolts != 2 && !(bolts == 4 && four)) {
+            setError(onlyTwoOrFour, true);
+            return;
+        }
+        fourBolt = bolts == 4 ? 1 : 0;
+
+        int type;
+        double m2 = 0;
+        HStiffener* stiffener = nullptr;
+        const bool endOfTension =
+            !tensionRows.empty() && (row == tensionRows.front() || row == tensionRows.back());
+        if (endOfTension) {
+            if (tensionRows.size() < 2) {
+                if (stiffeners.empty()) {
+                    type = endRow;
+                } else {
+                    type = stiffenedRow;
+                    m2 = nearestAbsoluteDistanceStiffener(row, stiffeners, stiffener) - stiffener->rRed();
+                }
+            } else if (stiffeners.empty()) {
+                type = endRow;
+            } else {
+                BoltRow* neighbour;
+                const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+                const double b = nearestBolt(row, allRows, neighbour);
+                if (stiffenerIsAdjacent(d, b)) {
+                    type = stiffenedRow;
+                    const double face = d < 0 ? z - stiffener->upperFace() : stiffener->lowerFace() - z;
+                    m2 = face - stiffener->rRed();
+                } else {
+                    type = endRow;
+                }
+            }
+        } else if (stiffeners.empty()) {
+            type = innerRow;
+        } else {
+            BoltRow* neighbour;
+            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+            const double b = nearestBolt(row, allRows, neighbour);
+            if (stiffenerIsAdjacent(d, b)) {
+                type = stiffenedRow;
+                m2 = absolute(d) - stiffener->rRed();
+            } else {
+                type = innerRow;
+            }
+        }
+
+        double p = 0;
+        if (!fourBolt) {
+            e = bfc / 2 - y;
+            calcTwoBoltSingleRowStub(e, continuousColumnE1, m, m2, 0, 0, type, row);
+        } else {
+            p = four->posy2 - y;
+            e = beff / 2 - four->posy2;
+            calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, 0, type, row);
+        }
+
+        const double emin = beff / 2 - y;
+        const double ew = washerShare * row->bolt->washerDiameter;
+        row->mColumn = m;
+        row->tColumnFlange = tfc;
+
+        if (!validStub()) return;
+        if (!fourBolt) {
+            const double omega = column->omega(minLength(), webPlate);
+            calcTwoBoltTensionResistance(tfc, m, emin, ew, sumFtRd, teff, omega, true);
+        } else {
+            const double chiValue = chi(cPlate(leff2, m, tfc), boltStiffness(row));
+            calcFourBoltTensionResistance(type, tfc, e, m, p, m2, sumFtRd, teff, mu(p, m), nu(e, p), chiValue, row,
+                                          noWebReduction, true);
+        }
+        return;
+    }
+
+    BoltRow* first = rows.front();
+    BoltRow* last = rows.back();
+    const size_t n = rows.size();
+    for (HStiffener* s : stiffeners) {
+        if (first->posz > s->upperFace() && s->lowerFace() > last->posz) {
+            setError(stiffenerInGroup, false);
+            return;
+        }
+    }
+    if (last->posz < lfu) {
+        setError(belowBeam, false);
+        return;
+    }
+    if (checkMultipleRowErrors(rows)) return;
+    if (first->numberOfBolts() == 4) {
+        setError(fourBoltGroup, true);
+        return;
+    }
+    if (first->numberOfBolts() != 2) {
+        setError(onlyTwoOrFour, true);
+        return;
+    }
+
+    const double y = first->posY();
+    m = y - r;
+    e = bfc / 2 - y;
+    double sumFtRd = 0;
+    for (size_t k = 0; k < n; ++k) {
+        BoltRow* row = rows[k];
+        const double z = row->posz;
+        if (k == 0) {
+            const int i0 = indexOf(row, allRows);
+            HStiffener* stiffener;
+            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+            const double m2 = stiffener ? absolute(d) - stiffener->rRed() : 0;
+            const double p = exists(i0 + 1, allRows) ? z - allRows[i0 + 1]->posz : z - rows[1]->posz;
+            if (i0 > 0 && d > allRows[i0 - 1]->posz - z)
+                calcTwoBoltMultipleRowStub(e, hp / 2 + zp - z, m, m2, p, endRow, row);
+            else
+                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
+        } else if (k + 1 < n) {
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, innerRow, row);
+        } else {
+            const int iLast = indexOf(row, allRows);
+            HStiffener* stiffener;
+            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+            const double m2 = stiffener ? absolute(d) - stiffener->rRed() : 0;
+            const double p = rows[n - 2]->posz - z;
+            if (exists(iLast + 1, allRows) && absolute(z - allRows[iLast + 1]->posz) < absolute(d))
+                calcTwoBoltMultipleRowStub(e, z - (zp - hp / 2), m, m2, p, endRow, row);
+            else
+                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
+        }
+        sumFtRd += row->tensionResistanceSum(tfc, columnSteel);
+    }
+    const double emin = beff / 2 - y;
+    const double ew = washerShare * first->bolt->washerDiameter;
+    if (validStub()) {
+        const double omega = column->omega(minLength(), webPlate);
+        calcTwoBoltTensionResistance(tfc, m, emin, ew, sumFtRd, teff, omega, true);
+    }
+}
