@@ -1,0 +1,288 @@
+// The detail trees of the parts, T-stubs and grouping items.
+
+#include "tests/test_results_fixture.h"
+
+#include "app/RTreeItem.h"
+#include "calc/TStub.h"
+#include "files/BaseSteel.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+#include "results/BoltRowRootItem.h"
+#include "results/TStubItem.h"
+#include "results/TStubRootItem.h"
+#include "results/Outline.h"
+#include "results/WeldRootItem.h"
+
+using DetailTree = UncalculatedVariant;
+
+namespace {
+
+// The result-tree item with this text, searched depth first.
+const FX::FXTreeItem* findItem(const FX::FXTreeItem* item, const std::string& text) {
+    for (; item; item = item->getNext()) {
+        if (text == item->getText().text()) return item;
+        if (const FX::FXTreeItem* found = findItem(item->getFirst(), text)) return found;
+    }
+    return nullptr;
+}
+
+const FX::FXTreeItem* shownItem(const std::string& text) {
+    return findItem(workspace->resultTree()->getFirstItem(), text);
+}
+
+}  // namespace
+
+TEST_F(DetailTree, MemberProfileItemStaysCollapsedUnderOpenGroups) {
+    beam->createTree();
+    const FX::FXTreeItem* general = shownItem("Allgemeines:");
+    const FX::FXTreeItem* profile = shownItem("Profil: IPE300");
+    const FX::FXTreeItem* method = shownItem("Nachweisverfahren:");
+    ASSERT_TRUE(general && profile && method);
+    EXPECT_TRUE(general->isExpanded());
+    EXPECT_TRUE(method->isExpanded());
+    EXPECT_FALSE(profile->isExpanded());
+    EXPECT_EQ(profile->getParent(), general);
+    EXPECT_EQ(profile->getNumChildren(), 11);
+    std::vector<std::string> lines = shownLines();
+    EXPECT_EQ(countLine(lines, "    h: 300.0 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    tf: 10.7 mm"), 1);
+    EXPECT_EQ(countLine(lines, "  Stahlguete: S235"), 1);
+    EXPECT_EQ(countLine(lines, "  elastisch"), 1);
+
+    column->typeofproof = 0;
+    column->createTree();
+    lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  Profil: HEB300"), 1);
+    EXPECT_EQ(countLine(lines, "  plastisch"), 1);
+}
+
+TEST_F(DetailTree, WeldThicknessIsCutToWholeMillimetres) {
+    struct Case {
+        double thickness;
+        const char* shown;
+    } cases[] = {
+        {0.45, "  Dicke: 4 mm"},
+        {0.39, "  Dicke: 3 mm"},
+        {0.5, "  Dicke: 5 mm"},
+        {0.0, "  Dicke: 0 mm"},
+    };
+    for (const Case& c : cases) {
+        Weld weld("Flanschnaht Stirnblech-Traeger", c.thickness, 1);
+        weld.createTree();
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.thickness;
+    }
+}
+
+TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
+    Weld weld("Stegblechnaht", 0.4, 0);
+    weld.sigma = 12.345;
+    weld.tau = 3.0;
+    weld.proofOk = false;
+    weld.steel1 = steel;
+    weld.createTree();
+    std::vector<std::string> lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  einseitig"), 1);
+    EXPECT_FALSE(hasLineContaining(lines, "Grundwerkstoffe"));
+    EXPECT_EQ(countLine(lines, "  ! Nachweis erfuellt: nein"), 1);
+    EXPECT_EQ(countLine(lines, "  Sigma: 12.35 kN/cm2"), 1);
+    EXPECT_EQ(countLine(lines, "  Tau: 3.00 kN/cm2"), 1);
+
+    weld.setMode(1);
+    weld.steel2 = Config::getBaseSteel("S355");
+    weld.proofOk = true;
+    weld.createTree();
+    lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  beidseitig"), 1);
+    EXPECT_EQ(countLine(lines, "  Stahlguete der Grundwerkstoffe: S235 und S355"), 1);
+    EXPECT_EQ(countLine(lines, "  Nachweis erfuellt: ja"), 1);
+    EXPECT_TRUE(static_cast<const RTreeItem*>(shownItem("Nachweis erfuellt: ja"))->isBold());
+    EXPECT_EQ(countLine(lines, "Allgemeines"), 1);
+    EXPECT_EQ(countLine(lines, "Spannungen"), 1);
+}
+
+TEST_F(DetailTree, WebPlatePositionOutsideItsThreeValuesIsUndefined) {
+    WebPlate webPlate(0, 1.0, 0, 30, 0.5, steel, column);
+    struct Case {
+        int position;
+        const char* shown;
+    } cases[] = {
+        {0, "  Position: vorne"},
+        {1, "  Position: hinten"},
+        {2, "  Position: beidseitig"},
+        {3, "  Position: undefiniert"},
+        {-1, "  Position: undefiniert"},
+    };
+    for (const Case& c : cases) {
+        webPlate.position = c.position;
+        webPlate.createTree();
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.position;
+    }
+    EXPECT_EQ(countLine(shownLines(), "  Staerke: 10 mm"), 1);
+    EXPECT_EQ(countLine(shownLines(), "  Schweissnaht:   5 mm"), 1);
+}
+
+TEST_F(DetailTree, StiffnessOfABoltRowOnlyForTwoBoltRowsThatTransmitMoment) {
+    FourBoltRow* four = addFourBoltRow(10, true);
+    four->createTree();
+    std::vector<std::string> lines = shownLines();
+    EXPECT_FALSE(hasLineContaining(lines, "Steifigkeiten:"));
+    EXPECT_EQ(countLine(lines, "  Schraubenanzahl: 4"), 1);
+    EXPECT_EQ(countLine(lines, "  y1:  60 mm"), 1);
+    EXPECT_EQ(countLine(lines, "  y2: 120 mm"), 1);
+
+    TwoBoltRow* two = addTwoBoltRow(0, false);
+    two->clampInner = 13.1;
+    two->clampOuter = 17.0;
+    two->mBeam = 3.5;
+    two->tEndPlate = 2.0;
+    two->leffBeam = 20;
+    two->createTree();
+    lines = shownLines();
+    EXPECT_FALSE(hasLineContaining(lines, "Steifigkeiten:"));
+    EXPECT_EQ(countLine(lines, "  ! Momentenuebertragung: nein"), 1);
+
+    // Without a column-side m only the beam side and k10.
+    two->bendingmoment = true;
+    two->createTree();
+    lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  Momentenuebertragung: ja"), 1);
+    const FX::FXTreeItem* stiffness = shownItem("Steifigkeiten:");
+    ASSERT_NE(stiffness, nullptr);
+    ASSERT_EQ(stiffness->getNumChildren(), 2);
+    EXPECT_STREQ(stiffness->getFirst()->getText().text(), "Traeger:");
+    EXPECT_EQ(countLine(lines, "    m:  35 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    leff(min): 200 mm"), 1);
+    EXPECT_TRUE(hasLineContaining(lines, "    k5: "));
+    EXPECT_EQ(std::string(stiffness->getLast()->getText().text()).rfind("k10: ", 0), 0u);
+
+    two->mColumn = 2.5;
+    two->tColumnFlange = 1.9;
+    two->leffColumn = 18;
+    two->createTree();
+    stiffness = shownItem("Steifigkeiten:");
+    ASSERT_NE(stiffness, nullptr);
+    ASSERT_EQ(stiffness->getNumChildren(), 3);
+    EXPECT_STREQ(stiffness->getFirst()->getText().text(), "Stuetze:");
+    EXPECT_EQ(countLine(shownLines(), "    m:  25 mm"), 1);
+}
+
+TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
+    TwoBoltRow* row = addTwoBoltRow(0, true);
+    row->ftUtilization = 1.0;
+    row->fvUtilization = 1.01;
+    row->bearingUtilizationColumn = 0.2;
+    row->bearingUtilizationBeam = 2.0;
+    row->interactionColumn = 0.0;
+    row->interactionBeam = 1.5;
+    row->columnProofOk = true;
+    row->beamProofOk = false;
+    row->createTree();
+    std::vector<std::string> lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  FtEd/FtRd = 1.000 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Abscheren: FvEd/FvRd = 1.010 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  Stuetze Lochleibung: FvEd/FbRd = 0.200 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Lochleibung: FvEd/FbRd = 2.000 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  Stuetze Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 0.000 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 1.500 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Nachweise erfuellt: nein"), 1);
+    EXPECT_FALSE(static_cast<const RTreeItem*>(shownItem("Abscheren: FvEd/FvRd = 1.010 <= 1.0"))->isBold());
+}
+
+TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
+    BoltRow* row = addTwoBoltRow(10, true);
+    std::vector<BoltRow*> all = {row};
+    TStub stub(beam, column->profile()->flangeWidth(), plate, all, {row});
+    TStubItem item(&stub);
+    struct Case {
+        double ftRd1, ftRd2, ftRd3;
+        int marked;
+    } cases[] = {
+        {120, 80, 80, 3},
+        {80, 80, 120, 3},
+        {70, 80, 90, 1},
+        {90, 70, 80, 2},
+        {80, 90, 70, 3},
+        {80, 80, 80, 3},
+    };
+    for (const Case& c : cases) {
+        stub.ftRd1 = c.ftRd1;
+        stub.ftRd2 = c.ftRd2;
+        stub.ftRd3 = c.ftRd3;
+        item.createTree();
+        std::vector<std::string> lines = shownLines();
+        int red = 0;
+        for (int mode = 1; mode <= 3; ++mode) {
+            const double value = mode == 1 ? c.ftRd1 : mode == 2 ? c.ftRd2 : c.ftRd3;
+            const std::string text = Outline::format("Mode %d: %3.2f kN", mode, value);
+            const bool isRed = countLine(lines, "  ! " + text) == 1;
+            EXPECT_EQ(isRed, mode == c.marked) << c.ftRd1 << "/" << c.ftRd2 << "/" << c.ftRd3 << " mode " << mode;
+            if (isRed) ++red;
+            EXPECT_EQ(countLine(lines, "  " + text) + (isRed ? 1 : 0), 1) << text;
+        }
+        EXPECT_EQ(red, 1);
+    }
+}
+
+TEST_F(DetailTree, TStubShowsWebResistanceOnlyWhenCheckedAndLinksItsRows) {
+    BoltRow* row = addTwoBoltRow(10, true);
+    row->rowIndex = 3;
+    std::vector<BoltRow*> all = {row};
+    TStub stub(beam, column->profile()->flangeWidth(), plate, all, {row});
+    TStubItem item(&stub);
+    stub.ftRdWeb = 0;
+    stub.ftRd = 123.456;
+    item.createTree();
+    std::vector<std::string> lines = shownLines();
+    EXPECT_FALSE(hasLineContaining(lines, "Tragfaehigkeit des Stegs"));
+    EXPECT_EQ(countLine(lines, "  eff. Tragfaehigkeit des T-Stummels: 123.46 kN"), 1);
+    auto* rowLine = dynamic_cast<const RTreeItem*>(shownItem("Reihe 3"));
+    ASSERT_NE(rowLine, nullptr);
+    EXPECT_EQ(rowLine->linked(), row);
+
+    stub.ftRdWeb = 250;
+    item.createTree();
+    EXPECT_EQ(countLine(shownLines(), "  Tragfaehigkeit des Stegs: 250.00 kN"), 1);
+}
+
+TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
+    BoltRow* upper = addTwoBoltRow(10, true);
+    BoltRow* lower = addTwoBoltRow(0, true);
+    upper->rowIndex = 0;
+    lower->rowIndex = 1;
+
+    BoltRowRootItem rowsItem(&model->rows);
+    rowsItem.createTree();
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schraubenreihen", "  Reihe 0", "  Reihe 1"}));
+    EXPECT_EQ(static_cast<const RTreeItem*>(shownItem("Reihe 1"))->linked(), lower);
+
+    WeldRootItem welds({plate->flangeweld, plate->webweld});
+    welds.createTree();
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schweissnaehte", "  Flanschnaht Stirnblech-Traeger",
+                                                       "  Stegnaht Stirnblech-Traeger"}));
+    WeldRootItem noWelds(std::vector<Weld*>{});
+    noWelds.createTree();
+    EXPECT_EQ(shownLines(), std::vector<std::string>{"Schweissnaehte"});
+
+    // A T-stub with its own item is linked to it; one without is a plain line. Both stay open.
+    std::vector<BoltRow*> all = {upper, lower};
+    std::vector<TStub*> stubs = {new TStub(beam, column->profile()->flangeWidth(), plate, all, {upper, lower}),
+                                 new TStub(beam, column->profile()->flangeWidth(), plate, all, {lower})};
+    TStubItem ownItem(stubs[0]);
+    stubs[0]->treeItem = &ownItem;
+    TStubRootItem side(&stubs, true);
+    EXPECT_EQ(side.name(), "T-Stummel - stuetzenseitig");
+    EXPECT_EQ(TStubRootItem(&stubs, false).name(), "T-Stummel - traegerseitig");
+    side.createTree();
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"T-Stummel", "  Stummel 0", "    Reihe 0", "    Reihe 1",
+                                                       "  Stummel 1", "    Reihe 1"}));
+    auto* first = dynamic_cast<const RTreeItem*>(shownItem("Stummel 0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->linked(), &ownItem);
+    EXPECT_TRUE(first->isExpanded());
+    const FX::FXTreeItem* second = shownItem("Stummel 1");
+    EXPECT_EQ(dynamic_cast<const RTreeItem*>(second), nullptr);
+    EXPECT_TRUE(second->isExpanded());
+    workspace->resultTree()->clearItems();
+    for (TStub* t : stubs) delete t;
+}

@@ -1,0 +1,169 @@
+// The checker's output for every example joint file against the checked-in golden files, the
+// checker's verdicts, and the form of its JSON.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "files/Config.h"
+#include "results/Checker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The examples, as the paths the golden files were made with (relative to the source directory).
+std::vector<std::string> examples() {
+    std::vector<std::string> paths;
+    const fs::path dir = fs::path(NODRIN_SOURCE_DIR) / "examples";
+    if (fs::is_directory(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".xml") paths.push_back("examples/" + entry.path().filename().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The checker runs in the source directory, so that the paths it reports are those of the goldens.
+class InSourceDirectory : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Config::clear();
+        ASSERT_TRUE(Config::loadFile(NODRIN_SOURCE_DIR "/data/nodrin.cfg")) << Config::lastError();
+    }
+    void SetUp() override {
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        previous = cwd;
+        ASSERT_EQ(chdir(NODRIN_SOURCE_DIR), 0);
+    }
+    void TearDown() override { EXPECT_EQ(chdir(previous.c_str()), 0); }
+
+    std::string previous;
+};
+
+using CheckerGolden = InSourceDirectory;
+using CheckerVerdict = InSourceDirectory;
+
+// Each JSON number must be finite: the checker writes not-a-number as null, and no calculated
+// value of an example may be one.
+void expectNoNull(const nlohmann::json& j, const std::string& where) {
+    if (j.is_null()) {
+        ADD_FAILURE() << "null at " << where;
+    } else if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) expectNoNull(it.value(), where + "/" + it.key());
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) expectNoNull(j[i], where + "/" + std::to_string(i));
+    }
+}
+
+}  // namespace
+
+TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
+    const std::vector<std::string> files = examples();
+    if (files.empty()) GTEST_SKIP() << "no example joint files yet";
+    for (const std::string& file : files) {
+        const std::string stem = fs::path(file).stem().string();
+        const fs::path golden = fs::path("tests/golden") / stem;
+        ASSERT_TRUE(fs::exists(golden.string() + ".txt")) << "no golden text for " << file;
+        ASSERT_TRUE(fs::exists(golden.string() + ".json")) << "no golden JSON for " << file;
+
+        Checker::FileCheck text = Checker::checkFile(file, false);
+        EXPECT_EQ(text.output, readFile(golden.string() + ".txt")) << file;
+        const std::string json = Checker::jsonDocument({Checker::checkFile(file, true)});
+        EXPECT_EQ(json, readFile(golden.string() + ".json")) << file;
+
+        // Both forms agree on the verdict, and the JSON is well-formed UTF-8 without a NaN.
+        nlohmann::json parsed;
+        ASSERT_NO_THROW(parsed = nlohmann::json::parse(json)) << file;
+        const nlohmann::json& fileObject = parsed["files"][0];
+        EXPECT_TRUE(fileObject["ok"].get<bool>());
+        EXPECT_EQ(fileObject["configuration"], "onesidecolumnbeamjoint");
+        bool fails = false;
+        for (const auto& model : fileObject["models"]) {
+            fails = fails || model["resultRed"].get<bool>();
+            for (const auto& e : model["errors"]) fails = fails || e["isError"].get<bool>();
+            EXPECT_EQ(model["curve"]["rotation"].size(), 22u);
+            EXPECT_EQ(model["curve"]["moment"].size(), 22u);
+        }
+        EXPECT_EQ(text.status, fails ? Checker::failed : Checker::passed) << file;
+        for (const auto& model : fileObject["models"]) {
+            expectNoNull(model["results"], file + " results");
+            expectNoNull(model["rows"], file + " rows");
+            expectNoNull(model["curve"], file + " curve");
+        }
+    }
+}
+
+TEST_F(CheckerVerdict, FilesThatCannotBeReadAreRefusedWithTheirReason) {
+    const fs::path dir = fs::temp_directory_path() / ("nodrin_checker_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* name;
+        const char* content;  // none: the file does not exist
+    } cases[] = {
+        {"missing.xml", nullptr},
+        {"broken.xml", "<joint><configuration>onesidecolumnbeamjoint</configuration>"},
+        {"unknownprofile.xml",
+         "<joint><configuration>onesidecolumnbeamjoint</configuration>"
+         "<beam1><typeofproof>elastic</typeofproof><material>S235</material><profile>IPE999</profile></beam1>"
+         "<column><typeofproof>elastic</typeofproof><material>S235</material><profile>HEB300</profile></column>"
+         "<forces><beam1><msd>0</msd><vsd>0</vsd><nsd>0</nsd></beam1>"
+         "<column><msd>0</msd><vsd>0</vsd><nsd>0</nsd></column></forces></joint>"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.name).string();
+        if (c.content) std::ofstream(path) << c.content;
+
+        Checker::FileCheck json = Checker::checkFile(path, true);
+        EXPECT_EQ(json.status, Checker::refused) << c.name;
+        nlohmann::json parsed = nlohmann::json::parse(json.output);
+        EXPECT_EQ(parsed["file"], path);
+        EXPECT_FALSE(parsed["ok"].get<bool>());
+        EXPECT_FALSE(parsed["message"].get<std::string>().empty()) << c.name;
+
+        Checker::FileCheck text = Checker::checkFile(path, false);
+        EXPECT_EQ(text.status, Checker::refused);
+        EXPECT_EQ(text.output.rfind("=== " + path + "\n! Datei nicht geoeffnet: ", 0), 0u) << text.output;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(CheckerJson, TextsBecomeUtf8AndNumbersRoundTrip) {
+    struct Case {
+        std::string text, literal;
+    } texts[] = {
+        {"Die Voute sollte nicht steiler als 45\xB0 sein", "\"Die Voute sollte nicht steiler als 45\xC2\xB0 sein\""},
+        {"Traeger \"A\"\\B", "\"Traeger \\\"A\\\"\\\\B\""},
+        {"Modell \xC3\xBC", "\"Modell \xC3\xBC\""},  // already UTF-8 (a name from a file): kept
+        {"a\nb\x01", "\"a\\nb\\u0001\""},
+    };
+    for (const Case& c : texts) EXPECT_EQ(Checker::jsonString(c.text), c.literal);
+
+    for (double x : {0.1, 1.0 / 3.0, -2.5e-12, 1e9, 123456789.123456789}) {
+        const std::string text = Checker::jsonNumber(x);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), x) << text;
+    }
+    EXPECT_EQ(Checker::jsonNumber(0.1), "0.10000000000000001");
+    EXPECT_EQ(Checker::jsonNumber(std::nan("")), "null");
+    EXPECT_EQ(Checker::jsonNumber(HUGE_VAL), "null");
+    EXPECT_EQ(Checker::jsonNumber(-HUGE_VAL), "null");
+}

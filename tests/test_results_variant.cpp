@@ -1,0 +1,266 @@
+// The design check of a variant as its "Ergebnis" item shows it: which text a line takes, which
+// lines appear, and when a line turns red.
+
+#include "tests/test_results_fixture.h"
+
+#include "app/RTreeItem.h"
+#include "model/Haunch.h"
+#include "model/Weld.h"
+
+using VariantResultTree = UncalculatedVariant;
+
+TEST_F(VariantResultTree, FullStrengthOnlyWhenMomentResistanceExceedsTheBeams) {
+    struct Case {
+        double mjRd, beamMRd;
+        const char* shown;
+    } cases[] = {
+        {15000, 14000, "  volltragfaehig"},
+        {14000, 14000, "  teiltragfaehig"},
+        {13000, 14000, "  teiltragfaehig"},
+    };
+    for (const Case& c : cases) {
+        model->mjRd = c.mjRd;
+        model->beamProof->mRd = c.beamMRd;
+        std::vector<std::string> lines = resultLines();
+        EXPECT_EQ(countLine(lines, c.shown), 1) << c.mjRd << " vs " << c.beamMRd;
+    }
+}
+
+TEST_F(VariantResultTree, AxialForceAtTheEndPlateIsTensionOnlyWhenPositive) {
+    struct Case {
+        double nsdCut;
+        const char* shown;
+    } cases[] = {
+        {0, "    Druck: 0.0 kN"},
+        {-12, "    Druck: -12.0 kN"},
+        {5, "    Zug: 5.0 kN"},
+    };
+    for (const Case& c : cases) {
+        beamForces->nsdCut = c.nsdCut;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.nsdCut;
+    }
+}
+
+TEST_F(VariantResultTree, NegativeCompressionForceShowsAsTensionInColumnWebAndBeamFlange) {
+    struct Case {
+        double fcEd;
+        const char* shown;
+    } cases[] = {
+        {-20, "      Zug:  20 kN"},
+        {0, "      Zug:   0 kN"},
+        {30, "      Druck:  30 kN"},
+    };
+    for (const Case& c : cases) {
+        model->fcEd = c.fcEd;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 2) << c.fcEd;
+    }
+}
+
+TEST_F(VariantResultTree, RatiosTurnRedAndBoldOnlyAboveOne) {
+    struct Case {
+        double ratio;
+        bool withAxialForce;
+        const char* shown;
+    } cases[] = {
+        {1.0, false, "    Msd/Mrd = 1.000 <= 1.0"},
+        {1.0004, false, "    ! Msd/Mrd = 1.000 <= 1.0"},
+        {0.5, true, "    Msd/Mrd+Nsd/Nrd = 0.500 <= 1.0"},
+        {1.5, true, "    ! Msd/Mrd+Nsd/Nrd = 1.500 <= 1.0"},
+    };
+    for (const Case& c : cases) {
+        model->mnUtilization = c.ratio;
+        model->withAxialForce = c.withAxialForce;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.ratio;
+    }
+    model->mnUtilization = 1.5;
+    model->result->createTree();
+    const FX::FXTreeItem* joint = workspace->resultTree()->getFirstItem();
+    const FX::FXTreeItem* proof = joint->getLast()->getFirst();
+    auto* marked = dynamic_cast<const RTreeItem*>(proof);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_TRUE(marked->isBold());
+}
+
+TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {
+    model->columnWebCompressionChecked = false;
+    std::vector<std::string> lines = resultLines();
+    EXPECT_EQ(countLine(lines, "      Stegblechbeulen nicht massgebend"), 1);
+    EXPECT_FALSE(hasLineContaining(lines, "Beulen:"));
+    EXPECT_FALSE(hasLineContaining(lines, "FcwcEd/FcwcRd"));
+
+    model->columnWebCompressionChecked = true;
+    model->fcwcRd = 800;
+    model->fcwcUtilization = 1.25;
+    lines = resultLines();
+    EXPECT_EQ(countLine(lines, "      Beulen: 800 kN"), 1);
+    EXPECT_EQ(countLine(lines, "      ! FcwcEd/FcwcRd = 1.250 <= 1.0"), 1);
+    EXPECT_FALSE(hasLineContaining(lines, "Stegblechbeulen nicht massgebend"));
+}
+
+TEST_F(VariantResultTree, HaunchLinesOnlyWithAHaunch) {
+    EXPECT_FALSE(hasLineContaining(resultLines(), "Voute"));
+
+    model->haunch = new Haunch(20, 40, 15, 1, 1.5, steel, beam);
+    model->insertComponentIntoTree(model->haunch);
+    model->fcHaunchRd = 500;
+    model->fcHaunchEd = 250;
+    model->haunchUtilization = 0.5;
+    std::vector<std::string> lines = resultLines();
+    EXPECT_EQ(countLine(lines, "      Druck (Vouteneinleitung): 500 kN"), 1);
+    EXPECT_EQ(countLine(lines, "      Druck (Voute): 250 kN"), 1);
+    EXPECT_EQ(countLine(lines, "      Druck (Voute)/Widerstand Druck (Voute) = 0.500 <= 1.0"), 1);
+}
+
+TEST_F(VariantResultTree, StiffnessGroupDependsOnMomentRowsAndTheirNumber) {
+    model->k1 = 1.5;
+    model->k2 = 2.25;
+    model->k3 = 0.5;
+    model->k4 = 1.0;
+    model->k5 = 0.75;
+    model->k10 = 0.25;
+    model->keq = 0.6;
+    model->sjIni = 2500000;
+    model->sj = 1250000;
+
+    // No rows at all, and a row that transmits no moment: no stiffness.
+    EXPECT_FALSE(hasLineContaining(resultLines(), "Steifigkeiten:"));
+    BoltRow* first = addTwoBoltRow(10, false);
+    std::vector<std::string> lines = resultLines();
+    EXPECT_FALSE(hasLineContaining(lines, "Steifigkeiten:"));
+
+    // One row that transmits moment: its four coefficients, no keq.
+    first->bendingmoment = true;
+    lines = resultLines();
+    EXPECT_EQ(countLine(lines, "Steifigkeiten:"), 1);
+    EXPECT_EQ(countLine(lines, "    k1: 15.000 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    k2: 22.500 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    k3: 5.000 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    k4: 10.000 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    k5: 7.500 mm"), 1);
+    EXPECT_EQ(countLine(lines, "    k10: 2.500 mm"), 1);
+    EXPECT_FALSE(hasLineContaining(lines, "keq"));
+    EXPECT_EQ(countLine(lines, "    Sjini: 25000.0 kNm"), 1);
+    EXPECT_EQ(countLine(lines, "    Sj: 12500.0 kNm"), 1);
+
+    // A second row, even one without moment, counts: keq instead of k3..k10.
+    addTwoBoltRow(0, false);
+    lines = resultLines();
+    EXPECT_EQ(countLine(lines, "    keq: 6.000 mm"), 1);
+    for (const char* k : {"k3:", "k4:", "k5:", "k10:"}) EXPECT_FALSE(hasLineContaining(lines, k)) << k;
+}
+
+TEST_F(VariantResultTree, RigidCompressionZoneShowsInfiniteK2) {
+    addTwoBoltRow(10, true);
+    struct Case {
+        double k2;
+        const char* shown;
+    } cases[] = {
+        {1e9, "    k2: unendlich"},
+        {1000000, "    k2: 10000000.000 mm"},
+    };
+    for (const Case& c : cases) {
+        model->k2 = c.k2;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.k2;
+    }
+}
+
+TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
+    BoltRow* upper = addTwoBoltRow(10, true);
+    BoltRow* lower = addTwoBoltRow(0, true);
+    for (BoltRow* row : {upper, lower}) row->columnProofOk = row->beamProofOk = true;
+
+    model->boltsOk = true;
+    std::vector<std::string> lines = resultLines();
+    EXPECT_EQ(countLine(lines, "  Alle Nachweise erfuellt"), 1);
+
+    // The column side failed through interaction alone; a ratio of exactly 1 is no failure.
+    model->boltsOk = false;
+    upper->columnProofOk = false;
+    upper->interactionColumn = 1.2;
+    upper->ftUtilization = 1.0;
+    upper->fvUtilization = 0.4;
+    upper->bearingUtilizationColumn = 0.9;
+    upper->bearingUtilizationBeam = 1.5;  // ignored: the end-plate side passed
+    lines = resultLines();
+    EXPECT_EQ(countLine(lines, "  ! Interaktionswiderstand stuetzenseitig nicht ausreichend"), 1);
+    EXPECT_EQ(countLine(lines, "  Alle Nachweise erfuellt"), 0);
+    EXPECT_FALSE(hasLineContaining(lines, "Zugwiderstand"));
+    EXPECT_FALSE(hasLineContaining(lines, "traegerseitig"));
+
+    // Every line of the list, in the order of the rows and of the proofs, linked to its row.
+    lower->columnProofOk = false;
+    lower->ftUtilization = 1.1;
+    lower->fvUtilization = 1.1;
+    lower->bearingUtilizationColumn = 1.1;
+    lower->interactionColumn = 1.1;
+    lower->beamProofOk = false;
+    lower->bearingUtilizationBeam = 1.1;
+    lower->interactionBeam = 1.1;
+    model->result->createTree();
+    const FX::FXTreeItem* bolts = workspace->resultTree()->getFirstItem()->getNext()->getNext();
+    ASSERT_STREQ(bolts->getText().text(), "Schrauben:");
+    const char* expected[] = {
+        "Interaktionswiderstand stuetzenseitig nicht ausreichend",
+        "Zugwiderstand nicht ausreichend",
+        "Abscherwiderstand nicht ausreichend",
+        "Abscherwiderstand stuetzenseitig nicht ausreichend",
+        "Interaktionswiderstand stuetzenseitig nicht ausreichend",
+        "Abscherwiderstand traegerseitig nicht ausreichend",
+        "Interaktionswiderstand traegerseitig nicht ausreichend",
+    };
+    const BoltRow* linkedTo[] = {upper, lower, lower, lower, lower, lower, lower};
+    const FX::FXTreeItem* item = bolts->getFirst();
+    for (int i = 0; i < 7; ++i, item = item->getNext()) {
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_STREQ(item->getText().text(), expected[i]) << i;
+        auto* marked = dynamic_cast<const RTreeItem*>(item);
+        ASSERT_NE(marked, nullptr) << i;
+        EXPECT_EQ(marked->linked(), linkedTo[i]) << i;
+        EXPECT_EQ(marked->colour(), RTreeItem::red) << i;
+        EXPECT_TRUE(marked->isBold()) << i;
+    }
+    EXPECT_EQ(item, nullptr);
+}
+
+TEST_F(VariantResultTree, WeldLinesLinkToTheirWelds) {
+    model->webWeldOk = true;
+    model->flangeWeldOk = false;
+    model->result->createTree();
+    const FX::FXTreeItem* welds = workspace->resultTree()->getFirstItem()->getNext();
+    auto* web = dynamic_cast<const RTreeItem*>(welds->getFirst());
+    auto* flange = dynamic_cast<const RTreeItem*>(welds->getLast());
+    ASSERT_NE(web, nullptr);
+    ASSERT_NE(flange, nullptr);
+    EXPECT_STREQ(web->getText().text(), "Stegnaht: Alle Nachweise erfuellt");
+    EXPECT_EQ(web->colour(), RTreeItem::black);
+    EXPECT_FALSE(web->isBold());
+    EXPECT_EQ(web->linked(), plate->webweld);
+    EXPECT_STREQ(flange->getText().text(), "Flanschnaht: Schweissnahtdicke nicht ausreichend");
+    EXPECT_EQ(flange->colour(), RTreeItem::red);
+    EXPECT_TRUE(flange->isBold());
+    EXPECT_EQ(flange->linked(), plate->flangeweld);
+}
+
+TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {
+    addTwoBoltRow(10, true);
+    model->result->createTree();
+    std::vector<std::string> top;
+    for (const FX::FXTreeItem* item = workspace->resultTree()->getFirstItem(); item; item = item->getNext())
+        top.push_back(item->getText().text());
+    const std::vector<std::string> expected = {"Stirnblechanschluss (T-Stummel-Modell):", "Stirnblechschweissnaehte:",
+                                               "Schrauben:", "Stuetze:", "Traeger:", "Steifigkeiten:"};
+    EXPECT_EQ(top, expected);
+
+    // Every item that holds lines is open.
+    std::vector<const FX::FXTreeItem*> pending = {workspace->resultTree()->getFirstItem()};
+    while (!pending.empty()) {
+        const FX::FXTreeItem* item = pending.back();
+        pending.pop_back();
+        for (; item; item = item->getNext()) {
+            if (item->getFirst()) {
+                EXPECT_TRUE(item->isExpanded()) << item->getText().text();
+                pending.push_back(item->getFirst());
+            }
+        }
+    }
+}
