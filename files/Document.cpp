@@ -1,9 +1,96 @@
 #include "files/Document.h"
 
-// Placeholder until the joint file reader lands: the document stays empty.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+#include "app/LTree.h"
+#include "app/RTree.h"
+#include "files/FileError.h"
+#include "files/JointFile.h"
+#include "files/XML.h"
+#include "files/XMLBlock.h"
+#include "model/BBJoint.h"
+#include "model/Joint.h"
+#include "model/OSCBJoint.h"
+#include "model/TSCBJoint.h"
+#include "model/Workspace.h"
+
 Document::~Document() { clearDoc(); }
+
+// The new-joint wizard is not there yet; without it no joint can be made.
 bool Document::newDoc() { return false; }
-bool Document::openDoc(const std::string&) { return false; }
-void Document::saveDoc(const std::string&, bool) {}
-void Document::clearDoc() { name.clear(); }
-void Document::saveResult(const std::string&) {}
+
+bool Document::openDoc(const std::string& fileName) {
+    if (tree || theJoint) clearDoc();
+    error.clear();
+    tree = XML::readXMLFile(fileName.c_str());
+    name = fileName;
+    std::string problem;
+    if (!tree) {
+        problem = "Die Datei ist nicht lesbar oder keine XML-Datei";
+    } else {
+        try {
+            const char* configuration = tree->cTag("configuration");
+            std::string type = configuration ? configuration : "";
+            if (type == "onesidecolumnbeamjoint")
+                theJoint = new OSCBJoint(tree);
+            else if (type == "twosidecolumnbeamjoint")
+                theJoint = new TSCBJoint(tree);
+            else if (type == "beambeamjoint")
+                theJoint = new BBJoint(tree);
+            else if (!configuration)
+                throw FileError("Element 'configuration' fehlt (" + JointFile::path(tree) + "/configuration)");
+            else
+                throw FileError("Verbindungsart '" + JointFile::quote(type) + "' ist unbekannt (" +
+                                JointFile::path(tree) + "/configuration)");
+        } catch (const FileError& refusal) {
+            problem = refusal.what();
+        } catch (const std::exception& failure) {
+            problem = std::string("Die Datei konnte nicht gelesen werden: ") + failure.what();
+        }
+    }
+    if (problem.empty()) return true;
+
+    // The readers put nothing into the model tree before the whole file was read, so clearing
+    // the document leaves the workspace as empty as before.
+    clearDoc();
+    error = problem;
+    if (workspace) workspace->warning("Datei nicht geoeffnet", "Datei '" + fileName + "': " + problem);
+    return false;
+}
+
+void Document::saveDoc(const std::string& fileName, bool ask) {
+    delete tree;
+    tree = theJoint ? theJoint->getXMLBlock() : nullptr;
+    // The placeholder joint types have no element: there is nothing to write.
+    if (tree) XML::saveXMLFile(fileName.c_str(), tree, ask);
+    name = fileName;
+}
+
+void Document::clearDoc() {
+    name.clear();
+    delete tree;
+    tree = nullptr;
+    delete theJoint;
+    theJoint = nullptr;
+    if (!workspace) return;
+    // The model tree frees members, forces, variants and parts; no result line may still lead there.
+    if (LTree* models = workspace->modelTree()) models->clearItems();
+    if (RTree* results = workspace->resultTree()) results->clear();
+    workspace->showNoModel();
+}
+
+void Document::saveResult(const std::string& fileName) {
+    if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
+        std::fclose(existing);
+        if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return;
+    }
+    std::ofstream out(fileName, std::ios::out | std::ios::trunc);
+    if (!out) {
+        std::cout << "Konnte Datei '" << fileName << "' nicht zum Schreiben oeffnen" << std::endl;
+        return;
+    }
+    if (theJoint) theJoint->writeResult(out);
+}

@@ -12,6 +12,7 @@ class BaseSteel;
 class BoltSteel;
 class Bolt;
 class Profile;
+class XMLBlock;
 
 // A horizontal row of two or four bolts at one height, with the results the calculation writes into it.
 class BoltRow : public Component {
@@ -160,5 +161,10 @@ public:
 protected:
     double bearingResistance(double alphaB, double fu, double t, double e2) const override;
 };
+
+// The row of a "boltrow" element of a joint file, belonging to the model variant: a TwoBoltRow or
+// a FourBoltRow after its "numbers"; none for any other number of bolts. Throws FileError when
+// the grade or the bolt is missing or not in the catalogue.
+BoltRow* rowFactory(XMLBlock* element, BaseModel* model);
 
 #endif

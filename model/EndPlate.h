@@ -19,6 +19,7 @@ public:
              const char* elementName);
     explicit EndPlate(XMLBlock* block);
     EndPlate(EndPlate const& other);
+    ~EndPlate() override;
 
     // Reduction of the lever distances by the fillet welds: 0.8 sqrt(2) a.
     double rRedVertical() const;    // flange weld
@@ -39,6 +40,8 @@ public:
     // Both welds are model-tree items under the weld group, freed with the tree.
     Weld* flangeweld = nullptr;
     Weld* webweld = nullptr;
+    // Set when the welds are put into the model tree; until then the plate frees them itself.
+    bool weldsPlaced = false;
 };
 
 #endif

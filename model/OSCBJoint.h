@@ -153,7 +153,11 @@ public:
     double sjIni = 0;
 
 private:
+    // Frees the parts while the variant is not in the model tree; once placed, the tree owns them.
+    void discardParts();
+
     OSCBJoint* owner = nullptr;
+    bool placed = false;
 };
 
 // The result item "Ergebnis" of a variant of the one-sided joint: the whole design check.

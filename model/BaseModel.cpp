@@ -1,0 +1,65 @@
+#include "model/BaseModel.h"
+
+#include "app/LTree.h"
+#include "model/ErrorItem.h"
+#include "model/Workspace.h"
+#include "results/Outline.h"
+
+FXIMPLEMENT(BaseModel, Component, nullptr, 0)
+
+namespace {
+const char* const labelPrefix = "Modell: ";
+}
+
+BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX::FXTreeItem* item)
+    : Component(labelPrefix + name), modelItem(item), parentJoint(joint), modelName(name) {}
+
+BaseModel::~BaseModel() { delete insertMenu; }
+
+void BaseModel::setName(const std::string& name) {
+    modelName = name;
+    std::string label = labelPrefix + name;
+    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    if (tree && modelItem == this)
+        tree->setItemText(this, label.c_str());
+    else
+        setText(label.c_str());
+}
+
+void BaseModel::addError(const std::string& title, const std::string& text, bool isError, FX::FXTreeItem* item) {
+    addError(JointError(title, text, item, isError));
+}
+
+void BaseModel::addError(const JointError& error) {
+    errorList.push_back(error);
+    updateItem();
+}
+
+void BaseModel::clearErrors() {
+    errorList.clear();
+    updateItem();
+}
+
+void BaseModel::updateItem() const {
+    if (!errorItem) return;
+    bool any = !errorList.empty();
+    errorItem->setTextColour(any ? Outline::red : Outline::black);
+    errorItem->setBold(any);
+    std::string label = Outline::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
+    // The item is in the model tree from the moment it exists; the tree lays out the new width.
+    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    if (tree)
+        tree->setItemText(errorItem, label.c_str());
+    else
+        errorItem->setText(label.c_str());
+}
+
+void BaseModel::setScene() {
+    if (workspace) workspace->showModel(this);
+}
+
+void BaseModel::reCalc() {
+    clearErrors();
+    calc();
+    buildGLCanvas();
+}

@@ -1,0 +1,120 @@
+#include "model/BoltRow.h"
+
+#include <limits>
+
+#include "files/Bolt.h"
+#include "files/BoltSteel.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+#include "model/Profile.h"
+
+FXIMPLEMENT(BoltRow, Component, nullptr, 0)
+FXIMPLEMENT(TwoBoltRow, BoltRow, nullptr, 0)
+FXIMPLEMENT(FourBoltRow, BoltRow, nullptr, 0)
+
+const double BoltRow::holediffs[3] = {0.03, 0.2, 0.3};
+
+namespace {
+
+const char* const rowText = "Schraubenreihe";
+// Before the T-stubs report theirs, any effective length they find is the smaller one.
+const double noEffectiveLength = 1e9;
+
+XMLBlock* rowBlock(const BoltRow& row) {
+    XMLBlock* block = new XMLBlock("boltrow");
+    block->addTag("material", new XMLBlock::CValue(row.material ? row.material->name : std::string()));
+    block->addTag("bolt", new XMLBlock::CValue(row.bolt ? row.bolt->name : std::string()));
+    block->addTag("numbers", new XMLBlock::IValue(row.numberOfBolts()));
+    block->addTag("posz", new XMLBlock::FValue(row.posz));
+    return block;
+}
+
+void appendHoles(std::vector<ProfileHole>& holes, int count, double d0, Profile const* profile) {
+    for (int i = 0; i < count; ++i)
+        holes.emplace_back(profile->upperFlangeCenter(), profile->flangeThickness(), d0);
+}
+
+}  // namespace
+
+BoltRow::BoltRow(BoltSteel const* material, Bolt const* bolt, double posz, double holediff, BaseModel* model)
+    : Component(rowText), material(material), bolt(bolt), posz(posz), holediff(holediff), model(model) {}
+
+double BoltRow::posY() const { return std::numeric_limits<double>::quiet_NaN(); }
+
+double BoltRow::d0() const { return bolt->d + holediff; }
+
+void BoltRow::setleffColumn(double x) {
+    if (x < leffColumn) leffColumn = x;
+}
+
+void BoltRow::setleffBeam(double x) {
+    if (x < leffBeam) leffBeam = x;
+}
+
+void BoltRow::resetStiffnessValues() {
+    mColumn = 0;
+    mBeam = 0;
+    tColumnFlange = 0;
+    tEndPlate = 0;
+    leffColumn = noEffectiveLength;
+    leffBeam = noEffectiveLength;
+}
+
+TwoBoltRow::TwoBoltRow(BoltSteel const* material, Bolt const* bolt, double posz, double posy1, bool bendingmoment,
+                       double holediff, BaseModel* model)
+    : BoltRow(material, bolt, posz, holediff, model), posy1(posy1) {
+    this->bendingmoment = bendingmoment;
+}
+
+TwoBoltRow::TwoBoltRow(TwoBoltRow const& other, BaseModel* model)
+    : TwoBoltRow(other.material, other.bolt, other.posz, other.posy1, other.bendingmoment, other.holediff, model) {}
+
+void TwoBoltRow::getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const {
+    appendHoles(holes, numberOfBolts(), d0(), profile);
+}
+
+XMLBlock* TwoBoltRow::getXMLBlock() const {
+    XMLBlock* block = rowBlock(*this);
+    block->addTag("posy1", new XMLBlock::FValue(posy1));
+    block->addTag("bendingmoment", new XMLBlock::IValue(bendingmoment ? 1 : 0));
+    block->addTag("holediff", new XMLBlock::FValue(holediff));
+    return block;
+}
+
+FourBoltRow::FourBoltRow(BoltSteel const* material, Bolt const* bolt, double posz, double posy1, double posy2,
+                         bool bendingmoment, double holediff, BaseModel* model)
+    : BoltRow(material, bolt, posz, holediff, model), posy1(posy1), posy2(posy2) {
+    this->bendingmoment = bendingmoment;
+}
+
+FourBoltRow::FourBoltRow(FourBoltRow const& other, BaseModel* model)
+    : FourBoltRow(other.material, other.bolt, other.posz, other.posy1, other.posy2, other.bendingmoment,
+                  other.holediff, model) {}
+
+void FourBoltRow::getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const {
+    appendHoles(holes, numberOfBolts(), d0(), profile);
+}
+
+XMLBlock* FourBoltRow::getXMLBlock() const {
+    XMLBlock* block = rowBlock(*this);
+    block->addTag("posy1", new XMLBlock::FValue(posy1));
+    block->addTag("posy2", new XMLBlock::FValue(posy2));
+    block->addTag("bendingmoment", new XMLBlock::IValue(bendingmoment ? 1 : 0));
+    block->addTag("holediff", new XMLBlock::FValue(holediff));
+    return block;
+}
+
+BoltRow* rowFactory(XMLBlock* element, BaseModel* model) {
+    // Only rows of two or four bolts exist; any other row of the file is left out.
+    int numbers = element->iTag("numbers");
+    if (numbers != 2 && numbers != 4) return nullptr;
+    BoltSteel const* material = JointFile::boltSteel(element);
+    Bolt const* bolt = JointFile::bolt(element);
+    double posz = JointFile::real(element, "posz");
+    double posy1 = JointFile::real(element, "posy1");
+    bool bendingmoment = JointFile::integer(element, "bendingmoment") != 0;
+    double holediff = JointFile::real(element, "holediff");
+    if (numbers == 2) return new TwoBoltRow(material, bolt, posz, posy1, bendingmoment, holediff, model);
+    double posy2 = JointFile::real(element, "posy2");
+    return new FourBoltRow(material, bolt, posz, posy1, posy2, bendingmoment, holediff, model);
+}

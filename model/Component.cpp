@@ -1,0 +1,18 @@
+#include "model/Component.h"
+
+#include "app/RTreeItem.h"
+#include "results/Outline.h"
+
+FXIMPLEMENT(Component, FX::FXTreeItem, nullptr, 0)
+
+// The label the class registry's factory gives a component nobody has named yet.
+Component::Component() : FX::FXTreeItem("Name") {}
+
+Component::Component(const char* name) : FX::FXTreeItem(name ? name : "") {}
+
+void Component::createTree() const { Outline::begin(); }
+
+void Component::draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint,
+                     FX::FXint h) const {
+    paintTreeItem(this, list, dc, x, y, h, colour, bold);
+}

@@ -1,0 +1,70 @@
+#include "model/Forces.h"
+
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+
+FXIMPLEMENT(Forces, Component, nullptr, 0)
+
+Forces::Forces() {}
+
+Forces::Forces(double msd, double nsd, double vsd, double distance, const char* label, const char* elementName)
+    : Component(label),
+      msd(msd),
+      nsd(nsd),
+      vsd(vsd),
+      nsdCut(nsd),
+      vsdCut(vsd),
+      distance(distance),
+      elementName(elementName ? elementName : "") {
+    recalc();
+}
+
+Forces::Forces(XMLBlock* block, double distance, const char* label)
+    : Component(label), distance(distance), elementName(block->name()) {
+    msd = JointFile::real(block, "msd");
+    nsd = JointFile::real(block, "nsd");
+    vsd = JointFile::real(block, "vsd");
+    nsdCut = nsd;
+    vsdCut = vsd;
+    recalc();
+}
+
+Forces::Forces(const char* label) : Component(label) {}
+
+Forces::Forces(Forces const& other)
+    : Component(other.name()),
+      msd(other.msd),
+      nsd(other.nsd),
+      vsd(other.vsd),
+      msdCut(other.msdCut),
+      nsdCut(other.nsdCut),
+      vsdCut(other.vsdCut),
+      distance(other.distance) {}
+
+Forces::Forces(Forces* other, double distance)
+    : Component(other->name()),
+      msd(other->msd),
+      nsd(other->nsd),
+      vsd(other->vsd),
+      nsdCut(other->nsd),
+      vsdCut(other->vsd),
+      distance(distance),
+      elementName(other->elementName) {
+    recalc();
+}
+
+// The moment moves from the other member's axis to its face, half that member's depth away.
+void Forces::recalc() { msdCut = msd - vsd * distance * 0.5; }
+
+void Forces::recalc(double d) {
+    distance = d;
+    recalc();
+}
+
+XMLBlock* Forces::getXMLBlock() const {
+    XMLBlock* block = new XMLBlock(elementName.c_str());
+    block->addTag("msd", new XMLBlock::FValue(msd));
+    block->addTag("vsd", new XMLBlock::FValue(vsd));
+    block->addTag("nsd", new XMLBlock::FValue(nsd));
+    return block;
+}

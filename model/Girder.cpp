@@ -1,0 +1,72 @@
+#include "model/Girder.h"
+
+#include "files/BaseSteel.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+#include "model/Profile.h"
+
+FXIMPLEMENT(Girder, Component, nullptr, 0)
+FXIMPLEMENT(Beam, Girder, nullptr, 0)
+FXIMPLEMENT(Column, Girder, nullptr, 0)
+
+namespace {
+
+// The texts of the type of proof, indexed by its value.
+const char* const proof[2] = {"plastic", "elastic"};
+
+const char* const beamText = "Traeger";
+const char* const columnText = "Stuetze";
+const char* const columnElement = "column";
+
+XMLBlock* memberBlock(const char* element, const Girder& member) {
+    XMLBlock* block = new XMLBlock(element);
+    block->addTag("typeofproof", new XMLBlock::CValue(Girder::typeofProof(member.typeofproof)));
+    block->addTag("material", new XMLBlock::CValue(member.material ? member.material->name : std::string()));
+    block->addTag("profile", new XMLBlock::CValue(member.section ? member.section->name : std::string()));
+    return block;
+}
+
+// In the order of the file: type of proof, steel, profile.
+void readMember(const XMLBlock* block, Girder& member) {
+    const char* proofText = block->cTag("typeofproof");
+    member.typeofproof = Girder::typeOfProof(proofText ? proofText : "");
+    member.material = JointFile::baseSteel(block);
+    member.section = JointFile::profile(block);
+}
+
+}  // namespace
+
+Girder::Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof)
+    : Component(text), section(profile), material(steel), typeofproof(typeofproof != 0 ? 1 : 0) {}
+
+int Girder::typeOfProof(const std::string& text) { return text == proof[0] ? 0 : 1; }
+
+const char* Girder::typeofProof(int value) { return proof[value == 0 ? 0 : 1]; }
+
+Beam::Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName)
+    : Girder(beamText, profile, steel, typeofproof), elementName(elementName ? elementName : "") {}
+
+Beam::Beam(XMLBlock* block) : Girder(beamText, nullptr, nullptr, 1), elementName(block->name()) {
+    readMember(block, *this);
+}
+
+Beam::Beam(Beam const& other)
+    : Girder(other.name().c_str(), other.section, other.material, other.typeofproof),
+      viewXStart(other.viewXStart),
+      viewXEnd(other.viewXEnd),
+      elementName(other.elementName) {}
+
+XMLBlock* Beam::getXMLBlock() const { return memberBlock(elementName.empty() ? "beam1" : elementName.c_str(), *this); }
+
+Column::Column(Profile const* profile, BaseSteel const* steel, int typeofproof)
+    : Girder(columnText, profile, steel, typeofproof) {}
+
+Column::Column(XMLBlock* block) : Girder(columnText, nullptr, nullptr, 1) { readMember(block, *this); }
+
+Column::Column(Column const& other)
+    : Girder(other.name().c_str(), other.section, other.material, other.typeofproof),
+      beta(other.beta),
+      viewZBottom(other.viewZBottom),
+      viewZTop(other.viewZTop) {}
+
+XMLBlock* Column::getXMLBlock() const { return memberBlock(columnElement, *this); }

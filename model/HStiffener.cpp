@@ -1,0 +1,63 @@
+#include "model/HStiffener.h"
+
+#include <cmath>
+
+#include "files/BaseSteel.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+#include "model/Weld.h"
+
+FXIMPLEMENT(HStiffener, Component, nullptr, 0)
+
+namespace {
+const char* const stiffenerText = "Horizontalsteife";
+const char* const weldText = "Stegblechnaht";
+const int oneSided = 0;
+}  // namespace
+
+HStiffener::HStiffener(double t, double b, double posz, double weld, BaseSteel const* steel, Beam const* beam,
+                       Column const* column)
+    : Component(stiffenerText),
+      t(t),
+      b(b),
+      posz(posz),
+      material(steel),
+      beam(beam),
+      column(column),
+      weld(new Weld(weldText, weld, oneSided)) {}
+
+HStiffener::HStiffener(XMLBlock* block, Beam const* beam, Column const* column)
+    : Component(stiffenerText), beam(beam), column(column) {
+    t = JointFile::real(block, "t");
+    b = JointFile::real(block, "b");
+    posz = JointFile::real(block, "posz");
+    double a = JointFile::real(block, "weld");
+    material = JointFile::baseSteel(block);
+    weld = new Weld(weldText, a, oneSided);
+}
+
+HStiffener::HStiffener(HStiffener const& other)
+    : Component(other.name()),
+      t(other.t),
+      b(other.b),
+      posz(other.posz),
+      material(other.material),
+      beam(other.beam),
+      column(other.column),
+      weld(new Weld(*other.weld)),
+      viewLength(other.viewLength) {}
+
+HStiffener::~HStiffener() { delete weld; }
+
+// The stiffener's weld takes this much off the distance from the bolt to the stiffener face.
+double HStiffener::rRed() const { return 0.8 * std::sqrt(2.0) * weld->thickness; }
+
+XMLBlock* HStiffener::getXMLBlock() const {
+    XMLBlock* block = new XMLBlock("stiffener");
+    block->addTag("material", new XMLBlock::CValue(material ? material->name : std::string()));
+    block->addTag("t", new XMLBlock::FValue(t));
+    block->addTag("b", new XMLBlock::FValue(b));
+    block->addTag("posz", new XMLBlock::FValue(posz));
+    block->addTag("weld", new XMLBlock::FValue(weld->thickness));
+    return block;
+}

@@ -1,0 +1,58 @@
+#include "model/Haunch.h"
+
+#include <cmath>
+
+#include "files/BaseSteel.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+
+FXIMPLEMENT(Haunch, Component, nullptr, 0)
+
+namespace {
+const char* const haunchText = "Voute";
+const double pi = 3.14159265358979323846;
+}  // namespace
+
+Haunch::Haunch(double h, double w, double b, double tw, double tf, BaseSteel const* steel, Beam const* beam)
+    : Component(haunchText), h(h), w(w), b(b), tw(tw), tf(tf), material(steel), beam(beam) {}
+
+Haunch::Haunch(XMLBlock* block, Beam const* beam) : Component(haunchText), beam(beam) {
+    h = JointFile::real(block, "h");
+    w = JointFile::real(block, "w");
+    b = JointFile::real(block, "b");
+    tw = JointFile::real(block, "tw");
+    tf = JointFile::real(block, "tf");
+    material = JointFile::baseSteel(block);
+}
+
+Haunch::Haunch(Haunch const& other)
+    : Component(other.name()),
+      h(other.h),
+      w(other.w),
+      b(other.b),
+      tw(other.tw),
+      tf(other.tf),
+      material(other.material),
+      beam(other.beam) {}
+
+// A haunch of no length stands upright.
+double Haunch::angle() const { return w == 0 ? pi / 2 : std::atan(h / w); }
+
+double Haunch::angleDegree() const { return angle() * 180 / pi; }
+
+double Haunch::heightAll() const { return h + tf / (2 * std::cos(angle())); }
+
+double Haunch::widthAll() const { return w + tf / (2 * std::sin(angle())); }
+
+double Haunch::sS() const { return tf * std::sin(angle()); }
+
+XMLBlock* Haunch::getXMLBlock() const {
+    XMLBlock* block = new XMLBlock("haunch");
+    block->addTag("material", new XMLBlock::CValue(material ? material->name : std::string()));
+    block->addTag("tf", new XMLBlock::FValue(tf));
+    block->addTag("tw", new XMLBlock::FValue(tw));
+    block->addTag("w", new XMLBlock::FValue(w));
+    block->addTag("h", new XMLBlock::FValue(h));
+    block->addTag("b", new XMLBlock::FValue(b));
+    return block;
+}

@@ -1,0 +1,29 @@
+#include "model/Joint.h"
+
+#include <algorithm>
+
+#include "app/LTree.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
+
+const double Joint::_distance = 0.5;
+
+void Joint::reCalc() {
+    reCalcJoint();
+    for (BaseModel* model : models) model->reCalc();
+}
+
+void Joint::removeModel(BaseModel* model) {
+    auto found = std::find(models.begin(), models.end(), model);
+    if (found == models.end()) return;
+    models.erase(found);
+    // The tree frees the variant with all its parts.
+    if (workspace && workspace->modelTree()) workspace->modelTree()->removeItem(model);
+    if (!models.empty()) {
+        models.front()->setScene();
+    } else if (workspace) {
+        workspace->showNoModel();
+    }
+    // The detail tree may still show lines that lead into the removed variant.
+    if (workspace) workspace->redraw();
+}

@@ -1,0 +1,391 @@
+#include "model/OSCBJoint.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+#include "app/LTree.h"
+#include "calc/GirderProof.h"
+#include "calc/TStub.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/ErrorItem.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/Profile.h"
+#include "model/RootItem.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+#include "model/Workspace.h"
+#include "results/BoltRowRootItem.h"
+#include "results/Outline.h"
+#include "results/TStubRootItem.h"
+#include "results/WeldRootItem.h"
+
+FXIMPLEMENT(OSCBJoint::Model, BaseModel, nullptr, 0)
+FXIMPLEMENT(OSCBJoint::OSCBResult, Result, nullptr, 0)
+
+namespace {
+
+const char* const rootText = "Einseitige Traeger-Stuetzen-Verbindung";
+const char* const forcesText = "Einwirkungen";
+const char* const configurationText = "onesidecolumnbeamjoint";
+const char* const beamElement = "beam1";
+const char* const columnElement = "column";
+const char* const modelElement = "model";
+const char* const endPlateElement = "endplate1";
+// Every variant of this joint distributes the bolt forces plastically (any value but 1).
+const int plastic = 0;
+// The view range of the column stub in the 3D view (cm).
+const double viewColumnBottom = -70;
+const double viewColumnTop = 70;
+
+LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
+
+bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
+
+// A variant's name as the file holds it. An empty name was written as an empty element, and a
+// name starting with a digit comes back as a number; both are still the name the user gave.
+std::string variantName(const XMLBlock* block) {
+    int index = block->tagNr("name");
+    if (index < 0 && block->child("name")) return std::string();
+    if (index >= 0 && !block->cTag(index)) {
+        char buffer[32];
+        int number = block->iTag(index);
+        auto written = number == -1 ? std::to_chars(buffer, buffer + sizeof buffer, block->fTag(index))
+                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
+        return std::string(buffer, written.ptr);
+    }
+    return JointFile::text(block, "name");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The joint
+
+OSCBJoint::OSCBJoint(Beam* beam, Column* column, Forces* beamForces, Forces* columnForces)
+    : beamForces(beamForces), columnForces(columnForces), beam(beam), column(column) {
+    // The file knows the two sets of forces by these element names only.
+    if (beamForces->elementName.empty()) beamForces->elementName = beamElement;
+    if (columnForces->elementName.empty()) columnForces->elementName = columnElement;
+    setUpDirect();
+}
+
+OSCBJoint::OSCBJoint(XMLBlock* root) { setUpXML(root); }
+
+void OSCBJoint::setUpDirect() {
+    column->beta = 1.0;
+    column->viewZBottom = viewColumnBottom;
+    column->viewZTop = viewColumnTop;
+    buildTree();
+}
+
+void OSCBJoint::setUpXML(XMLBlock* root) {
+    // The whole file is read before anything goes into the model tree: a refused file leaves
+    // nothing behind, and what was built is freed here.
+    std::unique_ptr<Beam> newBeam(new Beam(JointFile::child(root, beamElement)));
+    std::unique_ptr<Column> newColumn(new Column(JointFile::child(root, columnElement)));
+    XMLBlock* forces = JointFile::child(root, "forces");
+    std::unique_ptr<Forces> newBeamForces(
+        new Forces(JointFile::child(forces, beamElement), newColumn->profile()->height(), "Traeger"));
+    std::unique_ptr<Forces> newColumnForces(
+        new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
+    std::vector<std::unique_ptr<Model>> newModels;
+    for (XMLBlock* block : root->children()) {
+        if (!named(block, modelElement)) continue;
+        newModels.emplace_back(new Model(block, newBeam.get(), newColumn.get(), this));
+        newModels.back()->curveNumber = static_cast<int>(newModels.size()) - 1;
+    }
+
+    beam = newBeam.release();
+    column = newColumn.release();
+    beamForces = newBeamForces.release();
+    columnForces = newColumnForces.release();
+    for (std::unique_ptr<Model>& model : newModels) models.push_back(model.release());
+
+    buildTree();
+    column->beta = 1.0;
+    for (BaseModel* model : models) model->calc();
+    column->viewZBottom = viewColumnBottom;
+    column->viewZTop = viewColumnTop;
+    for (auto model = models.rbegin(); model != models.rend(); ++model) (*model)->buildGLCanvas();
+    if (!models.empty()) models.front()->setScene();
+}
+
+void OSCBJoint::buildTree() {
+    LTree* tree = modelTree();
+    if (!tree) return;
+    rootItem = new RootItem(rootText, this);
+    tree->appendItem(nullptr, rootItem);
+    tree->appendItem(rootItem, column);
+    tree->appendItem(rootItem, beam);
+    forcesItem = tree->appendItem(rootItem, new Component(forcesText));
+    tree->appendItem(forcesItem, beamForces);
+    tree->appendItem(forcesItem, columnForces);
+    columnBottomForces = result(columnForces, beamForces);
+    columnBottomForces->editable = false;
+    tree->appendItem(forcesItem, columnBottomForces);
+    tree->expandTree(rootItem);
+    tree->expandTree(forcesItem);
+    for (BaseModel* model : models) model->buildTree(nullptr);
+}
+
+XMLBlock* OSCBJoint::getXMLBlock() const {
+    XMLBlock* root = new XMLBlock("joint");
+    root->addTag("configuration", new XMLBlock::CValue(configurationText));
+    root->addChild(beam->getXMLBlock());
+    root->addChild(column->getXMLBlock());
+    XMLBlock* forces = new XMLBlock("forces");
+    forces->addChild(beamForces->getXMLBlock());
+    forces->addChild(columnForces->getXMLBlock());
+    root->addChild(forces);
+    for (BaseModel* model : models) root->addChild(model->getXMLBlock());
+    return root;
+}
+
+void OSCBJoint::writeResult(std::ostream& out) const {
+    for (BaseModel* model : models) model->writeResult(out);
+}
+
+// Asking for a new variant needs the new-variant dialog, which is not part of the model; until a
+// workspace can ask for it, no variant is made here.
+void OSCBJoint::newModel() {}
+
+void OSCBJoint::newModel(BaseModel* model) {
+    model->curveNumber = static_cast<int>(models.size());
+    models.push_back(model);
+    model->buildTree(nullptr);
+    model->calc();
+    model->buildGLCanvas();
+    model->setScene();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A variant
+
+OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
+    : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
+    distribution = plastic;
+    result = new OSCBResult(this);
+}
+
+OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
+    : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
+    distribution = plastic;
+    try {
+        XMLBlock* plate = JointFile::child(block, endPlateElement);
+        endPlate = new EndPlate(plate);
+        for (XMLBlock* element : plate->children()) {
+            if (!named(element, "boltrow")) continue;
+            if (BoltRow* row = rowFactory(element, this)) rows.push_back(row);
+        }
+        if (XMLBlock* element = plate->child("backingplate")) backingPlate = new BackingPlate(element);
+        if (XMLBlock* element = plate->child("haunch")) haunch = new Haunch(element, beam);
+        if (XMLBlock* element = block->child("webplate")) webPlate = new WebPlate(element, column);
+        for (XMLBlock* element : block->children())
+            if (named(element, "stiffener")) stiffeners.push_back(new HStiffener(element, beam, column));
+        result = new OSCBResult(this);
+    } catch (...) {
+        // The destructor does not run for a variant that was never completed.
+        discardParts();
+        throw;
+    }
+}
+
+OSCBJoint::Model::Model(const Model& other)
+    : BaseModel(other.parentJoint, &other, other.modelName, nullptr),
+      endPlate(new EndPlate(*other.endPlate)),
+      beam(other.beam),
+      column(other.column),
+      owner(other.owner) {
+    distribution = plastic;
+    if (other.haunch) haunch = new Haunch(*other.haunch);
+    if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
+    if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
+    for (BoltRow* row : other.rows) rows.push_back(row->copy(this));
+    for (HStiffener* stiffener : other.stiffeners) stiffeners.push_back(new HStiffener(*stiffener));
+    result = new OSCBResult(this);
+}
+
+OSCBJoint::Model::~Model() {
+    // The parts may be gone already (the tree frees children first): only the variant's own
+    // calculation data is released here.
+    for (TStub* tstub : columnTStubs) delete tstub;
+    for (TStub* tstub : endPlateTStubs) delete tstub;
+    delete beamProof;
+    delete columnProof;
+    if (!placed) discardParts();
+}
+
+void OSCBJoint::Model::discardParts() {
+    delete endPlate;
+    for (BoltRow* row : rows) delete row;
+    for (HStiffener* stiffener : stiffeners) delete stiffener;
+    delete haunch;
+    delete webPlate;
+    delete backingPlate;
+    delete result;
+    endPlate = nullptr;
+    rows.clear();
+    stiffeners.clear();
+    haunch = nullptr;
+    webPlate = nullptr;
+    backingPlate = nullptr;
+    result = nullptr;
+}
+
+void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
+    LTree* tree = modelTree();
+    if (!tree) return;
+    if (before)
+        tree->insertItem(before, nullptr, this);
+    else
+        tree->appendItem(nullptr, this);
+    modelItem = this;
+    placed = true;
+
+    tree->appendItem(this, endPlate);
+    boltRowRootItem = new BoltRowRootItem(&rows);
+    boltRowItem = boltRowRootItem;
+    tree->appendItem(endPlate, boltRowRootItem);
+    for (BoltRow* row : rows) tree->appendItem(boltRowRootItem, row);
+    columnTStubItem = new TStubRootItem(&columnTStubs, true);
+    tree->appendItem(endPlate, columnTStubItem);
+    endPlateTStubItem = new TStubRootItem(&endPlateTStubs, false);
+    tree->appendItem(endPlate, endPlateTStubItem);
+    weldRootItem = new WeldRootItem({endPlate->flangeweld, endPlate->webweld});
+    tree->appendItem(endPlate, weldRootItem);
+    tree->appendItem(weldRootItem, endPlate->flangeweld);
+    tree->appendItem(weldRootItem, endPlate->webweld);
+    endPlate->weldsPlaced = true;
+
+    for (HStiffener* stiffener : stiffeners) tree->appendItem(this, stiffener);
+    if (webPlate) tree->appendItem(this, webPlate);
+    if (backingPlate) tree->appendItem(this, backingPlate);
+    if (haunch) tree->appendItem(this, haunch);
+    errorItem = new ErrorItem(this);
+    tree->appendItem(this, errorItem);
+    updateItem();
+    tree->appendItem(this, result);
+
+    tree->expandTree(this);
+    tree->expandTree(endPlate);
+    tree->expandTree(boltRowRootItem);
+}
+
+void OSCBJoint::Model::createTree() const {
+    Outline::begin();
+    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
+    Outline::line(general, distribution == 1 ? "elastische Verteilung der Schraubenkraefte"
+                                             : "plastische Verteilung der Schraubenkraefte");
+}
+
+XMLBlock* OSCBJoint::Model::getXMLBlock() const {
+    XMLBlock* block = new XMLBlock(modelElement);
+    block->addTag("name", new XMLBlock::CValue(modelName));
+    block->addTag("distributionofboldloads", new XMLBlock::CValue("plastic"));
+    XMLBlock* plate = endPlate->getXMLBlock();
+    block->addChild(plate);
+    for (BoltRow* row : rows) plate->addChild(row->getXMLBlock());
+    for (HStiffener* stiffener : stiffeners) block->addChild(stiffener->getXMLBlock());
+    if (haunch) plate->addChild(haunch->getXMLBlock());
+    if (webPlate) block->addChild(webPlate->getXMLBlock());
+    if (backingPlate) plate->addChild(backingPlate->getXMLBlock());
+    return block;
+}
+
+void OSCBJoint::Model::insertComponentIntoTree(Component* part) {
+    LTree* tree = modelTree();
+    if (!tree || !part) return;
+    // The variant's items keep the order stiffeners, web plate, backing plate, haunch, errors.
+    FX::FXTreeItem* before = nullptr;
+    if (dynamic_cast<BoltRow*>(part)) {
+        tree->appendItem(boltRowRootItem, part);
+        return;
+    }
+    if (dynamic_cast<Haunch*>(part))
+        before = errorItem;
+    else if (dynamic_cast<BackingPlate*>(part))
+        before = haunch ? static_cast<FX::FXTreeItem*>(haunch) : errorItem;
+    else if (dynamic_cast<WebPlate*>(part))
+        before = backingPlate ? static_cast<FX::FXTreeItem*>(backingPlate)
+                 : haunch     ? static_cast<FX::FXTreeItem*>(haunch)
+                              : errorItem;
+    else if (dynamic_cast<HStiffener*>(part))
+        before = webPlate       ? static_cast<FX::FXTreeItem*>(webPlate)
+                 : backingPlate ? static_cast<FX::FXTreeItem*>(backingPlate)
+                 : haunch       ? static_cast<FX::FXTreeItem*>(haunch)
+                                : errorItem;
+    else
+        return;
+    tree->insertItem(before, this, part);
+}
+
+void OSCBJoint::Model::removeBoltRow(BoltRow* row) {
+    auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end()) return;
+    rows.erase(found);
+    if (LTree* tree = modelTree()) tree->removeItem(row);
+    reCalc();
+    setScene();
+}
+
+void OSCBJoint::Model::removeHStiffener(HStiffener* stiffener) {
+    auto found = std::find(stiffeners.begin(), stiffeners.end(), stiffener);
+    if (found == stiffeners.end()) return;
+    stiffeners.erase(found);
+    if (LTree* tree = modelTree()) tree->removeItem(stiffener);
+    reCalc();
+    setScene();
+}
+
+void OSCBJoint::Model::removeHaunch(Haunch*) {
+    if (haunch) {
+        if (LTree* tree = modelTree()) tree->removeItem(haunch);
+        haunch = nullptr;
+    }
+    reCalc();
+    setScene();
+}
+
+void OSCBJoint::Model::removeWebPlate(WebPlate*) {
+    if (webPlate) {
+        if (LTree* tree = modelTree()) tree->removeItem(webPlate);
+        webPlate = nullptr;
+    }
+    reCalc();
+    setScene();
+}
+
+void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
+    if (backingPlate) {
+        if (LTree* tree = modelTree()) tree->removeItem(backingPlate);
+        backingPlate = nullptr;
+    }
+    reCalc();
+    setScene();
+}
+
+Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
+
+Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }
+
+bool OSCBJoint::Model::hasTensionRow() const {
+    for (BoltRow* row : rows)
+        if (row->bendingmoment) return true;
+    return false;
+}
+
+void OSCBJoint::Model::setResultRed() {
+    if (result) result->setTextColour(FXRGB(255, 0, 0));
+}
+
+OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}

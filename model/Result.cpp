@@ -1,0 +1,5 @@
+#include "model/Result.h"
+
+FXIMPLEMENT(Result, Component, nullptr, 0)
+
+Result::Result(BaseModel* model) : Component("Ergebnis"), variant(model) { setBold(true); }

@@ -1,0 +1,12 @@
+#include "model/RootItem.h"
+
+#include "model/Joint.h"
+#include "results/Outline.h"
+
+FXIMPLEMENT(RootItem, Component, nullptr, 0)
+
+void RootItem::createTree() const {
+    Outline::begin();
+    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
+    if (joint) Outline::line(general, Outline::format("beta (Uebertragungsparameter): %3.1f", joint->beta()));
+}

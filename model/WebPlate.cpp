@@ -1,0 +1,76 @@
+#include "model/WebPlate.h"
+
+#include <cstring>
+
+#include "files/BaseSteel.h"
+#include "files/JointFile.h"
+#include "files/XMLBlock.h"
+#include "model/Weld.h"
+
+FXIMPLEMENT(WebPlate, Component, nullptr, 0)
+
+const char* const WebPlate::web_position[3] = {"vorne", "hinten", "beidseitig"};
+
+namespace {
+
+const char* const plateText = "zusaetzliches Stegblech";
+const char* const weldText = "Stegblechnaht";
+const int oneSided = 0;
+// The file's texts of the positions 0 (front), 1 (back) and 2 (both sides).
+const char* const filePosition[3] = {"front", "back", "both"};
+const int bothSides = 2;
+
+}  // namespace
+
+WebPlate::WebPlate(int position, double t, double posz, double h, double weld, BaseSteel const* steel,
+                   Column const* column)
+    : Component(plateText),
+      t(t),
+      posz(posz),
+      h(h),
+      material(steel),
+      column(column),
+      position(position),
+      weld(new Weld(weldText, oneSided)) {
+    this->weld->thickness = weld;
+}
+
+WebPlate::WebPlate(XMLBlock* block, Column const* column) : Component(plateText), column(column) {
+    t = JointFile::real(block, "t");
+    posz = JointFile::real(block, "posz");
+    h = JointFile::real(block, "h");
+    double a = JointFile::real(block, "weld");
+    material = JointFile::baseSteel(block);
+    const char* text = block->cTag("position");
+    position = bothSides;
+    for (int i = 0; i < bothSides; ++i)
+        if (text && std::strcmp(text, filePosition[i]) == 0) position = i;
+    weld = new Weld(weldText, a, oneSided);
+}
+
+WebPlate::WebPlate(WebPlate const& other)
+    : Component(other.name()),
+      t(other.t),
+      posz(other.posz),
+      h(other.h),
+      material(other.material),
+      column(other.column),
+      position(other.position),
+      weld(new Weld(*other.weld)),
+      viewFrontFace(other.viewFrontFace),
+      viewBackFace(other.viewBackFace) {}
+
+WebPlate::~WebPlate() { delete weld; }
+
+XMLBlock* WebPlate::getXMLBlock() const {
+    XMLBlock* block = new XMLBlock("webplate");
+    block->addTag("material", new XMLBlock::CValue(material ? material->name : std::string()));
+    block->addTag("t", new XMLBlock::FValue(t));
+    block->addTag("h", new XMLBlock::FValue(h));
+    block->addTag("posz", new XMLBlock::FValue(posz));
+    block->addTag("posy", new XMLBlock::FValue(posy));
+    int index = position >= 0 && position <= bothSides ? position : bothSides;
+    block->addTag("position", new XMLBlock::CValue(filePosition[index]));
+    block->addTag("weld", new XMLBlock::FValue(weld->thickness));
+    return block;
+}
