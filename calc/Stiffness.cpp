@@ -1,6 +1,8 @@
 // Rotational stiffness of a variant of the one-sided joint by the component method, and its
 // moment-rotation curve. k in cm, S in kNcm/rad, moments in kNcm, rotations in rad.
 
+#include "calc/Stiffness.h"
+
 #include <cmath>
 
 #include "model/BoltRow.h"
@@ -22,17 +24,22 @@ const double curveExponent = 2.7;
 const int curveSteps = 20;
 const int curvePoints = 2 + curveSteps;
 
-// Initial stiffness from the lever arm and the springs in series: E z^2 / Σ 1/k.
-double initialStiffness(double z, double sumOfFlexibilities) {
-    return youngsModulus * z * z / sumOfFlexibilities;
-}
-
 // Stiffness ratio μ = (1.5 Mj / MjRd)^ψ beyond two thirds of the moment resistance.
 double stiffnessRatio(double mj, double mjRd) {
     return std::pow(1.5 * mj / mjRd, curveExponent);
 }
 
 }  // namespace
+
+double JOINT_STIFFNESS::initialStiffness(double z, std::initializer_list<double> k) {
+    double flexibility = 0;
+    for (double ki : k) flexibility += 1 / ki;
+    return youngsModulus * z * z / flexibility;
+}
+
+double JOINT_STIFFNESS::secantStiffness(double sjIni) {
+    return sjIni / secantStiffnessRatio;
+}
 
 void OSCBJoint::Model::calcStiffness() {
     // Without rows, or without a lever arm, the joint has no rotational stiffness.
@@ -48,16 +55,16 @@ void OSCBJoint::Model::calcStiffness() {
         k4 = row->k4();
         k5 = row->k5();
         k10 = row->k10();
-        sjIni = initialStiffness(z, 1 / k1 + 1 / k2 + 1 / k3 + 1 / k4 + 1 / k5 + 1 / k10);
+        sjIni = JOINT_STIFFNESS::initialStiffness(z, {k1, k2, k3, k4, k5, k10});
     } else {
         // The tension rows act as one equivalent spring at the lever arm z.
         double sumKeffH = 0;
         for (BoltRow const* row : rows)
             if (row->bendingmoment) sumKeffH += row->keff * row->leverArm;
         keq = sumKeffH / z;
-        sjIni = initialStiffness(z, 1 / k1 + 1 / k2 + 1 / keq);
+        sjIni = JOINT_STIFFNESS::initialStiffness(z, {k1, k2, keq});
     }
-    sj = sjIni / secantStiffnessRatio;
+    sj = JOINT_STIFFNESS::secantStiffness(sjIni);
 }
 
 bool OSCBJoint::Model::curve(MPhiCurve& out) const {

@@ -1,0 +1,252 @@
+// Detailing checks of the end-plate side and of the column side: which finding, with which
+// text and number, and where the limits lie.
+//
+// The joint: IPE 300 beam (b 15, tw 0.71, flanges 13.93..15 and -15..-13.93), HEB 300 column
+// (b 30, tw 1.1, tf 1.9), end plate 2.0 x 40 x 15 from -18 to 22. M20: d0 = 2.2 with the
+// 0.2 clearance, nut 3.3515 wide, c = min(0.9 * 2 + 2, 3.5) = 3.5. M12: d0 = 1.4, nut 2.2955,
+// c = 0.9 * 1.2 + 2 = 3.08.
+
+#include <functional>
+
+#include "model/Joint.h"
+#include "test_calc2_fixture.h"
+
+namespace {
+
+enum Side { plateSide, columnSide };
+
+class Calc2Checks : public Calc2Joint {
+public:
+    void SetUp() override {
+        Calc2Joint::SetUp();
+        makeModel();
+    }
+
+    void check(Side side) {
+        model->clearErrors();
+        if (side == plateSide)
+            Joint::checkPlausibility(endPlate, beam, model->haunch, model->rows, model);
+        else
+            Joint::checkPlausibility(column, beam, endPlate, model->webPlate, model->haunch, model->backingPlate,
+                                     model->stiffeners, model->rows, model);
+    }
+
+    // Findings with this text; a text ending in '*' stands for every text that begins with it.
+    int count(const std::string& text, bool isError) const {
+        bool prefix = !text.empty() && text.back() == '*';
+        std::string stem = prefix ? text.substr(0, text.size() - 1) : text;
+        int n = 0;
+        for (const JointError& e : model->errors()) {
+            bool match = prefix ? e.text.compare(0, stem.size(), stem) == 0 : e.text == text;
+            if (match && e.isError == isError) ++n;
+        }
+        return n;
+    }
+
+    JointError const* find(const std::string& text) const {
+        for (const JointError& e : model->errors())
+            if (e.text == text) return &e;
+        return nullptr;
+    }
+};
+
+struct Case {
+    const char* name;
+    Side side;
+    std::function<void(Calc2Checks&)> build;
+    std::string text;
+    bool isError;
+    int expected;
+};
+
+const double halfBeamWeb = 0.71 / 2;
+const double halfColumnWeb = 1.1 / 2;
+
+}  // namespace
+
+TEST_F(Calc2Checks, FindingsAndTheirLimits) {
+    const char* holeAlong = "Lochabstand in Kraftrichtung zu gering";
+    const char* webWarning = "Konstruktiver Abstand zum Traegersteg evt. zu gering";
+    const char* webError = "Konstruktiver Abstand zum Traegersteg zu gering";
+    const char* flangeError = "Konstruktiver Abstand zum Traegerflansch zu gering";
+    const char* flangeWarning = "Konstruktiver Abstand zum Traegerflansch evt. zu gering";
+    const char* steep = "Die Voute sollte nicht steiler als 45\xB0 sein";
+    const Case cases[] = {
+        // 2.2 * 2.2 = 4.84 cm between rows
+        {"rows 4.84 apart", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.5); t.addRow(0.16, 4.5); }, holeAlong,
+         true, 0},
+        {"rows 4.83 apart", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.5); t.addRow(0.17, 4.5); }, holeAlong,
+         true, 1},
+        {"the larger hole counts", plateSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5, t.m12); t.addRow(0.2, 4.5); }, holeAlong, true, 1},
+        {"across: 2.4 d0 = 5.28 between the bolts", plateSide, [](Calc2Checks& t) { t.addFourBoltRow(5, 1.5, 6.77); },
+         "Lochabstand quer zur Kraftrichtung zu gering", true, 1},
+        {"edge across: 1.2 d0 = 2.64 to the plate edge", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.87); },
+         "Randabstand quer zur Kraftrichtung zu gering", true, 1},
+        {"edge across at the limit", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.86); },
+         "Randabstand quer zur Kraftrichtung zu gering", true, 0},
+        {"edge along: upper plate edge", plateSide, [](Calc2Checks& t) { t.addRow(19.37, 4.5); },
+         "Randabstand in Kraftrichtung zu gering", true, 1},
+        {"edge along: lower plate edge", plateSide, [](Calc2Checks& t) { t.addRow(-15.37, 4.5); },
+         "Randabstand in Kraftrichtung zu gering", true, 1},
+
+        // Room for the wrench beside the beam web: the nut half 1.676 (M20), 1.148 (M12).
+        {"M20 at 3.49 from the web", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.49 + halfBeamWeb); }, webWarning,
+         false, 1},
+        {"M20 at 3.51 from the web", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.51 + halfBeamWeb); }, webWarning,
+         false, 0},
+        {"M20 at 3.6: c is cut to 3.5", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.6 + halfBeamWeb); },
+         webWarning, false, 0},
+        {"M12 at 3.07 from the web", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.07 + halfBeamWeb, t.m12); },
+         webWarning, false, 1},
+        {"M12 at 3.09 from the web", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.09 + halfBeamWeb, t.m12); },
+         webWarning, false, 0},
+        {"M20 at 1.5 from the web", plateSide, [](Calc2Checks& t) { t.addRow(5, 1.5 + halfBeamWeb); }, webError, true,
+         1},
+        {"M20 at 1.5 from the web, no warning too", plateSide, [](Calc2Checks& t) { t.addRow(5, 1.5 + halfBeamWeb); },
+         webWarning, false, 0},
+
+        // Beam flanges
+        {"row on the upper flange's upper edge", plateSide, [](Calc2Checks& t) { t.addRow(15, 4.5); }, flangeError,
+         true, 1},
+        {"... and no warning besides", plateSide, [](Calc2Checks& t) { t.addRow(15, 4.5); }, flangeWarning, false, 0},
+        {"row 2 cm above the flange", plateSide, [](Calc2Checks& t) { t.addRow(17, 4.5); }, flangeWarning, false, 1},
+        {"row c = 3.5 above the flange", plateSide, [](Calc2Checks& t) { t.addRow(18.5, 4.5); }, flangeWarning, false,
+         0},
+        {"row on the lower flange", plateSide, [](Calc2Checks& t) { t.addRow(-14, 4.5); }, flangeError, true, 1},
+
+        // End plate, welds, haunch
+        {"plate 0.55 narrower than the flange", plateSide, [](Calc2Checks& t) { t.endPlate->b = 14.45; },
+         "Stirnblech um 5 mm zu schmall", true, 1},
+        {"plate as wide as the flange", plateSide, [](Calc2Checks& t) { t.endPlate->b = 15; },
+         "Stirnblech um *", true, 0},
+        // -15 - 0.5 * 0.6 / sqrt(2) + 14 = -1.212 cm
+        {"plate short below the beam", plateSide,
+         [](Calc2Checks& t) { t.endPlate->posz = 4; t.endPlate->h = 36; }, "Stirnblech unten um 12 mm zu kurz", true,
+         1},
+        // with a haunch of h = 10: -14.465 - 10 - 0.212 + 18 = -6.677 cm
+        {"plate short below the haunch", plateSide, [](Calc2Checks& t) { t.addHaunch(10, 30); },
+         "Stirnblech unten um 66 mm zu kurz", true, 1},
+        // 0.34 cm next to the 2.5 cm plate: (sqrt(25) - 0.5) / 10 - 0.34 = 0.11 cm, raised to 2 mm
+        {"flange weld 0.11 too thin", plateSide,
+         [](Calc2Checks& t) { t.endPlate->t = 2.5; t.endPlate->flangeweld->setThickness(0.34); },
+         "Flanschnaht um 2 mm zu schwach.", false, 1},
+        // 0.4 next to 2.5: 0.05 cm, raised to 1 mm
+        {"web weld 0.05 too thin", plateSide, [](Calc2Checks& t) { t.endPlate->t = 2.5; },
+         "Stegnaht um 1 mm zu schwach.", false, 1},
+        {"haunch h 20 w 15", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 15); }, steep, false, 1},
+        {"haunch h 20 w 25", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 25); }, steep, false, 0},
+        {"haunch at 45 degrees", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 20); }, steep, false, 0},
+        {"haunch narrower than the flange", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 30, 14); },
+         "Die Voutenbreite muss mindestens der des Traegerflansch entsprechen", true, 1},
+        {"haunch of another steel", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 30)->material = t.s355; },
+         "Voute und Traeger haben unterschiedliche Stahlgueten", true, 1},
+
+        // Column side: flange edge, web and stiffeners
+        {"column edge across", columnSide, [](Calc2Checks& t) { t.addRow(5, 12.37); },
+         "Randabstand quer zur Kraftrichtung zu gering", true, 1},
+        {"column edge across, outer bolt", columnSide, [](Calc2Checks& t) { t.addFourBoltRow(5, 4.5, 12.37); },
+         "Randabstand quer zur Kraftrichtung zu gering", true, 1},
+        {"nut 3.3515 does not fit beside the column web", columnSide,
+         [](Calc2Checks& t) { t.addRow(5, 3.3 + halfColumnWeb); }, "Konstruktiver Abstand zum Stuetzensteg zu gering",
+         true, 1},
+        {"nut fits, clearance does not", columnSide, [](Calc2Checks& t) { t.addRow(5, 3.45 + halfColumnWeb); },
+         "Konstruktiver Abstand zum Stuetzensteg evt. zu gering", false, 1},
+        {"stiffener face 2.5 below the row", columnSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5); t.addStiffener(2); },
+         "Konstruktiver Abstand zu Horizontalsteife zu gering", true, 1},
+        {"stiffener face 3.4 below the row", columnSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5); t.addStiffener(1.1); },
+         "Konstruktiver Abstand zu Horizontalsteife evt. zu gering", false, 1},
+        {"stiffener face 4.5 below the row", columnSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5); t.addStiffener(0); },
+         "Konstruktiver Abstand zu Horizontalsteife evt. zu gering", false, 0},
+        {"stiffener of another steel", columnSide, [](Calc2Checks& t) { t.addStiffener(-20, 1, 10, 0.5, t.s355); },
+         "Steife und Stuetze haben unterschiedliche Stahlgueten", true, 1},
+        // 0.1 cm next to the 1.9 cm column flange: (sqrt(19) - 0.5)/10 - 0.1 = 0.286 cm -> 2 mm
+        {"stiffener weld too thin", columnSide, [](Calc2Checks& t) { t.addStiffener(-20, 1, 10, 0.1); },
+         "Schweissnaht an horizontaler Steife um 2 mm zu schwach.", false, 1},
+
+        // Backing plate from 0 to 10
+        {"backing plate without rows", columnSide, [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech umfasst keine einzige Schraubenreihe", true, 1},
+        {"backing plate beside the rows", columnSide,
+         [](Calc2Checks& t) { t.addRow(-5, 4.5); t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech umfasst keine einzige Schraubenreihe", true, 1},
+        {"backing plate around its row", columnSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5); t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech umfasst keine einzige Schraubenreihe", true, 0},
+        // 10 - 7.5 - 2 * 2 = -1.5 cm
+        {"backing plate short above", columnSide,
+         [](Calc2Checks& t) { t.addRow(7.5, 4.5); t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech oben um 15 mm zu kurz", true, 1},
+        // 0 + 2 * 2 - 2 = 2 cm
+        {"backing plate short below", columnSide,
+         [](Calc2Checks& t) { t.addRow(2, 4.5); t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech unten um 20 mm zu kurz", true, 1},
+        {"backing plate lower than a T-stub needs", columnSide,
+         [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5)->shortfall = 0.55; },
+         "Hoehe des Unterlagsblech um 5 mm zu kurz", true, 1},
+        {"stiffener upper face at the plate's upper edge, lower face inside", columnSide,
+         [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); t.addStiffener(9, 2); }, "Kollision: Unterlagsblech-Steife",
+         true, 1},
+        {"stiffener enclosing the plate", columnSide,
+         [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); t.addStiffener(5, 12); }, "Kollision: Unterlagsblech-Steife",
+         true, 0},
+        {"stiffener below the plate, touching it", columnSide,
+         [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); t.addStiffener(-1, 2); }, "Kollision: Unterlagsblech-Steife",
+         true, 0},
+
+        // Web plate; the column web's effective width is 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + 2 * 1.07
+        // = 27.907, so the plate must reach 14.465 + 13.954 = 28.419 up and as far down.
+        {"web plate 50 high: short above", columnSide,
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 34 mm zu kurz", true, 1},
+        {"web plate 50 high: short below", columnSide,
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 34 mm zu kurz", true, 1},
+        {"web plate 60 high", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.6); },
+         "Stegblech *", true, 0},
+        {"web plate thinner than the web", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.0, 0, 60, 0.6); },
+         "Zusaetzliches Stegblech darf nicht duenner als der Stuetzensteg sein.", true, 1},
+        // 0.1 cm next to the 1.1 cm web: (sqrt(11) - 0.5)/10 - 0.1 = 0.182 cm -> 1 mm
+        {"web plate weld too thin", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.1); },
+         "Schweissnaht am zusaetzlichen Stegblech um 1 mm zu schwach.", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        check(c.side);
+        EXPECT_EQ(count(c.text, c.isError), c.expected);
+    }
+}
+
+TEST_F(Calc2Checks, FindingsPointAtThePartAtFault) {
+    BoltRow* row = addRow(15, 4.5);
+    endPlate->t = 2.5;
+    endPlate->flangeweld->setThickness(0.34);
+    Haunch* haunch = addHaunch(20, 15);
+    check(plateSide);
+    ASSERT_NE(find("Konstruktiver Abstand zum Traegerflansch zu gering"), nullptr);
+    EXPECT_EQ(find("Konstruktiver Abstand zum Traegerflansch zu gering")->item, row);
+    ASSERT_NE(find("Flanschnaht um 2 mm zu schwach."), nullptr);
+    EXPECT_EQ(find("Flanschnaht um 2 mm zu schwach.")->item, endPlate->flangeweld);
+    JointError const* steep = find("Die Voute sollte nicht steiler als 45\xB0 sein");
+    ASSERT_NE(steep, nullptr);
+    EXPECT_EQ(steep->item, haunch);
+    EXPECT_EQ(steep->title, "Voute");
+    // The degree sign is the one Latin-1 byte 0xB0.
+    EXPECT_EQ(steep->text.size(), std::string("Die Voute sollte nicht steiler als 45 sein").size() + 1);
+    EXPECT_EQ(static_cast<unsigned char>(steep->text[37]), 0xB0);
+
+    TearDown();
+    SetUp();
+    BackingPlate* plate = addBackingPlate(1, 10, 5);
+    HStiffener* stiffener = addStiffener(9, 2);
+    check(columnSide);
+    ASSERT_NE(find("Kollision: Unterlagsblech-Steife"), nullptr);
+    EXPECT_EQ(find("Kollision: Unterlagsblech-Steife")->item, stiffener);
+    EXPECT_EQ(find("Kollision: Unterlagsblech-Steife")->title, "Steife");
+    ASSERT_NE(find("Unterlagsblech umfasst keine einzige Schraubenreihe"), nullptr);
+    EXPECT_EQ(find("Unterlagsblech umfasst keine einzige Schraubenreihe")->item, plate);
+}

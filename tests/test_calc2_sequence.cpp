@@ -1,0 +1,307 @@
+// The calculation of a whole variant: T-stubs into the tree, proofs, the colour of the result
+// item, unusable rows without NaN, and the forces of the column below the joint.
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "calc/TStub.h"
+#include "model/Result.h"
+#include "results/TStubItem.h"
+#include "results/TStubRootItem.h"
+#include "test_calc2_fixture.h"
+
+namespace {
+
+// Every number the variant shows, its rows show and its curve holds.
+std::string nonFinite(const OSCBJoint::Model& m) {
+    std::ostringstream out;
+    auto check = [&out](const char* name, double v) {
+        if (!std::isfinite(v)) out << name << "=" << v << " ";
+    };
+    check("z", m.z);
+    check("fcEd", m.fcEd);
+    check("compressionCentre", m.compressionCentre);
+    check("mjRd", m.mjRd);
+    check("ntRd", m.ntRd);
+    check("ncRd", m.ncRd);
+    check("vjRd", m.vjRd);
+    check("mnUtilization", m.mnUtilization);
+    check("vwpEd", m.vwpEd);
+    check("vwpRd", m.vwpRd);
+    check("vwpUtilization", m.vwpUtilization);
+    check("fcwcRd", m.fcwcRd);
+    check("fcwcUtilization", m.fcwcUtilization);
+    check("beffCwc", m.beffCwc);
+    check("fcfbRd", m.fcfbRd);
+    check("fcfbUtilization", m.fcfbUtilization);
+    check("fcHaunchRd", m.fcHaunchRd);
+    check("fcHaunchEd", m.fcHaunchEd);
+    check("haunchUtilization", m.haunchUtilization);
+    check("k1", m.k1);
+    check("k2", m.k2);
+    check("k3", m.k3);
+    check("k4", m.k4);
+    check("k5", m.k5);
+    check("k10", m.k10);
+    check("keq", m.keq);
+    check("sj", m.sj);
+    check("sjIni", m.sjIni);
+    for (BoltRow const* r : m.rows) {
+        check("row.leverArm", r->leverArm);
+        check("row.ftRdTStub", r->ftRdTStub);
+        check("row.ftEd", r->ftEd);
+        check("row.fvEd", r->fvEd);
+        check("row.ftUtilization", r->ftUtilization);
+        check("row.fvUtilization", r->fvUtilization);
+        check("row.bearingUtilizationColumn", r->bearingUtilizationColumn);
+        check("row.bearingUtilizationBeam", r->bearingUtilizationBeam);
+        check("row.interactionColumn", r->interactionColumn);
+        check("row.interactionBeam", r->interactionBeam);
+        check("row.k3", r->k3);
+        check("row.keff", r->keff);
+    }
+    for (auto const* list : {&m.columnTStubs, &m.endPlateTStubs})
+        for (TStub const* t : *list) check("tstub.ftRd", t->ftRd);
+    MPhiCurve curve;
+    m.curve(curve);
+    for (size_t i = 0; i < curve.rotation.size(); ++i) {
+        check("curve.rotation", curve.rotation[i]);
+        check("curve.moment", curve.moment[i]);
+    }
+    return out.str();
+}
+
+int childCount(FX::FXTreeItem const* item) {
+    int n = 0;
+    for (FX::FXTreeItem const* c = item->getFirst(); c; c = c->getNext()) ++n;
+    return n;
+}
+
+}  // namespace
+
+class Calc2Sequence : public Calc2Joint {
+public:
+    void SetUp() override {
+        Calc2Joint::SetUp();
+        makeJoint("IPE300", "HEB300", 5000, 0, 50);
+        makeModel();
+    }
+};
+
+TEST_F(Calc2Sequence, UnusableRowsLeaveNoNaN) {
+    // IPE 300: flanges from 13.93 to 15 and from -15 to -13.93; end plate from -18 to 22, 15 wide.
+    struct Case {
+        const char* name;
+        std::function<void(Calc2Sequence&)> build;
+    };
+    const Case cases[] = {
+        {"no rows", [](Calc2Sequence&) {}},
+        {"one ordinary row", [](Calc2Sequence& t) { t.addRow(8); }},
+        {"row below the lower flange",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.addRow(-16.5);
+         }},
+        {"only a row below the lower flange", [](Calc2Sequence& t) { t.addRow(-16.5); }},
+        {"two rows above the beam",
+         [](Calc2Sequence& t) {
+             t.addRow(19.5);
+             t.addRow(17);
+             t.addRow(8);
+         }},
+        {"row inside the flange", [](Calc2Sequence& t) { t.addRow(14.5); }},
+        {"row inside the flange and one below it",
+         [](Calc2Sequence& t) {
+             t.addRow(14.5);
+             t.addRow(8);
+         }},
+        {"no row transmits moment",
+         [](Calc2Sequence& t) {
+             t.addRow(8, 4.5, nullptr, false);
+             t.addRow(0, 4.5, nullptr, false);
+         }},
+        {"one row without moment", [](Calc2Sequence& t) { t.addRow(8, 4.5, nullptr, false); }},
+        {"four-bolt row with its outer bolts at the plate edge",
+         [](Calc2Sequence& t) { t.addFourBoltRow(8, 4.0, 7.5); }},
+        {"four-bolt row at the edge with a second row",
+         [](Calc2Sequence& t) {
+             t.addFourBoltRow(8, 4.0, 7.5);
+             t.addRow(0);
+         }},
+        {"haunch and rows in the haunch",
+         [](Calc2Sequence& t) {
+             t.addHaunch(15, 30);
+             t.addRow(8);
+             t.addRow(-20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        model->calc();
+        EXPECT_EQ(nonFinite(*model), "");
+    }
+}
+
+TEST_F(Calc2Sequence, ARowWithoutItsOwnTStubCarriesNothing) {
+    BoltRow* inFlange = addRow(14.5);
+    BoltRow* ordinary = addRow(8);
+    inFlange->ftRdTStub = inFlange->ftEd = 55;
+    model->calc();
+    EXPECT_EQ(inFlange->ftRdTStub, 0);
+    EXPECT_EQ(inFlange->ftEd, 0);
+    EXPECT_GT(ordinary->ftRdTStub, 0);
+}
+
+TEST_F(Calc2Sequence, EveryKeptTStubGetsItsItemAndFatalErrorsAreReported) {
+    addRow(8);
+    addRow(0);
+    // Twice: the items of the first calculation are replaced, not added to.
+    for (int pass = 0; pass < 2; ++pass) {
+        model->clearErrors();
+        model->calc();
+        ASSERT_FALSE(model->endPlateTStubs.empty());
+        ASSERT_FALSE(model->columnTStubs.empty());
+        for (auto const& [group, list] : {std::make_pair(model->columnTStubItem, &model->columnTStubs),
+                                           std::make_pair(model->endPlateTStubItem, &model->endPlateTStubs)}) {
+            ASSERT_NE(group, nullptr);
+            ASSERT_EQ(childCount(group), static_cast<int>(list->size()));
+            FX::FXTreeItem* child = group->getFirst();
+            for (TStub* t : *list) {
+                EXPECT_EQ(t->treeItem, child);
+                EXPECT_EQ(static_cast<TStubItem*>(child)->tstub(), t);
+                child = child->getNext();
+            }
+        }
+    }
+
+    // Two rows on the extension: the upper one's end-plate T-stub cannot be built.
+    TearDown();
+    SetUp();
+    addRow(19.5);
+    addRow(17);
+    model->calc();
+    bool reported = false;
+    for (const JointError& e : model->errors()) {
+        if (e.title != "Kopfplatten-T-Stummel") continue;
+        EXPECT_EQ(e.text, "Zwei Schraubenreihen ausserhalb des Traegerflansches sind nicht moeglich.");
+        EXPECT_TRUE(e.isError);
+        bool ofAKeptTStub = false;
+        for (TStub* t : model->endPlateTStubs) ofAKeptTStub = ofAKeptTStub || (t->treeItem == e.item && t->fatalError);
+        EXPECT_TRUE(ofAKeptTStub);
+        reported = true;
+    }
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(Calc2Sequence, AxialForceCountsOnlyAboveFivePercentOfTheResistance) {
+    addRow(8);
+    addRow(0);
+    model->calc();
+    const double ntRd = model->ntRd;
+    const double ncRd = model->ncRd;
+    const double mjRd = model->mjRd;
+    ASSERT_GT(ntRd, 0);
+    ASSERT_GT(mjRd, 0);
+    struct Case {
+        const char* name;
+        double n;
+        bool counted;
+        double utilization;
+    };
+    const Case cases[] = {
+        {"tension at 5 %", 0.05 * ntRd, false, 5000 / mjRd},
+        {"tension above 5 %", 0.05 * ntRd + 0.01, true, 5000 / mjRd + (0.05 * ntRd + 0.01) / ntRd},
+        {"compression at 5 %", -0.05 * ncRd, false, 5000 / mjRd},
+        {"compression above 5 %", -0.05 * ncRd - 0.01, true, 5000 / mjRd + (0.05 * ncRd + 0.01) / ncRd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beamForces->nsd = beamForces->nsdCut = c.n;
+        model->calc();
+        ASSERT_EQ(model->ntRd, ntRd);
+        EXPECT_EQ(model->withAxialForce, c.counted);
+        EXPECT_NEAR(model->mnUtilization, c.utilization, 1e-12);
+    }
+}
+
+TEST_F(Calc2Sequence, StiffenedCompressionZoneHasNoWebCompressionCheck) {
+    addRow(8);
+    model->calc();
+    EXPECT_TRUE(model->columnWebCompressionChecked);
+    EXPECT_FALSE(model->compressionZoneStiffened);
+    EXPECT_GT(model->beffCwc, 0);
+    EXPECT_LT(model->k2, 1e9);
+    const double utilization = model->fcwcUtilization;
+
+    // A stiffener at the IPE 300 lower flange centre -14.465.
+    addStiffener(-14.465);
+    model->calc();
+    EXPECT_FALSE(model->columnWebCompressionChecked);
+    EXPECT_TRUE(model->compressionZoneStiffened);
+    EXPECT_EQ(model->beffCwc, 0);
+    EXPECT_EQ(model->k2, 1e9);  // rigid: 1/k2 is practically nothing
+    EXPECT_EQ(model->fcwcUtilization, utilization);  // not computed again
+}
+
+TEST_F(Calc2Sequence, ResultItemIsRedExactlyWhileAProofFails) {
+    addRow(8);
+    addRow(0);
+    ASSERT_NE(model->result, nullptr);
+    beamForces->msd = 2000;
+    beamForces->recalc();
+    model->calc();
+    EXPECT_EQ(model->result->textColour(), FXRGB(0, 0, 0));
+    EXPECT_LE(model->mnUtilization, 1);
+
+    beamForces->msd = 500000;
+    beamForces->recalc();
+    model->calc();
+    EXPECT_GT(model->mnUtilization, 1);
+    EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
+
+    beamForces->msd = 2000;
+    beamForces->recalc();
+    model->calc();
+    EXPECT_EQ(model->result->textColour(), FXRGB(0, 0, 0));
+}
+
+TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) {
+    Forces a(1000, 50, 20, 30, "Stuetze oben", "a");
+    Forces b(400, 10, 60, 36, "Traeger", "b");
+    std::unique_ptr<Forces> f(OSCBJoint::result(&a, &b));
+    EXPECT_EQ(f->name(), "Stuetze unten");
+    EXPECT_EQ(f->distance, 30);
+    EXPECT_EQ(f->msd, 1000 - 400);
+    EXPECT_EQ(f->msdCut, 1000 - 400);  // not shifted by the shear
+    EXPECT_EQ(f->nsd, 50 - 60);        // the beam's shear enters the column axially
+    EXPECT_EQ(f->nsdCut, 50 - 60);
+    EXPECT_EQ(f->vsd, 20 - 10);        // and its normal force as shear
+    EXPECT_EQ(f->vsdCut, 20 - 10);
+}
+
+TEST_F(Calc2Sequence, RecalculatedJointReplacesTheLowerColumnForcesInPlace) {
+    Forces* old = joint->columnBottomForces;
+    ASSERT_NE(old, nullptr);
+    FX::FXTreeItem* parent = old->getParent();
+    FX::FXTreeItem* before = old->getPrev();
+    FX::FXTreeItem* after = old->getNext();
+    columnForces->msd = 2000;
+    columnForces->vsd = 30;
+    beamForces->nsd = 12;
+    joint->reCalcJoint();
+    Forces* now = joint->columnBottomForces;
+    ASSERT_NE(now, old);
+    EXPECT_EQ(now->getParent(), parent);
+    EXPECT_EQ(now->getPrev(), before);
+    EXPECT_EQ(now->getNext(), after);
+    EXPECT_EQ(now->name(), "Stuetze unten");
+    EXPECT_FALSE(now->editable);
+    EXPECT_EQ(now->msd, 2000 - 5000);
+    EXPECT_EQ(now->vsd, 30 - 12);
+    // The beam's moment at the cut is taken at the face of the HEB 300 column: 5000 - 50 * 30/2.
+    EXPECT_EQ(beamForces->msdCut, 5000 - 50 * 15);
+}
