@@ -1,0 +1,72 @@
+#include "files/Ini.h"
+
+#include <exception>
+
+#include "files/XML.h"
+#include "files/XMLBlock.h"
+#include "model/Workspace.h"
+
+Ini* ini = nullptr;
+
+namespace {
+const char* const rootName = "ini";
+}
+
+Ini::Ini(const char* directory) {
+    file = directory && *directory ? std::string(directory) + "/nodrin.ini" : std::string("nodrin.ini");
+    try {
+        tree = XML::readXMLFile(file.c_str());
+    } catch (const std::exception&) {
+        tree = nullptr;
+        if (workspace) workspace->warning("Ini-Fehler", "Konnte Ini nicht laden!");
+    }
+    // A missing or damaged file, or one that is not a settings file, starts from the defaults.
+    if (tree && std::string(tree->name()) != rootName) {
+        delete tree;
+        tree = nullptr;
+    }
+    if (!tree) tree = new XMLBlock(rootName);
+    ini = this;
+}
+
+Ini::~Ini() {
+    XML::saveXMLFile(file.c_str(), tree, false);
+    delete tree;
+    if (ini == this) ini = nullptr;
+}
+
+XMLBlock* Ini::section(const char* name) {
+    XMLBlock* block = tree->child(name);
+    if (!block) {
+        block = new XMLBlock(name);
+        tree->addChild(block);
+    }
+    return block;
+}
+
+void Ini::setString(const char* sectionName, const char* key, const char* value) {
+    section(sectionName)->changeTag(key, new XMLBlock::CValue(value));
+}
+
+void Ini::setInt(const char* sectionName, const char* key, int value) {
+    section(sectionName)->changeTag(key, new XMLBlock::IValue(value));
+}
+
+const char* Ini::getString(const char* sectionName, const char* key, const char* def) {
+    XMLBlock* block = tree->child(sectionName);
+    if (!block || !block->existsTag(key)) {
+        if (!def) return nullptr;
+        setString(sectionName, key, def);
+        block = tree->child(sectionName);
+    }
+    return block->cTag(key);
+}
+
+int Ini::getInt(const char* sectionName, const char* key, int def) {
+    XMLBlock* block = tree->child(sectionName);
+    if (!block || !block->existsTag(key)) {
+        setInt(sectionName, key, def);
+        block = tree->child(sectionName);
+    }
+    return block->iTag(key);
+}

@@ -1,0 +1,20 @@
+#ifndef NODRIN_XML_H
+#define NODRIN_XML_H
+
+class XMLBlock;
+
+// The XML form of a tree of blocks: elements only, each on its own line, indented with tabs;
+// a leaf element with text is a tag of its parent block.
+namespace XML {
+
+// The root block of the file; none if the file cannot be opened or is not such a tree.
+// The caller owns the result.
+XMLBlock* readXMLFile(const char* path);
+
+// Writes the tree. With ask set, an existing file is only overwritten when the user agrees.
+// The file is replaced only by a complete new one; true when it was written.
+bool saveXMLFile(const char* path, XMLBlock* root, bool ask);
+
+}  // namespace XML
+
+#endif
