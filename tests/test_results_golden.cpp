@@ -1,5 +1,10 @@
 // The checker's output for every example joint file against the checked-in golden files, the
 // checker's verdicts, and the form of its JSON.
+//
+// After a deliberate change of the results, remake the golden files in the source directory and
+// review the difference before committing it:
+//   for f in examples/*.xml; do s=tests/golden/$(basename $f .xml)
+//     nodrin-check --cfg data/nodrin.cfg $f >$s.txt; nodrin-check --json --cfg data/nodrin.cfg $f >$s.json; done
 
 #include <gtest/gtest.h>
 

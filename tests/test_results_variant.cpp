@@ -4,6 +4,7 @@
 #include "tests/test_results_fixture.h"
 
 #include "app/RTreeItem.h"
+#include "results/Outline.h"
 #include "model/Haunch.h"
 #include "model/Weld.h"
 
@@ -216,7 +217,7 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
         auto* marked = dynamic_cast<const RTreeItem*>(item);
         ASSERT_NE(marked, nullptr) << i;
         EXPECT_EQ(marked->linked(), linkedTo[i]) << i;
-        EXPECT_EQ(marked->colour(), RTreeItem::red) << i;
+        EXPECT_EQ(marked->colour(), Outline::red) << i;
         EXPECT_TRUE(marked->isBold()) << i;
     }
     EXPECT_EQ(item, nullptr);
@@ -232,11 +233,11 @@ TEST_F(VariantResultTree, WeldLinesLinkToTheirWelds) {
     ASSERT_NE(web, nullptr);
     ASSERT_NE(flange, nullptr);
     EXPECT_STREQ(web->getText().text(), "Stegnaht: Alle Nachweise erfuellt");
-    EXPECT_EQ(web->colour(), RTreeItem::black);
+    EXPECT_EQ(web->colour(), Outline::black);
     EXPECT_FALSE(web->isBold());
     EXPECT_EQ(web->linked(), plate->webweld);
     EXPECT_STREQ(flange->getText().text(), "Flanschnaht: Schweissnahtdicke nicht ausreichend");
-    EXPECT_EQ(flange->colour(), RTreeItem::red);
+    EXPECT_EQ(flange->colour(), Outline::red);
     EXPECT_TRUE(flange->isBold());
     EXPECT_EQ(flange->linked(), plate->flangeweld);
 }
