@@ -1,0 +1,394 @@
+// Joint files through the document: the examples read, written and read again; files refused as
+// a whole with their reason; files that hold anything at all; the results report.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/Bolt.h"
+#include "files/BoltSteel.h"
+#include "files/BaseSteel.h"
+#include "files/Document.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/OSCBJoint.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+#include "test_model_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stands in for the user in front of the workspace: keeps the warnings shown, gives the answer
+// to every question and otherwise hands everything to the workspace of the test run.
+class Listening : public Workspace {
+public:
+    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { workspace = this; }
+    ~Listening() override { workspace = inner; }
+    LTree* modelTree() const override { return inner->modelTree(); }
+    RTree* resultTree() const override { return inner->resultTree(); }
+    void showModel(BaseModel* model) override { inner->showModel(model); }
+    void showNoModel() override { inner->showNoModel(); }
+    BaseModel* activeModel() const override { return inner->activeModel(); }
+    void warning(const std::string& title, const std::string& text) const override {
+        warnings.push_back(title + " | " + text);
+    }
+    bool question(const std::string&, const std::string&) const override {
+        ++questions;
+        return answer;
+    }
+
+    mutable std::vector<std::string> warnings;
+    mutable int questions = 0;
+
+private:
+    bool answer;
+    Workspace* inner;
+};
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// Replaces the first occurrence of `from` after the first occurrence of `after`.
+std::string replaced(std::string text, const std::string& from, const std::string& to, const std::string& after = "") {
+    std::size_t start = after.empty() ? 0 : text.find(after);
+    std::size_t at = text.find(from, start == std::string::npos ? 0 : start);
+    if (at == std::string::npos) ADD_FAILURE() << "no '" << from << "' in the file";
+    else text.replace(at, from.size(), to);
+    return text;
+}
+
+// Gives the element the first "<from>" after `after` opens (and its end) another name.
+std::string renamed(const std::string& text, const std::string& from, const std::string& to,
+                    const std::string& after = "") {
+    std::size_t start = after.empty() ? 0 : text.find(after);
+    std::size_t open = text.find("<" + from + ">", start == std::string::npos ? 0 : start);
+    std::size_t close = text.find("</" + from + ">", open);
+    if (open == std::string::npos || close == std::string::npos) {
+        ADD_FAILURE() << "no element '" << from << "' in the file";
+        return text;
+    }
+    std::string result = text;
+    result.replace(close, from.size() + 3, "</" + to + ">");
+    result.replace(open, from.size() + 2, "<" + to + ">");
+    return result;
+}
+
+std::string number(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    return buffer;
+}
+
+// Everything of a joint that its file holds, one line per part in the order of the joint.
+std::vector<std::string> describe(const Joint* joint) {
+    std::vector<std::string> lines;
+    auto* j = dynamic_cast<const OSCBJoint*>(joint);
+    if (!j) return lines;
+    auto member = [&](const char* what, const Girder* g) {
+        lines.push_back(std::string(what) + " " + g->profile()->name + " " + g->steel()->name + " " +
+                        std::to_string(g->typeofproof));
+    };
+    auto forces = [&](const Forces* f) {
+        lines.push_back(f->name() + " " + f->elementName + " " + number(f->msd) + " " + number(f->vsd) + " " +
+                        number(f->nsd) + " cut " + number(f->msdCut));
+    };
+    member("beam", j->beam);
+    member("column", j->column);
+    forces(j->beamForces);
+    forces(j->columnForces);
+    forces(j->columnBottomForces);
+    for (const BaseModel* base : j->models) {
+        auto* m = static_cast<const OSCBJoint::Model*>(base);
+        lines.push_back("model " + m->getName() + " curve " + std::to_string(m->curveNumber));
+        const EndPlate* p = m->endPlate;
+        lines.push_back("endplate " + p->material->name + " " + number(p->t) + " " + number(p->h) + " " +
+                        number(p->b) + " " + number(p->posz) + " " + number(p->webweld->thickness) + " " +
+                        number(p->flangeweld->thickness));
+        for (const BoltRow* r : m->rows) {
+            std::string y = number(r->posY());
+            if (auto* four = dynamic_cast<const FourBoltRow*>(r)) y += " " + number(four->posy2);
+            lines.push_back("row " + std::to_string(r->numberOfBolts()) + " " + r->material->name + " " +
+                            r->bolt->name + " " + number(r->posz) + " " + y + " " + std::to_string(r->bendingmoment) +
+                            " " + number(r->holediff));
+        }
+        for (const HStiffener* s : m->stiffeners)
+            lines.push_back("stiffener " + s->material->name + " " + number(s->t) + " " + number(s->b) + " " +
+                            number(s->posz) + " " + number(s->weld->thickness));
+        if (const WebPlate* w = m->webPlate)
+            lines.push_back("webplate " + w->material->name + " " + number(w->t) + " " + number(w->h) + " " +
+                            number(w->posz) + " " + std::to_string(w->position) + " " + number(w->weld->thickness));
+        if (const BackingPlate* b = m->backingPlate)
+            lines.push_back("backingplate " + b->material->name + " " + number(b->t) + " " + number(b->h) + " " +
+                            number(b->posz));
+        if (const Haunch* h = m->haunch)
+            lines.push_back("haunch " + h->material->name + " " + number(h->tf) + " " + number(h->tw) + " " +
+                            number(h->w) + " " + number(h->h) + " " + number(h->b));
+    }
+    return lines;
+}
+
+std::vector<std::string> examples() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(NODRIN_SOURCE_DIR) / "examples"))
+        if (entry.path().extension() == ".xml") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DocumentFiles : public ModelTest {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nodrin_document_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        doc.clearDoc();
+        fs::remove_all(dir);
+        ModelTest::TearDown();
+    }
+    std::string file(const std::string& name) const { return (dir / name).string(); }
+
+    Document doc;
+    fs::path dir;
+};
+
+TEST_F(DocumentFiles, EveryExampleReadsWritesAndReadsBackTheSame) {
+    const std::vector<std::string> names = examples();
+    ASSERT_GE(names.size(), 4u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Listening user;
+        ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
+        EXPECT_TRUE(user.warnings.empty());
+        const std::vector<std::string> first = describe(doc.joint());
+        auto* joint = static_cast<OSCBJoint*>(doc.joint());
+        ASSERT_FALSE(joint->models.empty());
+        EXPECT_EQ(workspace->activeModel(), joint->models.front());
+        for (std::size_t i = 0; i < joint->models.size(); ++i) EXPECT_EQ(joint->models[i]->curveNumber, int(i));
+
+        doc.saveDoc(file(name), false);
+        EXPECT_EQ(doc.fileName(), file(name));
+        ASSERT_TRUE(doc.openDoc(file(name))) << doc.lastError();
+        EXPECT_EQ(describe(doc.joint()), first);
+        // Only the joint read last is in the tree.
+        EXPECT_EQ(topLabels().size(), 1 + static_cast<OSCBJoint*>(doc.joint())->models.size());
+    }
+}
+
+TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
+    const std::string base = readText(example("variants_compared.xml"));
+    const std::string haunched = readText(example("haunched_webplate.xml"));
+    const std::string stiffened = readText(example("extended_endplate_stiffened.xml"));
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {renamed(base, "beam1", "beam2"), "Element 'beam1' fehlt (joint/beam1)"},
+        {renamed(base, "column", "pillar"), "Element 'column' fehlt (joint/column)"},
+        {renamed(base, "forces", "force"), "Element 'forces' fehlt (joint/forces)"},
+        {renamed(base, "beam1", "beam", "<forces>"), "Element 'beam1' fehlt (joint/forces/beam1)"},
+        {renamed(base, "column", "col", "<forces>"), "Element 'column' fehlt (joint/forces/column)"},
+        {replaced(base, "IPE300", "IPE999"), "Profil 'IPE999' ist nicht im Katalog (joint/beam1/profile)"},
+        {replaced(base, "<material>S235</material>", "", "<column>"), "Element 'material' fehlt (joint/column/material)"},
+        {replaced(base, "<material>S235</material>", "<material>S999</material>", "<column>"),
+         "Stahl 'S999' ist nicht im Katalog (joint/column/material)"},
+        {replaced(base, "<name>Stirnblech ueberstehend</name>", ""), "Element 'name' fehlt (joint/model[2]/name)"},
+        {renamed(base, "endplate1", "endplate2", "Stirnblech ueberstehend mit"),
+         "Element 'endplate1' fehlt (joint/model[3]/endplate1)"},
+        {replaced(base, "<material>S235</material>", "<material></material>", "<endplate1>"),
+         "Element 'material' ist leer (joint/model[1]/endplate1/material)"},
+        {replaced(base, "<bolt>M20</bolt>", "", "Stirnblech ueberstehend mit"),
+         "Element 'bolt' fehlt (joint/model[3]/endplate1/boltrow[1]/bolt)"},
+        {replaced(base, "(10.9)", "(9.9)", "Stirnblech ueberstehend mit"),
+         "Schraubenguete '(9.9)' ist nicht im Katalog (joint/model[3]/endplate1/boltrow[1]/material)"},
+        {replaced(base, "M20", "M99", "<name>Stirnblech ueberstehend</name>"),
+         "Schraube 'M99' ist nicht im Katalog (joint/model[2]/endplate1/boltrow[1]/bolt)"},
+        {replaced(stiffened, "<material>S235</material>", "<material>235</material>", "</stiffener>"),
+         "Element 'material' enthaelt keinen Text (joint/model/stiffener[2]/material)"},
+        {replaced(haunched, "<w>45.0</w>", "<w>weit</w>"),
+         "Wert 'weit' ist keine Zahl (joint/model/endplate1/haunch/w)"},
+        {replaced(haunched, "<t>1.2</t>", "<t>1.0e999</t>", "<webplate>"),
+         "Wert '1.0e999' ist keine Zahl (joint/model/webplate/t)"},
+        {replaced(haunched, "<material>S235</material>", "<material>S275x</material>", "<webplate>"),
+         "Stahl 'S275x' ist nicht im Katalog (joint/model/webplate/material)"},
+        {replaced(base, "onesidecolumnbeamjoint", "spliceplate"),
+         "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
+        {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
+         "Element 'configuration' fehlt (joint/configuration)"},
+        {base.substr(0, base.size() / 2), "Die Datei ist nicht lesbar oder keine XML-Datei"},
+    };
+    const std::string path = file("refused.xml");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        // A document that holds a joint loses it to the refused file.
+        ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+        writeText(path, c.text);
+        Listening user;
+        EXPECT_FALSE(doc.openDoc(path));
+        EXPECT_EQ(doc.lastError(), c.message);
+        EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht geoeffnet | Datei '" + path + "': " + c.message});
+        EXPECT_EQ(doc.joint(), nullptr);
+        EXPECT_TRUE(doc.fileName().empty());
+        EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);
+        EXPECT_EQ(workspace->activeModel(), nullptr);
+    }
+    Listening user;
+    EXPECT_FALSE(doc.openDoc(file("missing.xml")));
+    EXPECT_EQ(doc.lastError(), "Die Datei ist nicht lesbar oder keine XML-Datei");
+}
+
+TEST_F(DocumentFiles, RowsOfAnotherNumberOfBoltsAreLeftOut) {
+    std::string text = readText(example("flush_endplate.xml"));
+    // The second row (the first one ends with its posz 10.5) gets three bolts, and lacks what a
+    // row needs: it is left out all the same.
+    text = replaced(text, "<numbers>2</numbers>", "<numbers>3</numbers>", "<posz>10.5</posz>");
+    text = replaced(text, "<bolt>M20</bolt>", "", "<posz>10.5</posz>");
+    const std::string path = file("three.xml");
+    writeText(path, text);
+    ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
+    auto* model = static_cast<OSCBJoint::Model*>(static_cast<OSCBJoint*>(doc.joint())->models.front());
+    ASSERT_EQ(model->rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(model->rows[0]->posz, 10.5);
+    EXPECT_DOUBLE_EQ(model->rows[1]->posz, -12);
+}
+
+TEST_F(DocumentFiles, BeamSpliceOpensEmptyAndIsNotWritten) {
+    const std::string path = file("splice.xml");
+    writeText(path, "<joint>\n\t<configuration>beambeamjoint</configuration>\n</joint>\n");
+    ASSERT_TRUE(doc.openDoc(path));
+    ASSERT_NE(doc.joint(), nullptr);
+    EXPECT_EQ(doc.joint()->configuration(), "Traegerstoss");
+    EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);
+    doc.saveDoc(file("saved.xml"), false);
+    EXPECT_FALSE(fs::exists(file("saved.xml")));
+    EXPECT_EQ(doc.fileName(), file("saved.xml"));
+}
+
+TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
+    std::string text = readText(example("flush_endplate.xml"));
+    const std::string path = file("names.xml");
+    struct Case {
+        const char* written;
+        const char* read;
+    };
+    // A name starting with a digit comes back as a number, an empty one as an empty element.
+    const Case cases[] = {{"<name>2</name>", "2"}, {"<name>2.5</name>", "2.5"}, {"<name></name>", ""}};
+    for (const Case& c : cases) {
+        writeText(path, replaced(text, "<name>Stirnblech buendig</name>", c.written));
+        ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
+        EXPECT_EQ(static_cast<OSCBJoint*>(doc.joint())->models.front()->getName(), c.read);
+    }
+}
+
+TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
+    const std::string base = readText(example("fourbolt_backingplate.xml"));
+    std::string deep = "<joint><configuration>onesidecolumnbeamjoint</configuration>";
+    for (int i = 0; i < 5000; ++i) deep += "<model>";
+    std::string junk;
+    for (int i = 0; i < 70000; ++i) junk += static_cast<char>((i * 7919) % 256);
+    const std::string huge(3 << 20, 'x');
+    std::string zeros = base;
+    for (const char* tag : {"t", "h", "b", "posz", "posy1", "posy2", "webweld", "flangeweld", "holediff", "msd",
+                            "vsd", "nsd"}) {
+        std::string open = std::string("<") + tag + ">";
+        for (std::size_t at = zeros.find(open); at != std::string::npos; at = zeros.find(open, at + 1)) {
+            std::size_t end = zeros.find('<', at + open.size());
+            zeros.replace(at + open.size(), end - at - open.size(), "0.0");
+        }
+    }
+    const std::vector<std::string> files = {
+        deep,
+        junk,
+        "<joint>" + huge + "</joint>",
+        replaced(base, "Vierschraubenreihe mit Unterlagsblech", huge),
+        replaced(base, "<posz>28.5</posz>", "<posz>1.0e300</posz>"),
+        replaced(replaced(base, "<t>2.5</t>", "<t>-2.5</t>"), "<h>58.5</h>", "<h>-1.0e-300</h>"),
+        zeros,
+        "<joint><configuration>onesidecolumnbeamjoint</configuration><beam1>text<profile>IPE300</profile></beam1>"
+        "</joint>",
+    };
+    const std::string path = file("odd.xml");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        writeText(path, files[i]);
+        Listening user;
+        if (doc.openDoc(path)) {
+            EXPECT_TRUE(user.warnings.empty());
+            doc.saveDoc(file("again.xml"), false);
+        } else {
+            EXPECT_FALSE(doc.lastError().empty());
+            EXPECT_EQ(user.warnings.size(), 1u);
+            EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);
+        }
+    }
+}
+
+TEST_F(DocumentFiles, CurveNumbersFollowTheFileAndThenTheCount) {
+    ASSERT_TRUE(doc.openDoc(example("variants_compared.xml")));
+    auto* joint = static_cast<OSCBJoint*>(doc.joint());
+    ASSERT_EQ(joint->models.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(joint->models[i]->curveNumber, i);
+    joint->newModel(joint->models[1]->copy());
+    EXPECT_EQ(joint->models.back()->curveNumber, 3);
+    EXPECT_EQ(topLabels().back(), "Modell: Stirnblech ueberstehend");
+}
+
+TEST_F(DocumentFiles, ResultsReport) {
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::string report = file("report.txt");
+    {
+        Listening user(false);
+        doc.saveResult(report);
+        EXPECT_TRUE(fs::exists(report));
+        EXPECT_EQ(fs::file_size(report), 0u);
+        EXPECT_EQ(user.questions, 0);
+    }
+    writeText(report, "keep");
+    {
+        Listening user(false);
+        doc.saveResult(report);
+        EXPECT_EQ(user.questions, 1);
+        EXPECT_EQ(readText(report), "keep");
+    }
+    {
+        Listening user(true);
+        doc.saveResult(report);
+        EXPECT_EQ(readText(report), "");
+    }
+    const std::string nowhere = file("no/such/dir/report.txt");
+    std::ostringstream console;
+    std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
+    doc.saveResult(nowhere);
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The joint and its variants in the model tree: layout, insertion of new parts, copies, removal,
+// the error list and the items' own detail trees.
+
+#include <string>
+#include <vector>
+
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/ErrorItem.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/OSCBJoint.h"
+#include "model/RootItem.h"
+#include "model/WebPlate.h"
+#include "results/BoltRowRootItem.h"
+#include "results/WeldRootItem.h"
+#include "test_model_fixture.h"
+
+namespace {
+
+using Labels = std::vector<std::string>;
+
+// A joint as the wizard makes it, and variants added to it by hand (not calculated unless a
+// test asks for it).
+class Variants : public ModelTest {
+protected:
+    void SetUp() override {
+        steel = Config::getBaseSteel("S235");
+        beam = new Beam(Config::getProfile("IPE300"), steel, 0, "beam1");
+        column = new Column(Config::getProfile("HEB300"), steel, 1);
+        joint = new OSCBJoint(beam, column, new Forces(15000, 0, 100, 30, "Traeger", "beam1"),
+                              new Forces(7500, -400, 40, 30, "Stuetze", "column"));
+    }
+
+    void TearDown() override {
+        delete joint;
+        ModelTest::TearDown();
+    }
+
+    OSCBJoint::Model* addVariant(const std::string& name) {
+        auto* model = new OSCBJoint::Model(name, new EndPlate(2, 43, 20, 4.5, 0.5, 0.7, steel, "endplate1"), beam,
+                                           column, joint);
+        model->rows.push_back(new TwoBoltRow(Config::getBoltSteel("(10.9)"), Config::getBold("M24"), 20, 6, true,
+                                             0.2, model));
+        joint->models.push_back(model);
+        model->buildTree(nullptr);
+        return model;
+    }
+
+    HStiffener* addStiffener(OSCBJoint::Model* model, double posz) {
+        auto* stiffener = new HStiffener(1.2, 14, posz, 0.4, steel, beam, column);
+        model->stiffeners.push_back(stiffener);
+        model->insertComponentIntoTree(stiffener);
+        return stiffener;
+    }
+
+    BaseSteel const* steel = nullptr;
+    Beam* beam = nullptr;
+    Column* column = nullptr;
+    OSCBJoint* joint = nullptr;
+};
+
+TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
+    EXPECT_EQ(topLabels(), Labels{"Einseitige Traeger-Stuetzen-Verbindung"});
+    FX::FXTreeItem* root = workspace->modelTree()->getFirstItem();
+    EXPECT_EQ(childLabels(root), (Labels{"Stuetze", "Traeger", "Einwirkungen"}));
+    EXPECT_EQ(childLabels(joint->forcesItem), (Labels{"Traeger", "Stuetze", "Stuetze unten"}));
+    EXPECT_FALSE(joint->columnBottomForces->editable);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_TRUE(joint->forcesItem->isExpanded());
+
+    OSCBJoint::Model* model = addVariant("A");
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->insertComponentIntoTree(model->haunch);
+    EXPECT_EQ(topLabels(), (Labels{"Einseitige Traeger-Stuetzen-Verbindung", "Modell: A"}));
+    EXPECT_EQ(childLabels(model), (Labels{"Stirnblech", "Voute", "Fehler und Warnungen (0)", "Ergebnis"}));
+    EXPECT_EQ(childLabels(model->endPlate), (Labels{"Schraubenreihen", "T-Stummel - stuetzenseitig",
+                                                    "T-Stummel - traegerseitig", "Schweissnaehte"}));
+    EXPECT_EQ(childLabels(model->boltRowRootItem), Labels{"Schraubenreihe"});
+    EXPECT_EQ(childLabels(model->weldRootItem),
+              (Labels{"Flanschnaht Stirnblech-Traeger", "Stegnaht Stirnblech-Traeger"}));
+    EXPECT_TRUE(model->result->isBold());
+    EXPECT_EQ(model->distribution, 0);
+
+    model->setName("B");
+    EXPECT_EQ(model->name(), "Modell: B");
+}
+
+TEST_F(Variants, NewPartsKeepTheOrderOfTheVariantsItems) {
+    OSCBJoint::Model* model = addVariant("A");
+    addStiffener(model, 14.5);
+    model->webPlate = new WebPlate(2, 1.1, 0, 60, 0.5, steel, column);
+    model->insertComponentIntoTree(model->webPlate);
+    addStiffener(model, -14.5);
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->insertComponentIntoTree(model->haunch);
+    model->backingPlate = new BackingPlate(1.5, 16, 20, steel);
+    model->insertComponentIntoTree(model->backingPlate);
+    auto* row = new TwoBoltRow(Config::getBoltSteel("(10.9)"), Config::getBold("M24"), 8.5, 6, true, 0.2, model);
+    model->rows.push_back(row);
+    model->insertComponentIntoTree(row);
+    addStiffener(model, 0);
+
+    EXPECT_EQ(childLabels(model),
+              (Labels{"Stirnblech", "Horizontalsteife", "Horizontalsteife", "Horizontalsteife",
+                      "zusaetzliches Stegblech", "Unterlagsblech", "Voute", "Fehler und Warnungen (0)", "Ergebnis"}));
+    EXPECT_EQ(model->endPlate->getFirst()->getLast(), row);
+    EXPECT_EQ(model->stiffeners.back()->getPrev(), model->stiffeners[1]);
+}
+
+TEST_F(Variants, CopyHasPartsOfItsOwn) {
+    OSCBJoint::Model* model = addVariant("A");
+    addStiffener(model, 14.5);
+    addStiffener(model, -14.5);
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->insertComponentIntoTree(model->haunch);
+
+    auto* copy = static_cast<OSCBJoint::Model*>(model->copy());
+    joint->newModel(copy);
+    EXPECT_EQ(copy->getName(), "A");
+    EXPECT_EQ(copy->curveNumber, 1);
+    ASSERT_EQ(copy->stiffeners.size(), 2u);
+    ASSERT_NE(copy->haunch, nullptr);
+    EXPECT_NE(copy->haunch, model->haunch);
+    EXPECT_NE(copy->stiffeners[0], model->stiffeners[0]);
+    EXPECT_NE(copy->endPlate->flangeweld, model->endPlate->flangeweld);
+    ASSERT_EQ(copy->rows.size(), 1u);
+    EXPECT_EQ(copy->rows[0]->model, copy);
+    EXPECT_EQ(copy->joint(), joint);
+    copy->haunch->h = 25;
+    EXPECT_DOUBLE_EQ(model->haunch->h, 15);
+    // The copy was calculated and shown.
+    EXPECT_EQ(workspace->activeModel(), copy);
+    EXPECT_EQ(childLabels(copy).size(), childLabels(model).size());
+}
+
+TEST_F(Variants, RemovingPartsAndVariants) {
+    OSCBJoint::Model* first = addVariant("A");
+    OSCBJoint::Model* second = addVariant("B");
+    HStiffener* stiffener = addStiffener(first, 14.5);
+    first->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    first->insertComponentIntoTree(first->haunch);
+
+    first->removeHStiffener(stiffener);
+    first->removeHaunch(nullptr);
+    first->removeBoltRow(first->rows[0]);
+    EXPECT_TRUE(first->stiffeners.empty());
+    EXPECT_EQ(first->haunch, nullptr);
+    EXPECT_TRUE(first->rows.empty());
+    EXPECT_EQ(childLabels(first), (Labels{"Stirnblech", "Fehler und Warnungen (0)", "Ergebnis"}));
+    EXPECT_EQ(first->boltRowRootItem->getFirst(), nullptr);
+    EXPECT_EQ(workspace->activeModel(), first);
+
+    joint->removeModel(first);
+    EXPECT_EQ(joint->models, std::vector<BaseModel*>{second});
+    EXPECT_EQ(workspace->activeModel(), second);
+    joint->removeModel(second);
+    EXPECT_TRUE(joint->models.empty());
+    EXPECT_EQ(workspace->activeModel(), nullptr);
+    EXPECT_EQ(topLabels(), Labels{"Einseitige Traeger-Stuetzen-Verbindung"});
+}
+
+TEST_F(Variants, ErrorListAndItsItem) {
+    OSCBJoint::Model* model = addVariant("A");
+    ErrorItem* item = model->errorItem;
+    model->addError("Zugaenglichkeit", "Abstand evt. zu gering", false, model->rows[0]);
+    EXPECT_EQ(item->name(), "Fehler und Warnungen (1)");
+    EXPECT_EQ(item->textColour(), FXRGB(255, 0, 0));
+    EXPECT_TRUE(item->isBold());
+
+    item->createTree();
+    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Keine", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    model->addError("Steife", "Kollision", true, model->endPlate);
+    item->createTree();
+    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Steife: Kollision", "Warnungen:",
+                                     "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    // Each line leads to the part at fault.
+    FX::FXTreeItem* errorLine = workspace->resultTree()->getFirstItem()->getFirst();
+    workspace->resultTree()->setCurrentItem(errorLine);
+    workspace->resultTree()->handle(nullptr, FXSEL(FX::SEL_CLICKED, 0), errorLine);
+    EXPECT_EQ(workspace->modelTree()->getCurrentItem(), model->endPlate);
+
+    model->clearErrors();
+    EXPECT_EQ(item->name(), "Fehler und Warnungen (0)");
+    EXPECT_EQ(item->textColour(), FXRGB(0, 0, 0));
+    EXPECT_FALSE(item->isBold());
+}
+
+TEST_F(Variants, DetailTreesOfTheJointAndTheVariant) {
+    OSCBJoint::Model* model = addVariant("A");
+    joint->rootItem->createTree();
+    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
+    model->createTree();
+    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
+    model->distribution = 1;
+    model->createTree();
+    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
+}
+
+}  // namespace
