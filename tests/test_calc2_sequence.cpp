@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 #include <sstream>
 
+#include "app/RTree.h"
 #include "calc/TStub.h"
 #include "model/Result.h"
 #include "results/TStubItem.h"
@@ -68,6 +70,31 @@ std::string nonFinite(const OSCBJoint::Model& m) {
     for (size_t i = 0; i < curve.rotation.size(); ++i) {
         check("curve.rotation", curve.rotation[i]);
         check("curve.moment", curve.moment[i]);
+    }
+    return out.str();
+}
+
+// Lines of the result tree that show a number printed from NaN or infinity.
+void collectNonFinite(FX::FXTreeItem const* item, std::ostringstream& out) {
+    static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
+    for (; item; item = item->getNext()) {
+        std::string text = item->getText().text();
+        if (std::regex_search(text, printed)) out << "'" << text << "' ";
+        collectNonFinite(item->getFirst(), out);
+    }
+}
+
+// What the result item, the rows and the T-stubs show in the result tree.
+std::string nonFiniteLines(const OSCBJoint::Model& m) {
+    std::ostringstream out;
+    std::vector<Component const*> shown{m.result};
+    for (BoltRow const* r : m.rows) shown.push_back(r);
+    for (auto const* list : {&m.columnTStubs, &m.endPlateTStubs})
+        for (TStub const* t : *list) shown.push_back(static_cast<Component const*>(t->treeItem));
+    for (Component const* c : shown) {
+        if (!c) continue;
+        c->createTree();
+        collectNonFinite(workspace->resultTree()->getFirstItem(), out);
     }
     return out.str();
 }
@@ -143,6 +170,7 @@ TEST_F(Calc2Sequence, UnusableRowsLeaveNoNaN) {
         c.build(*this);
         model->calc();
         EXPECT_EQ(nonFinite(*model), "");
+        EXPECT_EQ(nonFiniteLines(*model), "");
     }
 }
 
