@@ -7,7 +7,6 @@
 
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
-#include "files/Bolt.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"

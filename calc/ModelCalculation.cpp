@@ -1,9 +1,6 @@
 // The calculation of a variant of the one-sided joint, from the T-stubs to the detailing checks,
 // and the joint-level preparation of the internal forces.
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
