@@ -273,7 +273,11 @@ TEST_F(DocumentFiles, RowsOfAnotherNumberOfBoltsAreLeftOut) {
     text = replaced(text, "<bolt>M20</bolt>", "", "<posz>10.5</posz>");
     const std::string path = file("three.xml");
     writeText(path, text);
+    Listening user;
     ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
+    EXPECT_EQ(user.warnings, std::vector<std::string>{"Schraubenreihen nicht gelesen | Datei '" + path +
+                                                      "': nur Reihen mit 2 oder 4 Schrauben sind moeglich "
+                                                      "(joint/model/endplate1/boltrow[2])"});
     auto* model = static_cast<OSCBJoint::Model*>(static_cast<OSCBJoint*>(doc.joint())->models.front());
     ASSERT_EQ(model->rows.size(), 2u);
     EXPECT_DOUBLE_EQ(model->rows[0]->posz, 10.5);
