@@ -1,0 +1,671 @@
+// The equivalent T-stubs of the end plate and the column flange: yield-line lengths by the row's
+// position, failure modes, the web in tension, row groups and their errors, the backing plate.
+//
+// The joint: IPE 300 beam (UFU 15, UFL 13.93, LFU -13.93, tw 0.71) on a HEB 300 column (tf 1.9,
+// b 30, tw 1.1, r 2.7), S235; end plate 20 mm, 400 mm high from z = -17.5 to 22.5 cm, 160 mm wide,
+// flange weld 6 mm, web weld 4 mm; rows of M20 10.9 (As 2.45, dm 3.3515, washer 37 mm).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/TStub.h"
+#include "calc/TStubPrivate.h"
+#include "tests/test_calc1_fixture.h"
+
+namespace calc1 {
+namespace {
+
+// Lever reductions of the welds: 0.8 sqrt(2) a.
+const double af = 0.8 * std::sqrt(2.0) * 0.6;
+const double aw = 0.8 * std::sqrt(2.0) * 0.4;
+// HEB 300: r = 0.8 r1 + tw / 2 and the shear area.
+const double rColumn = 0.8 * 2.7 + 0.5 * 1.1;
+const double hebAv = 149.08 - 2 * 30 * 1.9 + (1.1 + 2 * 2.7) * 1.9;
+// One M20 10.9 in tension (the punching resistance of the 19 and 20 mm plates is higher).
+const double ftRdBolt = 0.9 * 100 * 2.45 / 1.25;
+const double ew = 3.7 / 4;
+
+class TStubs : public Calc1Parts {
+protected:
+    void SetUp() override {
+        Calc1Parts::SetUp();
+        beam = makeBeam();
+        column = makeColumn();
+        plate = makeEndPlate();
+    }
+
+    TStub* endPlateStub(std::vector<BoltRow*>& rows, std::vector<BoltRow*> group, EndPlate const* p = nullptr) {
+        stubs.emplace_back(new TStub(beam, 30.0, p ? p : plate, rows, group));
+        return stubs.back().get();
+    }
+    TStub* columnStub(std::vector<BoltRow*>& rows, std::vector<BoltRow*> group,
+                      const std::vector<HStiffener*>& stiffeners = {}, WebPlate const* webPlate = nullptr,
+                      BackingPlate* backing = nullptr, EndPlate const* p = nullptr, Column const* c = nullptr) {
+        stubs.emplace_back(
+            new TStub(beam, c ? c : column, p ? p : plate, stiffeners, webPlate, backing, rows, group));
+        return stubs.back().get();
+    }
+    HStiffener* stiffener(double posz) { return keep(new HStiffener(1.0, 13.0, posz, 0.5, s235, beam, column)); }
+
+    Beam* beam = nullptr;
+    Column* column = nullptr;
+    EndPlate* plate = nullptr;
+    std::vector<std::unique_ptr<TStub>> stubs;
+};
+
+TEST_F(TStubs, ExtendedEndPlateRowOnBothSides) {
+    // Row 0 on the extension, 35 mm above the beam, row 1 under the upper flange; bolts 100 mm apart.
+    BoltRow* r0 = twoBoltRow(18.5);
+    BoltRow* r1 = twoBoltRow(10.0);
+    std::vector<BoltRow*> rows = sorted({r1, r0});
+
+    // End plate, extension row: m = mx to the flange weld, e = ex to the plate's upper edge.
+    TStub* ep = endPlateStub(rows, {r0});
+    const double mx = 18.5 - 15 - af;
+    const double ex = 20 + 2.5 - 18.5;
+    EXPECT_NEAR(ep->m, mx, 1e-12);
+    EXPECT_NEAR(ep->e, ex, 1e-12);
+    EXPECT_EQ(ep->e1, 0);
+    const double lcp = std::min({2 * pi * mx, pi * mx + 10.0, pi * mx + 2 * ex});
+    const double lnc = std::min({4 * mx + 1.25 * ex, ex + 2 * mx + 0.625 * ex, 0.5 * 16.0, 0.5 * 10.0 + 2 * mx + 0.625 * ex});
+    EXPECT_NEAR(lcp, pi * mx + 2 * ex, 1e-12);  // the plate edge limits the circle
+    EXPECT_EQ(lnc, 8.0);                        // half the plate width
+    EXPECT_NEAR(ep->circularLength(), lcp, 1e-12);
+    EXPECT_NEAR(ep->effectiveLength2(), lnc, 1e-12);
+    EXPECT_NEAR(ep->effectiveLength1(), 8.0, 1e-12);
+    ASSERT_TRUE(ep->valid);
+    {
+        const double n = std::min(8.0 - 5.0, 1.25 * mx);  // emin = beff / 2 - y with beff = min(16, 30)
+        EXPECT_EQ(n, 3.0);
+        const double mpl = 0.25 * 8.0 * 2.0 * 2.0 * 23.5;
+        const double sum = 2 * ftRdBolt;
+        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * mx * n - ew * (mx + n));
+        const double ftRd2 = (2 * mpl + n * sum) / (mx + n);
+        EXPECT_NEAR(ep->ftRd1, ftRd1, 1e-9);
+        EXPECT_NEAR(ep->ftRd2, ftRd2, 1e-9);
+        EXPECT_NEAR(ep->ftRd3, sum, 1e-9);
+        EXPECT_EQ(ep->ftRdWeb, 0);  // no web behind the extension
+        EXPECT_NEAR(ep->ftRd, ftRd2, 1e-9);
+        EXPECT_NEAR(ep->ftRd, 246.41, 0.01);
+    }
+    EXPECT_NEAR(r0->mBeam, mx, 1e-12);
+    EXPECT_EQ(r0->tEndPlate, 2.0);
+    EXPECT_NEAR(r0->leffBeam, 8.0, 1e-12);
+
+    // Column flange: the first of two tension rows, no stiffeners: an end row with e1 = 100.
+    TStub* cs = columnStub(rows, {r0});
+    const double m = 5.0 - rColumn;
+    const double e = 15.0 - 5.0;
+    EXPECT_NEAR(cs->m, m, 1e-12);
+    EXPECT_NEAR(cs->e, e, 1e-12);
+    EXPECT_EQ(cs->e1, 100);
+    const double lcpC = std::min(2 * pi * m, pi * m + 2 * 100.0);
+    const double lncC = std::min(4 * m + 1.25 * e, 100 + 2 * m + 0.625 * e);
+    EXPECT_NEAR(cs->circularLength(), lcpC, 1e-12);
+    EXPECT_NEAR(cs->effectiveLength2(), lncC, 1e-12);
+    EXPECT_NEAR(cs->effectiveLength1(), std::min(lcpC, lncC), 1e-12);
+    EXPECT_NEAR(cs->effectiveLength1(), 2 * pi * m, 1e-12);
+    ASSERT_TRUE(cs->valid);
+    {
+        const double leff1 = 2 * pi * m;
+        const double leff2 = 4 * m + 1.25 * e;
+        const double n = std::min(8.0 - 5.0, 1.25 * m);
+        EXPECT_EQ(n, 1.25 * m);
+        const double mpl1 = 0.25 * leff1 * 1.9 * 1.9 * 23.5;
+        const double mpl2 = 0.25 * leff2 * 1.9 * 1.9 * 23.5;
+        const double sum = 2 * ftRdBolt;
+        const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(leff1 * 1.1 / hebAv, 2));
+        const double ftRd1 = (8 * n - 2 * ew) * mpl1 / (2 * m * n - ew * (m + n));
+        const double ftRd2 = (2 * mpl2 + n * sum) / (m + n);
+        const double ftRdWeb = omega * leff1 * 1.1 * 23.5;
+        EXPECT_NEAR(cs->ftRd1, ftRd1, 1e-9);
+        EXPECT_NEAR(cs->ftRd2, ftRd2, 1e-9);
+        EXPECT_NEAR(cs->ftRd3, sum, 1e-9);
+        EXPECT_NEAR(cs->ftRdWeb, ftRdWeb, 1e-9);
+        EXPECT_NEAR(cs->ftRd, ftRdWeb, 1e-9);  // the column web governs
+        EXPECT_NEAR(cs->ftRd, 347.6, 0.1);
+    }
+    EXPECT_NEAR(r0->mColumn, m, 1e-12);
+    EXPECT_EQ(r0->tColumnFlange, 1.9);
+    EXPECT_NEAR(r0->leffColumn, 2 * pi * m, 1e-12);
+
+    // End plate, row 1 under the flange: next to the beam flange, with α from the chart.
+    TStub* ep1 = endPlateStub(rows, {r1});
+    const double m1 = 5.0 - 0.71 / 2 - aw;
+    const double m2 = 13.93 - 10.0 - af;
+    const double e1 = 8.0 - 5.0;
+    const double lambda1 = m1 / (m1 + e1);
+    const double lambda2 = m2 / (m1 + e1);
+    // chart cells: λ1 between 0.55 and 0.60, λ2 between 0.45 and 0.50
+    ASSERT_TRUE(lambda1 >= 0.55 && lambda1 < 0.60 && lambda2 >= 0.45 && lambda2 < 0.50);
+    const double u = (lambda1 - 0.55) / 0.05;
+    const double v = (lambda2 - 0.45) / 0.05;
+    const double alpha = (1 - v) * (5.6 + u * (5.3 - 5.6)) + v * (5.4 + u * (5.2 - 5.4));
+    EXPECT_NEAR(ep1->m, m1, 1e-12);
+    EXPECT_NEAR(ep1->e, e1, 1e-12);
+    EXPECT_NEAR(ep1->effectiveLength2(), alpha * m1, 1e-9);
+    EXPECT_NEAR(ep1->circularLength(), 2 * pi * m1, 1e-12);
+    EXPECT_NEAR(ep1->effectiveLength1(), alpha * m1, 1e-9);
+    {
+        const double leff = alpha * m1;
+        const double n = std::min(3.0, 1.25 * m1);
+        const double mpl = 0.25 * leff * 2.0 * 2.0 * 23.5;
+        const double sum = 2 * ftRdBolt;
+        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m1 * n - ew * (m1 + n));
+        const double ftRd2 = (2 * mpl + n * sum) / (m1 + n);
+        const double ftRdWeb = 1.0 * leff * 0.71 * 23.5;  // the beam web, ω = 1
+        EXPECT_NEAR(ep1->ftRd1, ftRd1, 1e-7);
+        EXPECT_NEAR(ep1->ftRd2, ftRd2, 1e-7);
+        EXPECT_NEAR(ep1->ftRdWeb, ftRdWeb, 1e-7);
+        EXPECT_NEAR(ep1->ftRd, std::min({ftRd1, ftRd2, sum, ftRdWeb}), 1e-7);
+        EXPECT_NEAR(ep1->ftRd, ftRd2, 1e-7);
+    }
+}
+
+TEST_F(TStubs, GroupsBetweenTheFlanges) {
+    // Four rows 18.5, 10, 5, 0; the group of the two middle rows.
+    BoltRow* r0 = twoBoltRow(18.5);
+    BoltRow* r1 = twoBoltRow(10.0);
+    BoltRow* r2 = twoBoltRow(5.0);
+    BoltRow* r3 = twoBoltRow(0.0);
+    std::vector<BoltRow*> rows = sorted({r0, r1, r2, r3});
+    const double sum = 4 * ftRdBolt;
+
+    // End plate: the upper row next to the beam flange (type 4), the lower one the group's other end.
+    TStub* ep = endPlateStub(rows, {r1, r2});
+    {
+        const double m = 5.0 - 0.71 / 2 - aw;
+        const double e = 8.0 - 5.0;
+        const double p = 5.0;
+        const double alpha = TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 10 - af) / (m + e));
+        const double lnc0 = 0.5 * p + alpha * m - (2 * m + 0.625 * e);
+        const double lnc1 = 2 * m + 0.625 * e + 0.5 * p;
+        const double lcp = 2 * (pi * m + p);
+        EXPECT_NEAR(ep->m, m, 1e-12);
+        EXPECT_NEAR(ep->e, e, 1e-12);
+        EXPECT_NEAR(ep->circularLength(), lcp, 1e-9);
+        EXPECT_NEAR(ep->effectiveLength2(), lnc0 + lnc1, 1e-9);
+        EXPECT_NEAR(ep->effectiveLength1(), std::min(lnc0 + lnc1, lcp), 1e-9);
+        const double leff = lnc0 + lnc1;
+        const double n = std::min(3.0, 1.25 * m);
+        const double mpl = 0.25 * leff * 2.0 * 2.0 * 23.5;
+        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m * n - ew * (m + n));
+        const double ftRd2 = (2 * mpl + n * sum) / (m + n);
+        const double ftRdWeb = leff * 0.71 * 23.5;
+        EXPECT_NEAR(ep->ftRd1, ftRd1, 1e-7);
+        EXPECT_NEAR(ep->ftRd2, ftRd2, 1e-7);
+        EXPECT_NEAR(ep->ftRd3, sum, 1e-9);
+        EXPECT_NEAR(ep->ftRd, std::min({ftRd1, ftRd2, sum, ftRdWeb}), 1e-7);
+        // Each row learns its own contribution as its length.
+        EXPECT_NEAR(r1->leffBeam, std::min(lnc0, pi * m + p), 1e-9);
+        EXPECT_NEAR(r2->leffBeam, std::min(lnc1, pi * m + p), 1e-9);
+        // Groups do not set the rows' m.
+        EXPECT_EQ(r1->mBeam, 0);
+    }
+
+    // Column: with rows of the model above and below the group, both ends are end rows (type 1)
+    // with e1 to the plate edges: 22.5 - 10 above, 5 - (-17.5) below.
+    TStub* cs = columnStub(rows, {r1, r2});
+    {
+        const double m = 5.0 - rColumn;
+        const double e = 10.0;
+        const double p = 5.0;
+        const double lcp0 = std::min(pi * m + p, 2 * 12.5 + p);
+        const double lnc0 = std::min(2 * m + 0.625 * e + 0.5 * p, 12.5 + 0.5 * p);
+        const double lcp1 = std::min(pi * m + p, 2 * 22.5 + p);
+        const double lnc1 = std::min(2 * m + 0.625 * e + 0.5 * p, 22.5 + 0.5 * p);
+        EXPECT_NEAR(cs->circularLength(), lcp0 + lcp1, 1e-9);
+        EXPECT_NEAR(cs->effectiveLength1(), lnc0 + lnc1, 1e-9);  // no type-6 end: not limited by the circles
+        EXPECT_NEAR(cs->effectiveLength2(), lnc0 + lnc1, 1e-9);
+        EXPECT_NEAR(cs->minLength(), lcp0 + lcp1, 1e-9);
+        const double leff = lnc0 + lnc1;
+        const double n = std::min(3.0, 1.25 * m);
+        const double mpl = 0.25 * leff * 1.9 * 1.9 * 23.5;
+        const double omega = 1 / std::sqrt(1 + 1.3 * std::pow((lcp0 + lcp1) * 1.1 / hebAv, 2));
+        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m * n - ew * (m + n));
+        const double ftRd2 = (2 * mpl + n * sum) / (m + n);
+        const double ftRdWeb = omega * leff * 1.1 * 23.5;
+        EXPECT_NEAR(cs->ftRd1, ftRd1, 1e-7);
+        EXPECT_NEAR(cs->ftRd2, ftRd2, 1e-7);
+        EXPECT_NEAR(cs->ftRdWeb, ftRdWeb, 1e-7);
+        EXPECT_NEAR(cs->ftRd, std::min({ftRd1, ftRd2, sum, ftRdWeb}), 1e-7);
+        EXPECT_NEAR(r1->leffColumn, std::min(lnc0, lcp0), 1e-9);
+    }
+}
+
+TEST_F(TStubs, GroupEndLimitsModeOneByTheCircularPatterns) {
+    // Two rows close under the flange: α near 8 makes the non-circular patterns longer than the
+    // circular ones, and the group's last row caps mode 1 by them.
+    BoltRow* a = twoBoltRow(12.5);
+    BoltRow* b = twoBoltRow(7.5);
+    std::vector<BoltRow*> rows = sorted({a, b});
+    TStub* t = endPlateStub(rows, {a, b});
+    const double m = 5.0 - 0.71 / 2 - aw;
+    const double e = 3.0;
+    const double p = 5.0;
+    const double alpha = TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 12.5 - af) / (m + e));
+    const double lnc = (0.5 * p + alpha * m - (2 * m + 0.625 * e)) + (2 * m + 0.625 * e + 0.5 * p);
+    const double lcp = 2 * (pi * m + p);
+    ASSERT_GT(lnc, lcp);
+    EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
+    EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
+}
+
+TEST_F(TStubs, ColumnGroupEndRowsReachToThePlateEdges) {
+    // Without stiffeners a group's end row with model rows beyond it is an end row whose end
+    // distance e1 runs to the end plate's edge (upper edge 22.5, lower edge -17.5).
+    const double m = 5.0 - rColumn;
+    const double e = 10.0;
+    auto lnc = [&](double e1, double p) { return std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p); };
+    auto lcp = [&](double e1, double p) { return std::min(pi * m + p, 2 * e1 + p); };
+    struct Case {
+        const char* what;
+        std::vector<double> z;
+        double first, last;
+        double e1First, e1Last, pFirst, pLast;
+    } cases[] = {
+        {"near the upper edge", {18.5, 12.5, 7.5, 2.5}, 12.5, 7.5, 22.5 - 12.5, 7.5 + 17.5, 5, 5},
+        {"near the lower edge", {18.5, 0, -8, -12}, 0, -8, 22.5 - 0, -8 + 17.5, 8, 8},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoltRow*> made;
+        BoltRow* first = nullptr;
+        BoltRow* last = nullptr;
+        for (double z : c.z) {
+            made.push_back(twoBoltRow(z));
+            if (z == c.first) first = made.back();
+            if (z == c.last) last = made.back();
+        }
+        std::vector<BoltRow*> rows = sorted(made);
+        TStub* t = columnStub(rows, {first, last});
+        ASSERT_TRUE(t->valid) << c.what;
+        EXPECT_NEAR(t->effectiveLength2(), lnc(c.e1First, c.pFirst) + lnc(c.e1Last, c.pLast), 1e-9) << c.what;
+        EXPECT_NEAR(t->circularLength(), lcp(c.e1First, c.pFirst) + lcp(c.e1Last, c.pLast), 1e-9) << c.what;
+        EXPECT_NEAR(first->leffColumn, std::min(lnc(c.e1First, c.pFirst), lcp(c.e1First, c.pFirst)), 1e-9) << c.what;
+        EXPECT_NEAR(last->leffColumn, std::min(lnc(c.e1Last, c.pLast), lcp(c.e1Last, c.pLast)), 1e-9) << c.what;
+    }
+}
+
+TEST_F(TStubs, EndPlateRowPositions) {
+    const double m = 5.0 - 0.71 / 2 - aw;
+    const double e = 3.0;
+    const double other = 4 * m + 1.25 * e;  // rows of type 5 and 6
+    struct Case {
+        const char* what;
+        std::vector<double> z;  // the model's rows
+        double target;
+        bool valid;
+        double leff2;
+    } cases[] = {
+        {"exactly at the flange's upper edge", {15.0}, 15.0, false, 0},
+        {"within the flange", {14.0}, 14.0, false, 0},
+        {"first row below the flange", {10.0, 5.0, 0.0}, 10.0, true,
+         TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 10 - af) / (m + e)) * m},
+        {"below a row under the flange", {10.0, 5.0, 0.0}, 5.0, true, other},
+        {"lowest row", {10.0, 5.0, 0.0}, 0.0, true, other},
+        {"below a flange row", {14.0, 5.0}, 5.0, true,
+         TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 5 - af) / (m + e)) * m},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoltRow*> made;
+        BoltRow* target = nullptr;
+        for (double z : c.z) {
+            made.push_back(twoBoltRow(z));
+            if (z == c.target) target = made.back();
+        }
+        std::vector<BoltRow*> rows = sorted(made);
+        TStub* t = endPlateStub(rows, {target});
+        EXPECT_EQ(t->valid, c.valid) << c.what;
+        EXPECT_EQ(t->error, "") << c.what;
+        EXPECT_NEAR(t->effectiveLength2(), c.leff2, 1e-9) << c.what;
+        EXPECT_EQ(target->tEndPlate, 2.0) << c.what;
+    }
+    // Just above the upper edge the row is an extension row.
+    BoltRow* high = twoBoltRow(17.0);
+    std::vector<BoltRow*> rows = sorted({high});
+    TStub* t = endPlateStub(rows, {high});
+    EXPECT_TRUE(t->valid);
+    EXPECT_NEAR(t->m, 17.0 - 15 - af, 1e-12);
+    EXPECT_NEAR(t->e, 22.5 - 17.0, 1e-12);
+    // A flange row has no lever: mBeam stays 0 and so its k5 is 0.
+    BoltRow* flange = twoBoltRow(15.0);
+    rows = sorted({flange});
+    endPlateStub(rows, {flange});
+    EXPECT_EQ(flange->mBeam, 0);
+    EXPECT_EQ(flange->k5(), 0);
+}
+
+TEST_F(TStubs, FourBoltRowWithRowsAboveAndBelowHasNoEndPlateTStub) {
+    BoltRow* a = fourBoltRow(10.0, 3.0, 6.5);
+    BoltRow* b = fourBoltRow(5.0, 3.0, 6.5);
+    BoltRow* c = fourBoltRow(0.0, 3.0, 6.5);
+    std::vector<BoltRow*> rows = sorted({a, b, c});
+    for (BoltRow* r : rows) r->clampInner = 13.1, r->clampOuter = 17.0;
+    EXPECT_TRUE(endPlateStub(rows, {a})->valid);   // next to the flange
+    EXPECT_FALSE(endPlateStub(rows, {b})->valid);  // rows above and below
+    EXPECT_EQ(stubs.back()->error, "");
+    EXPECT_TRUE(endPlateStub(rows, {c})->valid);   // the lowest
+}
+
+TEST_F(TStubs, ColumnRowTypesNextToStiffeners) {
+    // Bolts 100 mm from the web (end plate 260 mm wide), so that the chart's α depends on m2.
+    EndPlate* wide = makeEndPlate(2.0, 40.0, 26.0);
+    const double m = 10.0 - rColumn;
+    const double e = 15.0 - 10.0;
+    const double rRed = 0.8 * std::sqrt(2.0) * 0.5;  // stiffener weld 5 mm
+    const double unstiffened = 4 * m + 1.25 * e;
+    auto stiffened = [&](double m2) { return TSTUB_PRIVATE::alpha(m / (m + e), m2 / (m + e)) * m; };
+    // Stiffener of 10 mm at the upper flange centre (faces 13.965, 14.965) or at the lower one.
+    const double upperZ = 14.465, lowerZ = -14.465;
+    struct Case {
+        const char* what;
+        std::vector<double> z;
+        std::vector<bool> tension;
+        double target;
+        std::vector<double> stiffeners;
+        double leff2;
+    } cases[] = {
+        {"last row below the stiffener", {18.5, 10}, {true, true}, 10, {upperZ}, stiffened(13.965 - 10 - rRed)},
+        {"first row above the stiffener", {18.5, 10}, {true, true}, 18.5, {upperZ}, stiffened(18.5 - 14.965 - rRed)},
+        {"end row without stiffeners", {18.5, 10}, {true, true}, 10, {}, unstiffened},
+        {"another row between row and stiffener", {18.5, 10, 5}, {true, true, true}, 5, {upperZ}, unstiffened},
+        {"inner row next to the stiffener", {18.5, 10, 5}, {true, true, true}, 10, {upperZ},
+         stiffened(13.965 - 10 - rRed)},
+        {"inner row, stiffener beyond the next row", {18.5, 10, 5}, {true, true, true}, 10, {lowerZ}, unstiffened},
+        {"inner row without stiffeners", {18.5, 10, 5}, {true, true, true}, 10, {}, unstiffened},
+        {"single tension row, nearest stiffener", {18.5, 10}, {false, true}, 10, {lowerZ, upperZ},
+         stiffened(13.965 - 10 - rRed)},
+        {"single tension row, far stiffener", {18.5, 10}, {false, true}, 10, {lowerZ},
+         stiffened(10 - (-13.965) - rRed)},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoltRow*> made;
+        BoltRow* target = nullptr;
+        for (size_t i = 0; i < c.z.size(); ++i) {
+            made.push_back(twoBoltRow(c.z[i], 10.0, nullptr, c.tension[i]));
+            if (c.z[i] == c.target) target = made.back();
+        }
+        std::vector<HStiffener*> stiffeners;
+        for (double z : c.stiffeners) stiffeners.push_back(stiffener(z));
+        std::vector<BoltRow*> rows = sorted(made);
+        TStub* t = columnStub(rows, {target}, stiffeners, nullptr, nullptr, wide);
+        EXPECT_NEAR(t->m, m, 1e-12) << c.what;
+        EXPECT_NEAR(t->e, e, 1e-12) << c.what;
+        EXPECT_EQ(t->e1, 100) << c.what;
+        EXPECT_NEAR(t->circularLength(), 2 * pi * m, 1e-12) << c.what;
+        EXPECT_NEAR(t->effectiveLength2(), c.leff2, 1e-9) << c.what;
+        EXPECT_NEAR(t->effectiveLength1(), std::min(c.leff2, 2 * pi * m), 1e-9) << c.what;
+        EXPECT_EQ(t->tensionRows.size(), static_cast<size_t>(std::count(c.tension.begin(), c.tension.end(), true)))
+            << c.what;
+    }
+}
+
+TEST_F(TStubs, ErrorsOfRowsAndGroups) {
+    const std::string mixedCount =
+        "Schraubengruppen bestehend aus Reihen mit verschiedener Schraubenanzahl sind unmoeglich.";
+    const std::string mixedGauge =
+        "Innerhalb einer Schraubengruppe mussen die Schrauben denselben Abstand vom Steg aufweisen.";
+    const std::string mixedDiameter =
+        "Alle Schraubenreihen einer Schraubengruppe muessen denselben Durchmesser aufweisen.";
+    const std::string fourBoltGroup = "4-Schrauben-T-Stummel mit 2 oder mehr Reihen sind unmoeglich.";
+    const std::string belowBeam = "Schraubenreihe unterhalb des unteren Traegerflansches";
+    enum Side { endPlate, columnSide };
+    struct Case {
+        const char* what;
+        Side side;
+        std::vector<BoltRow*> rows;
+        std::vector<int> group;  // indices into rows
+        std::vector<double> stiffeners;
+        bool backing;  // a backing plate around z = 10, 4 cm high
+        std::string error;
+        bool fatal;
+    } cases[] = {
+        {"no row, end plate", endPlate, {twoBoltRow(10)}, {}, {}, false, "Keine Schraubenreihe", false},
+        {"no row, column", columnSide, {twoBoltRow(10)}, {}, {}, false, "Keine Schraubenreihe", false},
+        {"two rows on the extension", endPlate, {twoBoltRow(20), twoBoltRow(17)}, {0}, {}, false,
+         "Zwei Schraubenreihen ausserhalb des Traegerflansches sind nicht moeglich.", true},
+        {"row below the beam, end plate", endPlate, {twoBoltRow(-15)}, {0}, {}, false,
+         "Schraubenreihe ist unterhalb des unteren Traegerflansches und wird ignoriert", false},
+        {"row below the beam, column", columnSide, {twoBoltRow(-15)}, {0}, {}, false, belowBeam, false},
+        {"group with an extension row", endPlate, {twoBoltRow(17), twoBoltRow(10)}, {0, 1}, {}, false,
+         "Schraubengruppen mit einer Schraubenreihe ausserhalb des Traegerflansches sind unmoeglich.", false},
+        {"group below the beam, end plate", endPlate, {twoBoltRow(10), twoBoltRow(-15)}, {0, 1}, {}, false,
+         belowBeam, false},
+        {"group below the beam, column", columnSide, {twoBoltRow(10), twoBoltRow(-15)}, {0, 1}, {}, false,
+         belowBeam, false},
+        {"mixed bolt counts, end plate", endPlate, {twoBoltRow(10), fourBoltRow(5, 5, 7)}, {0, 1}, {}, false,
+         mixedCount, true},
+        {"mixed bolt counts, column", columnSide, {twoBoltRow(10), fourBoltRow(5, 5, 7)}, {0, 1}, {}, false,
+         mixedCount, true},
+        {"mixed gauges", endPlate, {twoBoltRow(10, 5), twoBoltRow(5, 6)}, {0, 1}, {}, false, mixedGauge, true},
+        {"mixed diameters", columnSide, {twoBoltRow(10), twoBoltRow(5, 5, m24)}, {0, 1}, {}, false, mixedDiameter,
+         true},
+        {"four-bolt group, end plate", endPlate, {fourBoltRow(10, 3, 6.5), fourBoltRow(5, 3, 6.5)}, {0, 1}, {},
+         false, fourBoltGroup, true},
+        {"four-bolt group, column", columnSide, {fourBoltRow(10, 3, 6.5), fourBoltRow(5, 3, 6.5)}, {0, 1}, {},
+         false, fourBoltGroup, true},
+        {"stiffener inside the group", columnSide, {twoBoltRow(10), twoBoltRow(5)}, {0, 1}, {7.5}, false,
+         "Innerhalb einer Schraubengruppe darf sich keine Steife befinden.", false},
+        {"backing plate too short", columnSide, {twoBoltRow(10), twoBoltRow(5)}, {0, 1}, {}, true,
+         "Das Verstaerkungsblech umfasst nicht alle Schraubenreihen.", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoltRow*> rows = sorted(c.rows);
+        std::vector<BoltRow*> group;
+        for (int i : c.group) group.push_back(c.rows[i]);
+        std::vector<HStiffener*> stiffeners;
+        for (double z : c.stiffeners) stiffeners.push_back(stiffener(z));
+        BackingPlate* backing = c.backing ? keep(new BackingPlate(1.0, 4.0, 10.0, s235)) : nullptr;
+        TStub* t = c.side == endPlate ? endPlateStub(rows, group) : columnStub(rows, group, stiffeners, nullptr, backing);
+        EXPECT_EQ(t->error, c.error) << c.what;
+        EXPECT_EQ(t->fatalError, c.fatal) << c.what;
+        EXPECT_FALSE(t->valid) << c.what;
+        EXPECT_EQ(t->ftRd, 0) << c.what;
+    }
+}
+
+TEST_F(TStubs, BackingPlateInModeOneAndItsShortfall) {
+    // m chosen so that the circular pattern is 25 cm: 2 pi m = 25.
+    const double m = 25 / (2 * pi);
+    const double y = m + rColumn;
+    const double e = 15 - y;
+    ASSERT_GT(4 * m + 1.25 * e, 25.0);
+    struct Case {
+        const char* what;
+        double h, posz, before;
+        bool used;
+        double shortfall;
+    } cases[] = {
+        {"20 cm plate under a 25 cm pattern", 20, 10, 0, true, 5},
+        {"a larger shortfall stays", 20, 10, 7, true, 7},
+        {"plate long enough", 30, 10, 0, true, 0},
+        {"plate beside the row", 20, 40, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        BoltRow* row = twoBoltRow(10.0, y);
+        std::vector<BoltRow*> rows = sorted({row});
+        BackingPlate* backing = keep(new BackingPlate(1.0, c.h, c.posz, s235));
+        backing->shortfall = c.before;
+        TStub* t = columnStub(rows, {row}, {}, nullptr, backing);
+        ASSERT_NEAR(t->effectiveLength1(), 25.0, 1e-9) << c.what;
+        EXPECT_NEAR(backing->shortfall, c.shortfall, 1e-9) << c.what;
+        EXPECT_EQ(t->backingPlate, c.used ? backing : nullptr) << c.what;
+
+        const double n = std::min(8.0 - y, 1.25 * m);
+        const double mpl1 = 0.25 * 25.0 * 1.9 * 1.9 * 23.5;
+        const double mbp = 0.25 * 25.0 * (1.9 + 1.0) * (1.9 + 1.0) * 23.5;
+        const double denominator = 2 * m * n - ew * (m + n);
+        const double ftRd1 = c.used ? ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator
+                                    : (8 * n - 2 * ew) * mpl1 / denominator;
+        EXPECT_NEAR(t->ftRd1, ftRd1, 1e-7) << c.what;
+    }
+}
+
+TEST_F(TStubs, ModeOneWithoutWasherIsFourMplOverM) {
+    // A bolt with a washer diameter of 0 makes ew = 0; n <= 1.25 m always.
+    Bolt noWasher("M20", 2.0, 3.1416, 2.45, 1.6, 1.3, 3.3515, 3.3515, 3.2, 3.503, 0.0, 0.4);
+    BoltRow* extension = twoBoltRow(18.5, 5.0, &noWasher);
+    BoltRow* under = twoBoltRow(10.0, 5.0, &noWasher);
+    std::vector<BoltRow*> rows = sorted({extension, under});
+    TStub* ep = endPlateStub(rows, {extension});
+    TStub* cs = columnStub(rows, {under});
+    const double mx = 18.5 - 15 - af;
+    const double mc = 5.0 - rColumn;
+    EXPECT_NEAR(ep->ftRd1, 4 * (0.25 * 8.0 * 2.0 * 2.0 * 23.5) / mx, 1e-9);
+    EXPECT_NEAR(cs->ftRd1, 4 * (0.25 * (2 * pi * mc) * 1.9 * 1.9 * 23.5) / mc, 1e-9);
+}
+
+TEST_F(TStubs, NegativeModeResistanceCarriesNothing) {
+    // Bolts 4 mm from the plate edge: with ew the mode-1 denominator 2mn - ew(m + n) turns negative.
+    // On the column the web is checked after the modes, on the extension it is not.
+    BoltRow* under = twoBoltRow(10.0, 7.6);
+    std::vector<BoltRow*> rows = sorted({under});
+    TStub* t = columnStub(rows, {under});
+    ASSERT_TRUE(t->valid);
+    EXPECT_LT(t->ftRd1, 0);
+    EXPECT_EQ(t->ftRd, 0);
+
+    BoltRow* extension = twoBoltRow(18.5, 7.6);
+    std::vector<BoltRow*> extensionRows = sorted({extension});
+    TStub* ep = endPlateStub(extensionRows, {extension});
+    ASSERT_TRUE(ep->valid);
+    EXPECT_LT(ep->ftRd1, 0);
+    EXPECT_EQ(ep->ftRdWeb, 0);
+    EXPECT_EQ(ep->ftRd, 0);
+
+    struct Case {
+        double x, ftRd;
+    } cases[] = {{-5, 0}, {0, 0}, {7.5, 7.5}};
+    for (const Case& c : cases) {
+        t->setFtRd(c.x);
+        EXPECT_EQ(t->ftRd, c.ftRd) << c.x;
+    }
+}
+
+TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
+    // A column with a 12.8 mm web and a 15 mm S235 web plate in front, welded with a >= ts / sqrt(2):
+    // the web in tension counts 1.4 tw, not 1.4 (tw + ts).
+    const double values[16] = {30, 30, 1.28, 1.9, 2.7, 0, 152, 0, 25500, 12.95, 1700, 1900, 8563, 570.9, 870, 190};
+    IProfile section("H300", values);
+    Column* thickWeb = makeColumn(&section);
+    WebPlate* webPlate = keep(new WebPlate(0, 1.5, 10.0, 30.0, 1.5 / std::sqrt(2.0), s235, thickWeb));
+    ASSERT_EQ(webPlate->factorCrossTension(), 1.4);
+    BoltRow* row = twoBoltRow(10.0);
+    std::vector<BoltRow*> rows = sorted({row});
+    TStub* t = columnStub(rows, {row}, {}, webPlate, nullptr, nullptr, thickWeb);
+
+    const double m = 5.0 - (0.8 * 2.7 + 0.5 * 1.28);
+    const double leff1 = 2 * pi * m;
+    const double leff2 = 4 * m + 1.25 * 10.0;
+    const double dc = 30 - 2 * (1.9 + 2.7);
+    const double avc = (152 - 2 * 30 * 1.9 + (1.28 + 2 * 2.7) * 1.9) + dc * 1.5;
+    const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(leff1 * 1.28 / avc, 2));
+    EXPECT_NEAR(t->ftRdWeb, omega * std::min(leff1, leff2) * 1.4 * 1.28 * 23.5, 1e-9);
+}
+
+TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
+    using namespace TSTUB_PRIVATE;
+    const double sum = 4 * ftRdBolt;
+    const double f = sum / 2;
+
+    // Extension row of four bolts 30 and 65 mm from the web: the lengths of the extension.
+    {
+        FourBoltRow* row = fourBoltRow(18.5, 3.0, 6.5);
+        row->clampInner = 13.1;
+        row->clampOuter = 17.0;
+        std::vector<BoltRow*> rows = sorted({row});
+        TStub* t = endPlateStub(rows, {row});
+        const double mx = 18.5 - 15 - af;
+        const double e = 8.0 - 6.5;
+        const double p = 6.5 - 3.0;
+        const double lcp = 0.5 * (std::min({pi * mx + 2 * e, pi * mx + p, 2 * pi * mx}) + std::min(2 * pi * mx, 3.0 + 6.5));
+        const double lnc = (3.0 + 6.5) / 2 + std::min({4 * mx + 1.25 * e, e + 2 * mx + 0.625 * e, 0.5 * 16.0,
+                                                       0.5 * 6.5 + 2 * mx + 0.625 * e});
+        EXPECT_EQ(t->fourBolt, 1);
+        EXPECT_EQ(t->m, 1000);
+        EXPECT_NEAR(t->e, e, 1e-12);
+        EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
+        EXPECT_NEAR(t->circularLength(), lcp, 1e-9);
+        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
+        const double mpl = 0.25 * lnc * 2.0 * 2.0 * 23.5;
+        EXPECT_NEAR(t->mpl, mpl, 1e-9);
+        EXPECT_NEAR(t->ftRd1, 4 * mpl / mx, 1e-9);
+        EXPECT_NEAR(t->ftRd2, (2 * mpl + 1.25 * mx * f) / (mx + 1.25 * mx), 1e-9);
+        EXPECT_NEAR(t->ftRd3, 2 * f, 1e-9);
+        EXPECT_EQ(t->ftRdWeb, 0);
+        EXPECT_NEAR(t->ftRd, std::min({4 * mpl / mx, (2 * mpl + 1.25 * mx * f) / (mx + 1.25 * mx), 2 * f}), 1e-9);
+    }
+
+    // Column flange, unstiffened: bolts 50 and 100 mm from the web under a 260 mm end plate.
+    {
+        EndPlate* wide = makeEndPlate(2.0, 40.0, 26.0);
+        FourBoltRow* row = fourBoltRow(10.0, 5.0, 10.0);
+        row->clampInner = 13.1;
+        row->clampOuter = 17.0;
+        std::vector<BoltRow*> rows = sorted({row});
+        TStub* t = columnStub(rows, {row}, {}, nullptr, nullptr, wide);
+        const double m = 5.0 - rColumn;
+        const double p = 5.0;
+        const double e = 13.0 - 10.0;
+        const double mu = p / m, nu = e / p;
+        const double lcp = fourBoltCircularLength(mu, m);
+        const double lnc = fourBoltNonCircularUnstiffened(mu, nu, m);
+        EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
+        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
+        const double mpl = 0.25 * lnc * 1.9 * 1.9 * 23.5;
+        const double chi = (21000 * lnc * 1.9 * 1.9 * 1.9 / 12 / (m * m * m)) / (40000 * 2.45 / (17.0 - 13.1));
+        const double beta = mpl * m / ftRdBolt;
+        const double zeta2 = nSMode2Zeta(beta, chi, mu, nu);
+        const double zetaB = nSMode3bZeta(chi, mu);
+        const double ftRd1 = 4 * mpl / m;
+        const double ftRd2 = 2 * (mpl + f * mu * (1 + nu + nu * zeta2) / (1 + mu + mu * nu));
+        const double ftRd3a = f * (1 + nSMode3aZeta(chi, mu, nu));
+        const double ftRd3b = f * (1 + zetaB);
+        const double limit = 2 * chi * zetaB * p / mu / (1 + zetaB + 2 * mu * zetaB + mu * mu * zetaB);
+        const double ftRd3 = e <= limit ? ftRd3b : ftRd3a;
+        const double ftRdWeb = 1.0 * lnc * 1.1 * 23.5;  // ω = 1 for four bolts
+        EXPECT_NEAR(t->mpl2, mpl, 1e-9);
+        EXPECT_NEAR(t->ftRd1, ftRd1, 1e-9);
+        EXPECT_NEAR(t->ftRd2, ftRd2, 1e-9);
+        EXPECT_NEAR(t->ftRd3a, ftRd3a, 1e-9);
+        EXPECT_NEAR(t->ftRd3b, ftRd3b, 1e-9);
+        EXPECT_NEAR(t->ftRd3, ftRd3, 1e-9);
+        EXPECT_NEAR(t->ftRdWeb, ftRdWeb, 1e-9);
+        EXPECT_NEAR(t->ftRd, std::max(0.0, std::min({ftRd1, ftRd2, ftRd3, ftRdWeb})), 1e-9);
+    }
+
+    // End plate under the beam flange (stiffened by it): modes with m2 and the stiffened ζ chart.
+    {
+        FourBoltRow* row = fourBoltRow(10.0, 3.0, 6.5);
+        row->clampInner = 13.1;
+        row->clampOuter = 17.0;
+        std::vector<BoltRow*> rows = sorted({row});
+        TStub* t = endPlateStub(rows, {row});
+        const double m = 3.0 - 0.71 / 2 - aw;
+        const double m2 = 13.93 - 10.0 - af;
+        const double p = 3.5;
+        const double e = 8.0 - 6.5;
+        const double mu = p / m, nu = e / p;
+        const double lnc = fourBoltNonCircularStiffened(mu, nu, m, m2, p);
+        EXPECT_NEAR(t->effectiveLength1(), fourBoltCircularLength(mu, m), 1e-9);
+        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
+        const double mpl = 0.25 * lnc * 2.0 * 2.0 * 23.5;
+        const double chi = (21000 * lnc * 2.0 * 2.0 * 2.0 / 12 / (m * m * m)) / (40000 * 2.45 / (17.0 - 13.1));
+        const double ftRd1 = 4 * mpl / m2;
+        const double ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
+        const double ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
+        const double ftRdWeb = lnc * 0.71 * 23.5;
+        EXPECT_NEAR(t->ftRd1, ftRd1, 1e-9);
+        EXPECT_NEAR(t->ftRd2, ftRd2, 1e-9);
+        EXPECT_NEAR(t->ftRd3, ftRd3, 1e-9);
+        EXPECT_NEAR(t->ftRdWeb, ftRdWeb, 1e-9);
+        EXPECT_NEAR(t->ftRd, std::min({ftRd1, ftRd2, ftRd3, ftRdWeb}), 1e-9);
+        EXPECT_NEAR(row->mBeam, m, 1e-12);
+    }
+}
+
+}  // namespace
+}  // namespace calc1
