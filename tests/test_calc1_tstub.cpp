@@ -289,6 +289,25 @@ TEST_F(TStubs, ColumnGroupEndRowsReachToThePlateEdges) {
     }
 }
 
+TEST_F(TStubs, ColumnGroupAtTheModelsEndsTakesTheChartWithoutStiffener) {
+    // The group of the extension row and the row under the flange spans all rows of the model: with
+    // no row beyond either end, both ends take the stiffened pattern with m2 = 0, where the chart
+    // gives α = 8.
+    BoltRow* r0 = twoBoltRow(18.5);
+    BoltRow* r1 = twoBoltRow(10.0);
+    std::vector<BoltRow*> rows = sorted({r0, r1});
+    TStub* t = columnStub(rows, {r0, r1});
+    const double m = 5.0 - rColumn;
+    const double e = 10.0;
+    const double p = 8.5;
+    ASSERT_LT(m / (m + e), 0.2);  // α = 8 in this corner of the chart
+    const double lnc = 0.5 * p + 8 * m - (2 * m + 0.625 * e);
+    EXPECT_NEAR(t->effectiveLength2(), 2 * lnc, 1e-9);
+    EXPECT_NEAR(t->effectiveLength1(), 2 * lnc, 1e-9);
+    EXPECT_NEAR(t->circularLength(), 2 * (pi * m + p), 1e-9);
+    EXPECT_EQ(t->e1, 0);
+}
+
 TEST_F(TStubs, EndPlateRowPositions) {
     const double m = 5.0 - 0.71 / 2 - aw;
     const double e = 3.0;
