@@ -261,13 +261,13 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
     case stiffenedRow:
     case flangeRow:
         ftRd1 = 4 * mpl / m2;
-        ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
+        ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
         break;
     case extensionRow:
         // m2 is the distance mx to the beam flange.
         ftRd1 = 4 * mpl / m2;
-        ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
+        ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = 2 * f;
         checkWeb = false;
         break;
