@@ -1,0 +1,498 @@
+#include "app/MainWindow.h"
+
+#include "app/Icon.h"
+#include "app/LTree.h"
+#include "app/RTree.h"
+#include "files/Document.h"
+#include "files/Ini.h"
+#include "model/BaseModel.h"
+#include "model/Component.h"
+#include "model/Joint.h"
+#include "results/Canvas.h"
+#include "view3d/Viewer.h"
+
+// The About dialog is built separately; until it is there the "?" entry opens nothing.
+#if __has_include("dialogs/DialogAbout.h")
+#include "dialogs/DialogAbout.h"
+#define NODRIN_HAVE_ABOUT 1
+#else
+#define NODRIN_HAVE_ABOUT 0
+#endif
+
+MainWindow* window = nullptr;
+
+FXDEFMAP(MainWindow) MainWindowMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_NEW, MainWindow::onCmdNew),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_OPEN, MainWindow::onCmdOpen),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVE, MainWindow::onCmdSave),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVEAS, MainWindow::onCmdSaveas),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
+    FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
+    FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST1, MainWindow::onCmdLast1),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST2, MainWindow::onCmdLast2),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST3, MainWindow::onCmdLast3),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST4, MainWindow::onCmdLast4),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_NEWMODEL, MainWindow::onCmdNewModel),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_ABOUT, MainWindow::onCmdAbout),
+};
+
+FXIMPLEMENT(MainWindow, FX::FXMainWindow, MainWindowMap, ARRAYNUMBER(MainWindowMap))
+
+namespace {
+
+const char* const lastFileKeys[MainWindow::lastFileCount] = {"last1", "last2", "last3", "last4"};
+const int defaultSplit = 200;
+
+// Tool bar icons in the order the window keeps them.
+const char* const toolIconNames[] = {"filenew",   "fileopen",  "filesave", "filesaveas",
+                                     "perspective", "parallel", "frontview", "backview",
+                                     "leftview",  "rightview", "topview",  "bottomview"};
+enum ToolIcon { FileNew, FileOpen, FileSave, FileSaveAs, Perspective, Parallel, FrontView, BackView,
+                LeftView, RightView, TopView, BottomView };
+
+const FX::FXuint toolButtonStyle = FX::BUTTON_TOOLBAR | FX::FRAME_RAISED;
+
+}  // namespace
+
+std::string withDefaultExtension(const std::string& name, const std::string& extension) {
+    if (name.find('.') != std::string::npos) return name;
+    return name + extension;
+}
+
+MainWindow::MainWindow(FX::FXApp* app)
+    : FX::FXMainWindow(app, "Nodrin", Icon::getIcon("application"), nullptr, FX::DECOR_ALL, 0, 0, 800, 600) {
+    // Reading the settings may already have to warn the user.
+    workspace = this;
+
+    new Ini(FX::FXSystem::getCurrentDirectory().text());
+    doc = new Document;
+    glVisual = new FX::FXGLVisual(app, FX::VISUAL_DOUBLEBUFFER);
+    statusBar = new FX::FXStatusBar(this, FX::LAYOUT_SIDE_BOTTOM | FX::LAYOUT_FILL_X | FX::STATUSBAR_WITH_DRAGCORNER);
+
+    topDock = new FX::FXDockSite(this, FX::DOCKSITE_NO_WRAP | FX::LAYOUT_SIDE_TOP | FX::LAYOUT_FILL_X);
+    bottomDock = new FX::FXDockSite(this, FX::LAYOUT_SIDE_BOTTOM | FX::LAYOUT_FILL_X);
+    leftDock = new FX::FXDockSite(this, FX::LAYOUT_SIDE_LEFT | FX::LAYOUT_FILL_Y);
+    rightDock = new FX::FXDockSite(this, FX::LAYOUT_SIDE_RIGHT | FX::LAYOUT_FILL_Y);
+
+    menuShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
+    menuBar = new FX::FXMenuBar(topDock, menuShell,
+                                FX::LAYOUT_DOCK_NEXT | FX::LAYOUT_SIDE_TOP | FX::LAYOUT_FILL_X | FX::FRAME_RAISED);
+    new FX::FXToolBarGrip(menuBar, menuBar, FX::FXMenuBar::ID_TOOLBARGRIP, FX::TOOLBARGRIP_DOUBLE);
+
+    for (int i = 0; i < toolIconCount; ++i) toolIcons[i] = Icon::makeToolBarIcon(app, toolIconNames[i]);
+
+    fileShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
+    fileBar = new FX::FXToolBar(topDock, fileShell, FX::LAYOUT_DOCK_NEXT | FX::LAYOUT_SIDE_TOP | FX::FRAME_RAISED);
+    new FX::FXToolBarGrip(fileBar, fileBar, FX::FXToolBar::ID_TOOLBARGRIP, FX::TOOLBARGRIP_DOUBLE);
+    new FX::FXButton(fileBar, "\tNeu\tNeuer Knoten.", toolIcons[FileNew], this, ID_NEW, toolButtonStyle);
+    new FX::FXButton(fileBar, "\tOeffnen\tBestehenden Knoten oeffnen.", toolIcons[FileOpen], this, ID_OPEN,
+                     toolButtonStyle);
+    new FX::FXButton(fileBar, "\tSpeichern\tKnoten speichern.", toolIcons[FileSave], this, ID_SAVE,
+                     toolButtonStyle);
+    new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.", toolIcons[FileSaveAs],
+                     this, ID_SAVEAS, toolButtonStyle);
+
+    viewShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
+    viewBar = new FX::FXToolBar(topDock, viewShell, FX::LAYOUT_DOCK_SAME | FX::LAYOUT_SIDE_TOP | FX::FRAME_RAISED);
+    new FX::FXToolBarGrip(viewBar, viewBar, FX::FXToolBar::ID_TOOLBARGRIP, FX::TOOLBARGRIP_DOUBLE);
+
+    hSplitter = new FX::FXSplitter(this, FX::SPLITTER_HORIZONTAL | FX::SPLITTER_REVERSED | FX::SPLITTER_TRACKING |
+                                             FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    vSplitter = new FX::FXSplitter(hSplitter, FX::SPLITTER_VERTICAL | FX::SPLITTER_REVERSED | FX::SPLITTER_TRACKING |
+                                                  FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X |
+                                                  FX::LAYOUT_FILL_Y);
+    auto* viewerFrame = new FX::FXVerticalFrame(
+        hSplitter, FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    auto* treeFrame = new FX::FXVerticalFrame(
+        vSplitter, FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    auto* tabFrame = new FX::FXVerticalFrame(vSplitter, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+
+    modelList = new LTree(treeFrame, this, ID_TREE,
+                          FX::TREELIST_BROWSESELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
+                              FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+
+    auto* tabBook = new FX::FXTabBook(tabFrame, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    new FX::FXTabItem(tabBook, "Details");
+    auto* detailsFrame = new FX::FXVerticalFrame(
+        tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    resultList = new RTree(detailsFrame, nullptr, 0,
+                           FX::TREELIST_EXTENDEDSELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
+                               FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    new FX::FXTabItem(tabBook, "M-phi-Diagramm");
+    auto* diagramFrame = new FX::FXVerticalFrame(
+        tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    auto* boxRow = new FX::FXHorizontalFrame(diagramFrame, FX::LAYOUT_FILL_X);
+    diagramBox = new FX::FXComboBox(boxRow, 20, this, ID_BOX, FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    diagramBox->appendItem("Alle Modelle");
+    diagramBox->appendItem("Aktives Modell");
+    diagramBox->setNumVisible(2);
+    diagramBox->setCurrentItem(0);
+    diagram = new Canvas(diagramFrame, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+
+    glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+
+    fileMenu = new FX::FXMenuPane(this);
+    new FX::FXMenuCommand(fileMenu, "Neu..", nullptr, this, ID_NEW);
+    openEntry = new FX::FXMenuCommand(fileMenu, "Oeffnen", nullptr, this, ID_OPEN);
+    saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern", nullptr, this, ID_SAVE);
+    saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
+    saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
+    new FX::FXMenuSeparator(fileMenu);
+    for (int i = 0; i < lastFileCount; ++i)
+        lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
+    new FX::FXMenuSeparator(fileMenu);
+    new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, app, FX::FXApp::ID_QUIT);
+    new FX::FXMenuTitle(menuBar, "&Datei", nullptr, fileMenu);
+
+    insertTitle = new FX::FXMenuTitle(menuBar, "Einfuegen");
+    insertTitle->disable();
+
+    viewMenu = new FX::FXMenuPane(this);
+    new FX::FXMenuRadio(viewMenu, "Parallel", glViewer, FX::FXGLViewer::ID_PARALLEL);
+    new FX::FXMenuRadio(viewMenu, "Perspektive", glViewer, FX::FXGLViewer::ID_PERSPECTIVE);
+    new FX::FXMenuSeparator(viewMenu);
+    new FX::FXMenuRadio(viewMenu, "Frontalansicht", glViewer, FX::FXGLViewer::ID_FRONT);
+    new FX::FXMenuRadio(viewMenu, "Rueckwaertige Ansicht", glViewer, FX::FXGLViewer::ID_BACK);
+    new FX::FXMenuRadio(viewMenu, "Ansicht von links", glViewer, FX::FXGLViewer::ID_LEFT);
+    new FX::FXMenuRadio(viewMenu, "Ansicht von rechts", glViewer, FX::FXGLViewer::ID_RIGHT);
+    new FX::FXMenuRadio(viewMenu, "Draufsicht", glViewer, FX::FXGLViewer::ID_TOP);
+    new FX::FXMenuRadio(viewMenu, "Ansicht von unten", glViewer, FX::FXGLViewer::ID_BOTTOM);
+    new FX::FXMenuTitle(menuBar, "Ansicht", nullptr, viewMenu);
+
+    helpMenu = new FX::FXMenuPane(this);
+    new FX::FXMenuCommand(helpMenu, "Info ueber Nodrin ...", nullptr, this, ID_ABOUT);
+    new FX::FXMenuTitle(menuBar, "?", nullptr, helpMenu);
+
+    for (int i = 0; i < lastFileCount; ++i) {
+        const char* value = ini->getString("LastFiles", lastFileKeys[i], "none");
+        if (!value || !*value || std::string(value) == "none") {
+            lastEntry[i]->hide();
+        } else {
+            lastEntry[i]->setText(value);
+            recentFiles.push_back(value);
+        }
+    }
+
+    const FX::FXuint viewButtonStyle = FX::BUTTON_AUTOGRAY | toolButtonStyle;
+    new FX::FXButton(viewBar, "\tPerspektive\tAuf perspektivische Projektion umschalten.", toolIcons[Perspective],
+                     glViewer, FX::FXGLViewer::ID_PERSPECTIVE, viewButtonStyle);
+    new FX::FXButton(viewBar, "\tParallelprojektion\tAuf Parallelprojektion umschalten.", toolIcons[Parallel],
+                     glViewer, FX::FXGLViewer::ID_PARALLEL, viewButtonStyle);
+    new FX::FXSeparator(viewBar, FX::SEPARATOR_GROOVE);
+    new FX::FXButton(viewBar, "\tFrontalansicht\tFrontalansicht.", toolIcons[FrontView], glViewer,
+                     FX::FXGLViewer::ID_FRONT, viewButtonStyle);
+    new FX::FXButton(viewBar, "\tRueckwaertige Ansicht\tRueckwaertige Ansicht.", toolIcons[BackView], glViewer,
+                     FX::FXGLViewer::ID_BACK, viewButtonStyle);
+    new FX::FXButton(viewBar, "\tAnsicht von links\tAnsicht von links.", toolIcons[LeftView], glViewer,
+                     FX::FXGLViewer::ID_LEFT, viewButtonStyle);
+    new FX::FXButton(viewBar, "\tAnsicht von rechts\tAnsicht von rechts.", toolIcons[RightView], glViewer,
+                     FX::FXGLViewer::ID_RIGHT, viewButtonStyle);
+    new FX::FXButton(viewBar, "\tDraufsicht\tDraufsicht.", toolIcons[TopView], glViewer, FX::FXGLViewer::ID_TOP,
+                     viewButtonStyle);
+    new FX::FXButton(viewBar, "\tAnsicht von unten\tAnsicht von unten.", toolIcons[BottomView], glViewer,
+                     FX::FXGLViewer::ID_BOTTOM, viewButtonStyle);
+
+    activateMainWindow(false);
+    window = this;
+    buildFont();
+}
+
+MainWindow::~MainWindow() {
+    // The insert pane may belong to a variant that goes with the document.
+    insertTitle->setMenu(nullptr);
+    delete doc;
+    doc = nullptr;
+    active = nullptr;
+
+    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
+    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
+    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
+    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
+    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
+    for (std::size_t i = 0; i < recentFiles.size(); ++i)
+        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+    delete ini;
+    ini = nullptr;
+    recentFiles.clear();
+
+    delete ownInsertPane;
+    delete fileMenu;
+    delete viewMenu;
+    delete helpMenu;
+    delete menuShell;
+    delete fileShell;
+    delete viewShell;
+    delete glViewer;
+    delete glVisual;
+    for (FX::FXIcon* icon : toolIcons) delete icon;
+    delete bold;
+    if (window == this) window = nullptr;
+}
+
+void MainWindow::create() {
+    FX::FXMainWindow::create();
+    show(FX::PLACEMENT_SCREEN);
+    if (ini->getInt("Display", "ismaximized", 1)) maximize();
+    hSplitter->setSplit(0, ini->getInt("Display", "h_splitter0", defaultSplit));
+    vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", defaultSplit));
+    hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", defaultSplit));
+    vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", defaultSplit));
+    menuShell->create();
+    fileShell->create();
+    viewShell->create();
+}
+
+// The result tree's font with the weight bold. Its text description names the weight only when it
+// was asked for ("Sans,90"), so the weight is set in the font's description record instead.
+void MainWindow::buildFont() {
+    FX::FXFontDesc description;
+    resultList->getFont()->getFontDesc(description);
+    description.weight = FX::FXFont::Bold;
+    bold = new FX::FXFont(getApp(), description);
+    bold->create();
+}
+
+void MainWindow::activateMainWindow(bool activate) {
+    if (activate) {
+        glViewer->enable();
+        resultList->enable();
+        modelList->enable();
+        openEntry->enable();
+        saveEntry->enable();
+        saveasEntry->enable();
+        saveResultsEntry->enable();
+    } else {
+        glViewer->setScene(nullptr);
+        resultList->clear();
+        glViewer->disable();
+        resultList->disable();
+        modelList->disable();
+        openEntry->enable();
+        saveEntry->disable();
+        saveasEntry->disable();
+        saveResultsEntry->disable();
+    }
+}
+
+void MainWindow::setNewCaption(const std::string& name) { setTitle(("Nodrin - " + name).c_str()); }
+
+void MainWindow::addNewLastFile(const std::string& name) {
+    for (const std::string& known : recentFiles)
+        if (known == name) return;
+    recentFiles.push_back(name);
+    if (recentFiles.size() > static_cast<std::size_t>(lastFileCount)) recentFiles.pop_front();
+    for (std::size_t i = 0; i < recentFiles.size(); ++i) {
+        lastEntry[i]->setText(recentFiles[i].c_str());
+        lastEntry[i]->show();
+    }
+    fileMenu->recalc();
+}
+
+bool MainWindow::discardOpenDocument() {
+    if (doc->fileName().empty()) return true;
+    if (!question("Offene Datei", "Offene Datei verwerfen?")) return false;
+    activateMainWindow(false);
+    doc->clearDoc();
+    showNoModel();
+    return true;
+}
+
+void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
+    if (!discardOpenDocument()) return;
+    if (!doc->openDoc(name)) return;
+    activateMainWindow(true);
+    setNewCaption(name);
+    if (addToLastFiles) addNewLastFile(name);
+}
+
+Joint* MainWindow::joint() const { return doc ? doc->joint() : nullptr; }
+
+void MainWindow::insertInsertMenu(FX::FXMenuPane* pane) {
+    insertTitle->setMenu(nullptr);
+    delete ownInsertPane;
+    ownInsertPane = nullptr;
+    if (pane) {
+        if (id()) pane->create();
+        insertTitle->setMenu(pane);
+        insertTitle->enable();
+    } else if (joint()) {
+        ownInsertPane = new FX::FXMenuPane(this);
+        new FX::FXMenuCommand(ownInsertPane, "Neues Modell ..", nullptr, this, ID_NEWMODEL);
+        insertTitle->setMenu(ownInsertPane);
+        ownInsertPane->create();
+        insertTitle->enable();
+    } else {
+        insertTitle->disable();
+    }
+}
+
+void MainWindow::setScene(FX::FXTreeItem* item) {
+    for (; item; item = item->getParent())
+        if (auto* model = dynamic_cast<BaseModel*>(item)) model->setScene();
+}
+
+void MainWindow::redrawViewer() {
+    glViewer->update();
+    glViewer->repaint();
+}
+
+bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 0; }
+
+void MainWindow::redraw() { setCurrentItem(modelList->getCurrentItem()); }
+
+void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
+    auto* component = dynamic_cast<Component*>(item);
+    if (!component) return;
+    modelList->setCurrentItem(component);
+    modelList->selectItem(component);
+    modelList->makeItemVisible(component);
+    component->createTree();
+    glViewer->update();
+}
+
+void MainWindow::showModel(BaseModel* model) {
+    active = model;
+    if (model) insertInsertMenu(model->menu());
+}
+
+void MainWindow::showNoModel() {
+    active = nullptr;
+    glViewer->setScene(nullptr);
+    insertInsertMenu(nullptr);
+}
+
+FX::FXWindow* MainWindow::messageOwner() const {
+    return id() ? const_cast<MainWindow*>(this) : static_cast<FX::FXWindow*>(getApp()->getRootWindow());
+}
+
+void MainWindow::warning(const std::string& title, const std::string& text) const {
+    FX::FXMessageBox::warning(messageOwner(), FX::MBOX_OK, title.c_str(), "%s", text.c_str());
+}
+
+bool MainWindow::question(const std::string& title, const std::string& text) const {
+    return FX::FXMessageBox::question(messageOwner(), FX::MBOX_YES_NO, title.c_str(), "%s", text.c_str()) ==
+           FX::MBOX_CLICKED_YES;
+}
+
+std::string MainWindow::askSaveName(const char* pattern, const char* extension) {
+    FX::FXFileDialog dialog(this, "Datei speichern");
+    dialog.setPatternList(pattern);
+    dialog.setDirectory(FX::FXSystem::getCurrentDirectory());
+    if (!dialog.execute()) return std::string();
+    std::string name = dialog.getFilename().text();
+    if (name.empty()) return name;
+    return withDefaultExtension(name, extension);
+}
+
+long MainWindow::onCmdNew(FX::FXObject*, FX::FXSelector, void*) {
+    if (!discardOpenDocument()) return 1;
+    if (doc->newDoc()) {
+        activateMainWindow(true);
+        insertInsertMenu(nullptr);
+    }
+    return 1;
+}
+
+long MainWindow::onCmdOpen(FX::FXObject*, FX::FXSelector, void*) {
+    FX::FXFileDialog dialog(this, "Datei oeffnen");
+    dialog.setPatternList("Nodrin Dateien (*.xml)");
+    dialog.setDirectory(FX::FXSystem::getCurrentDirectory());
+    if (dialog.execute()) {
+        std::string name = dialog.getFilename().text();
+        if (!name.empty()) openFile(name, true);
+    }
+    return 1;
+}
+
+long MainWindow::onCmdSave(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    std::string name = doc->fileName();
+    if (name.empty()) {
+        name = askSaveName("*.xml", ".xml");
+        if (name.empty()) return 1;
+        if (name != doc->fileName()) addNewLastFile(name);
+        setNewCaption(name);
+    }
+    doc->saveDoc(name, false);
+    return 1;
+}
+
+long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    std::string name = askSaveName("*.xml", ".xml");
+    if (name.empty()) return 1;
+    if (name != doc->fileName()) addNewLastFile(name);
+    setNewCaption(name);
+    doc->saveDoc(name, true);
+    return 1;
+}
+
+long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    std::string name = askSaveName("*.txt", ".txt");
+    if (!name.empty()) doc->saveResult(name);
+    return 1;
+}
+
+long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
+    auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
+    if (component) {
+        component->createTree();
+        setScene(component);
+    }
+    glViewer->update();
+    return 1;
+}
+
+// Showing the active variant again refills the diagram in the mode the box now shows.
+long MainWindow::onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*) {
+    if (active) showModel(active);
+    return 1;
+}
+
+long MainWindow::onCmdTreeRightClick(FX::FXObject* sender, FX::FXSelector, void* ptr) {
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    auto* component = dynamic_cast<Component*>(modelList->getItemAt(event->win_x, event->win_y));
+    if (component) {
+        setCurrentItem(component);
+        component->doRightClick(sender, event->root_x, event->root_y);
+    }
+    return 1;
+}
+
+void MainWindow::openLastFile(int index) { openFile(lastEntry[index]->getText().text(), false); }
+
+long MainWindow::onCmdLast1(FX::FXObject*, FX::FXSelector, void*) {
+    openLastFile(0);
+    return 1;
+}
+
+long MainWindow::onCmdLast2(FX::FXObject*, FX::FXSelector, void*) {
+    openLastFile(1);
+    return 1;
+}
+
+long MainWindow::onCmdLast3(FX::FXObject*, FX::FXSelector, void*) {
+    openLastFile(2);
+    return 1;
+}
+
+long MainWindow::onCmdLast4(FX::FXObject*, FX::FXSelector, void*) {
+    openLastFile(3);
+    return 1;
+}
+
+long MainWindow::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
+    if (Joint* j = joint()) j->newModel();
+    return 1;
+}
+
+long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
+#if NODRIN_HAVE_ABOUT
+    DialogAbout dialog(this);
+    dialog.execute(FX::PLACEMENT_SCREEN);
+#endif
+    return 1;
+}

@@ -1,0 +1,148 @@
+#ifndef NODRIN_MAINWINDOW_H
+#define NODRIN_MAINWINDOW_H
+
+#include <deque>
+#include <string>
+
+#include <fx.h>
+#include <fx3d.h>
+
+#include "model/Workspace.h"
+
+class Document;
+class Joint;
+class Component;
+class Viewer;
+class Canvas;
+
+// The program's one window: menus, tool bars, the model tree, the tab book with the result tree and
+// the diagram, and the 3D view. It owns the open document and keeps the recently used files.
+class MainWindow : public FX::FXMainWindow, public Workspace {
+    FXDECLARE(MainWindow)
+protected:
+    MainWindow() {}
+public:
+    enum {
+        ID_NEW = FX::FXMainWindow::ID_LAST,
+        ID_OPEN,
+        ID_SAVE,
+        ID_SAVEAS,
+        ID_SAVERESULTS,
+        ID_TREE,
+        ID_BOX,
+        ID_LAST1,
+        ID_LAST2,
+        ID_LAST3,
+        ID_LAST4,
+        ID_NEWMODEL,
+        ID_ABOUT,
+        ID_LAST
+    };
+    static const int lastFileCount = 4;
+
+    explicit MainWindow(FX::FXApp* app);
+    ~MainWindow() override;
+    void create() override;
+
+    long onCmdNew(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdOpen(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdSave(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdSaveas(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdTreeRightClick(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdLast1(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdLast2(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdLast3(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdLast4(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewModel(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdAbout(FX::FXObject*, FX::FXSelector, void*);
+
+    void activateMainWindow(bool active);
+    void setNewCaption(const std::string& name);
+    void addNewLastFile(const std::string& name);
+    void openFile(const std::string& name, bool addToLastFiles);
+    // Installs the "Einfuegen" pane: the given one, or with none the window's own "Neues Modell .."
+    // pane while a joint is held; without a joint the menu is disabled.
+    void insertInsertMenu(FX::FXMenuPane* pane);
+    // Shows every model variant met on the way from the item up to the root.
+    void setScene(FX::FXTreeItem* item);
+    void redrawViewer();
+    bool showAllModels() const;
+
+    Document* document() const { return doc; }
+    Joint* joint() const;
+    Viewer* viewer() const { return glViewer; }
+    Canvas* canvas() const { return diagram; }
+    const std::deque<std::string>& lastFiles() const { return recentFiles; }
+
+    // Workspace
+    LTree* modelTree() const override { return modelList; }
+    RTree* resultTree() const override { return resultList; }
+    FX::FXFont* boldFont() const override { return bold; }
+    void redraw() override;
+    void setCurrentItem(FX::FXTreeItem* item) override;
+    void showModel(BaseModel* model) override;
+    void showNoModel() override;
+    BaseModel* activeModel() const override { return active; }
+    void warning(const std::string& title, const std::string& text) const override;
+    bool question(const std::string& title, const std::string& text) const override;
+
+private:
+    void buildFont();
+    // The chosen name of a save dialog, or an empty string when it was cancelled.
+    std::string askSaveName(const char* pattern, const char* extension);
+    bool discardOpenDocument();
+    void openLastFile(int index);
+    // Message boxes need a created owner; before that they belong to the application.
+    FX::FXWindow* messageOwner() const;
+
+    Document* doc = nullptr;
+    FX::FXGLVisual* glVisual = nullptr;
+    Viewer* glViewer = nullptr;
+    LTree* modelList = nullptr;
+    RTree* resultList = nullptr;
+    Canvas* diagram = nullptr;
+    FX::FXComboBox* diagramBox = nullptr;
+
+    FX::FXStatusBar* statusBar = nullptr;
+    FX::FXDockSite* topDock = nullptr;
+    FX::FXDockSite* bottomDock = nullptr;
+    FX::FXDockSite* leftDock = nullptr;
+    FX::FXDockSite* rightDock = nullptr;
+    FX::FXToolBarShell* menuShell = nullptr;
+    FX::FXToolBarShell* fileShell = nullptr;
+    FX::FXToolBarShell* viewShell = nullptr;
+    FX::FXMenuBar* menuBar = nullptr;
+    FX::FXToolBar* fileBar = nullptr;
+    FX::FXToolBar* viewBar = nullptr;
+    FX::FXSplitter* hSplitter = nullptr;
+    FX::FXSplitter* vSplitter = nullptr;
+
+    FX::FXMenuPane* fileMenu = nullptr;
+    FX::FXMenuPane* viewMenu = nullptr;
+    FX::FXMenuPane* helpMenu = nullptr;
+    FX::FXMenuTitle* insertTitle = nullptr;
+    FX::FXMenuPane* ownInsertPane = nullptr;
+    FX::FXMenuCommand* openEntry = nullptr;
+    FX::FXMenuCommand* saveEntry = nullptr;
+    FX::FXMenuCommand* saveasEntry = nullptr;
+    FX::FXMenuCommand* saveResultsEntry = nullptr;
+    FX::FXMenuCommand* lastEntry[lastFileCount] = {};
+
+    static const int toolIconCount = 12;
+    FX::FXIcon* toolIcons[toolIconCount] = {};
+    FX::FXFont* bold = nullptr;
+
+    BaseModel* active = nullptr;
+    std::deque<std::string> recentFiles;
+};
+
+// The name a save dialog's choice is stored under: a name without any dot gets the extension.
+std::string withDefaultExtension(const std::string& name, const std::string& extension);
+
+// The one main window of the process.
+extern MainWindow* window;
+
+#endif
