@@ -232,7 +232,9 @@ void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, d
     if (backingPlate) {
         const double tbp = backingPlate->t;
         const double fyBp = backingPlate->material->fy(t);
-        const double mbp = 0.25 * leff1 * (t + tbp) * (t + tbp) * fyBp;
+        // The plate's own plastic moment: the flange is already in Mpl,1, so it must not be counted
+        // again through a combined thickness.
+        const double mbp = 0.25 * leff1 * tbp * tbp * fyBp;
         ftRd1 = ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator;
         if (leff1 > backingPlate->h) backingPlate->shortfall = std::max(backingPlate->shortfall, leff1 - backingPlate->h);
     } else {

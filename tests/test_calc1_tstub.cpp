@@ -515,7 +515,8 @@ TEST_F(TStubs, BackingPlateInModeOneAndItsShortfall) {
 
         const double n = std::min(8.0 - y, 1.25 * m);
         const double mpl1 = 0.25 * 25.0 * 1.9 * 1.9 * 23.5;
-        const double mbp = 0.25 * 25.0 * (1.9 + 1.0) * (1.9 + 1.0) * 23.5;
+        // Mbp of the 10 mm backing plate alone (tbp^2), not of flange and plate together.
+        const double mbp = 0.25 * 25.0 * 1.0 * 1.0 * 23.5;
         const double denominator = 2 * m * n - ew * (m + n);
         const double ftRd1 = c.used ? ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator
                                     : (8 * n - 2 * ew) * mpl1 / denominator;
