@@ -163,6 +163,19 @@ void TStub::buildBoltRows(std::vector<BoltRow*>& allRows) {
         if (row->bendingmoment) tensionRows.push_back(row);
 }
 
+// Groups exist only of two-bolt rows; the group check has made sure all rows have the same count.
+bool TStub::groupBoltCountError(BoltRow const* first) {
+    if (first->numberOfBolts() == 4) {
+        setError(fourBoltGroup, true);
+        return true;
+    }
+    if (first->numberOfBolts() != 2) {
+        setError(onlyTwoOrFour, true);
+        return true;
+    }
+    return false;
+}
+
 bool TStub::checkMultipleRowErrors(const std::vector<BoltRow*>& group) {
     BoltRow const* reference = group.front();
     for (BoltRow* row : group) {
@@ -408,15 +421,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             return;
         }
     }
-    if (checkMultipleRowErrors(rows)) return;
-    if (first->numberOfBolts() == 4) {
-        setError(fourBoltGroup, true);
-        return;
-    }
-    if (first->numberOfBolts() != 2) {
-        setError(onlyTwoOrFour, true);
-        return;
-    }
+    if (checkMultipleRowErrors(rows) || groupBoltCountError(first)) return;
 
     e = bp / 2 - y;
     const size_t n = rows.size();
@@ -560,15 +565,7 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
         setError(belowBeam, false);
         return;
     }
-    if (checkMultipleRowErrors(rows)) return;
-    if (first->numberOfBolts() == 4) {
-        setError(fourBoltGroup, true);
-        return;
-    }
-    if (first->numberOfBolts() != 2) {
-        setError(onlyTwoOrFour, true);
-        return;
-    }
+    if (checkMultipleRowErrors(rows) || groupBoltCountError(first)) return;
 
     const double y = first->posY();
     m = y - r;

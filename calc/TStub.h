@@ -69,6 +69,7 @@ public:
 private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);
     bool checkMultipleRowErrors(const std::vector<BoltRow*>& group);
+    bool groupBoltCountError(BoltRow const* first);
     void calcTwoBoltSingleRowStub(double e, double e1, double m, double m2, double w, double bp, int type,
                                   BoltRow* row);
     void calcTwoBoltMultipleRowStub(double e, double e1, double m, double m2, double p, int type, BoltRow* row);
