@@ -303,6 +303,13 @@ void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
     if (!discardOpenDocument()) return;
     if (!doc->openDoc(name)) return;
     activateMainWindow(true);
+    // The reader showed the first variant before the document held the joint, when the insert
+    // menu could not yet offer the joint's entries.
+    const std::vector<BaseModel*>& variants = joint()->models;
+    if (!variants.empty())
+        variants.front()->setScene();
+    else
+        insertInsertMenu(nullptr);
     setNewCaption(name);
     if (addToLastFiles) addNewLastFile(name);
 }

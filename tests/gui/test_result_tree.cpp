@@ -1,0 +1,185 @@
+// What the user sees after opening a joint file in the main window: the first variant is the
+// shown one, and clicking a variant's "Ergebnis" or error list in the model tree fills the result
+// tree with the same outline the headless checker reports for that file.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fx.h>
+
+#include "app/LTree.h"
+#include "app/MainWindow.h"
+#include "app/RTree.h"
+#include "files/Config.h"
+#include "model/BaseModel.h"
+#include "model/ErrorItem.h"
+#include "model/Joint.h"
+#include "model/Result.h"
+#include "results/Checker.h"
+#include "results/Outline.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResultTree : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nodrin_result_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        home = fs::current_path();
+        fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "data" / "nodrin.cfg", dir / "nodrin.cfg");
+        fs::current_path(dir);
+        Config::clear();
+        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
+    }
+
+    void TearDown() override {
+        closeWindow();
+        fs::current_path(home);
+        fs::remove_all(dir);
+    }
+
+    void openWindow() {
+        win = new MainWindow(FX::FXApp::instance());
+        win->create();
+        win->show();
+        settle();
+    }
+
+    void closeWindow() {
+        delete win;
+        win = nullptr;
+    }
+
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            FX::FXApp::instance()->flush(true);
+            FX::FXApp::instance()->runWhileEvents();
+            FX::FXApp::instance()->repaint();
+        }
+    }
+
+    // A left click on the item's row of the model tree, as the X server delivers it.
+    void click(FX::FXTreeItem* item) {
+        LTree* tree = win->modelTree();
+        tree->makeItemVisible(item);
+        settle();
+        FX::FXint y = -1;
+        for (FX::FXint row = 0; row < tree->getHeight() && y < 0; ++row)
+            if (tree->getItemAt(0, row) == item) y = row + tree->getItemHeight(item) / 2;
+        ASSERT_GE(y, 0) << "row of " << item->getText().text() << " not visible";
+        FX::FXEvent event{};
+        event.win_x = event.last_x = event.click_x = tree->getWidth() / 2;
+        event.win_y = event.last_y = event.click_y = y;
+        tree->translateCoordinatesTo(event.root_x, event.root_y, tree->getRoot(), event.win_x, y);
+        event.click_count = 1;
+        event.click_button = event.code = FX::LEFTBUTTON;
+        event.type = FX::SEL_LEFTBUTTONPRESS;
+        tree->handle(tree, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &event);
+        event.type = FX::SEL_LEFTBUTTONRELEASE;
+        tree->handle(tree, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event);
+        settle();
+    }
+
+    fs::path dir;
+    fs::path home;
+    MainWindow* win = nullptr;
+};
+
+FX::FXMenuTitle* menuTitle(FX::FXWindow* root, const std::string& text) {
+    for (FX::FXWindow* child = root->getFirst(); child; child = child->getNext()) {
+        auto* title = dynamic_cast<FX::FXMenuTitle*>(child);
+        if (title && text == title->getText().text()) return title;
+        if (FX::FXMenuTitle* found = menuTitle(child, text)) return found;
+    }
+    return nullptr;
+}
+
+// The checker's text cut at its "=== " headings: each heading with the lines below it.
+std::vector<std::pair<std::string, std::string>> sections(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("=== ", 0) == 0)
+            found.emplace_back(line, std::string());
+        else if (!found.empty())
+            found.back().second += line + "\n";
+    }
+    return found;
+}
+
+// A model-tree item as the checker heads its section.
+std::string heading(const Component* item) {
+    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name();
+}
+
+TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
+    const struct {
+        const char* file;
+        std::size_t variant;
+    } cases[] = {
+        {"extended_endplate_stiffened.xml", 0},
+        {"variants_compared.xml", 0},
+        {"variants_compared.xml", 1},
+        {"fourbolt_backingplate.xml", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", variant " + std::to_string(c.variant));
+        const std::string path = std::string(NODRIN_SOURCE_DIR) + "/examples/" + c.file;
+        openWindow();
+        // The checker reads its own copy of the joint through the window's trees and clears them
+        // again before the user opens the file.
+        Checker::FileCheck check = Checker::checkFile(path, false);
+        ASSERT_EQ(win->modelTree()->getNumItems(), 0);
+        const auto report = sections(check.output);
+
+        win->openFile(path, false);
+        settle();
+        ASSERT_NE(win->joint(), nullptr);
+        ASSERT_LT(c.variant, win->joint()->models.size());
+        BaseModel* variant = win->joint()->models[c.variant];
+
+        std::size_t at = 0;
+        while (at < report.size() && report[at].first != heading(variant)) ++at;
+        ASSERT_LT(at + 2, report.size()) << "no section " << heading(variant) << " in\n" << check.output;
+
+        click(variant->result);
+        EXPECT_EQ(win->modelTree()->getCurrentItem(), variant->result);
+        EXPECT_EQ(win->activeModel(), variant) << "the clicked item's variant is shown";
+        EXPECT_GT(win->resultTree()->getNumItems(), 0);
+        EXPECT_EQ(heading(variant->result), report[at + 1].first);
+        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 1].second);
+
+        click(variant->errorItem);
+        EXPECT_EQ(win->modelTree()->getCurrentItem(), variant->errorItem);
+        EXPECT_EQ(heading(variant->errorItem), report[at + 2].first);
+        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 2].second);
+        closeWindow();
+    }
+}
+
+TEST_F(ResultTree, OpeningAFileShowsItsFirstVariant) {
+    openWindow();
+    win->openFile(std::string(NODRIN_SOURCE_DIR) + "/examples/variants_compared.xml", false);
+    settle();
+    ASSERT_NE(win->joint(), nullptr);
+    ASSERT_GE(win->joint()->models.size(), 2u);
+    EXPECT_EQ(win->activeModel(), win->joint()->models.front());
+    EXPECT_EQ(workspace->activeModel(), win->joint()->models.front());
+    FX::FXMenuTitle* insert = menuTitle(win, "Einfuegen");
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(insert->isEnabled()) << "the shown variant's insert menu is offered";
+    EXPECT_NE(insert->getMenu(), nullptr);
+}
+
+}  // namespace
