@@ -233,8 +233,16 @@ MainWindow::~MainWindow() {
 
 void MainWindow::create() {
     FX::FXMainWindow::create();
-    show(FX::PLACEMENT_SCREEN);
-    if (ini->getInt("Display", "ismaximized", 1)) maximize();
+    const bool maximized = ini->getInt("Display", "ismaximized", 1) != 0;
+    if (maximized) {
+        // Where no window manager acts on the request (a bare X server), the window still covers
+        // the screen.
+        position(0, 0, getRoot()->getWidth(), getRoot()->getHeight());
+        show(FX::PLACEMENT_DEFAULT);
+        maximize();
+    } else {
+        show(FX::PLACEMENT_SCREEN);
+    }
     hSplitter->setSplit(0, ini->getInt("Display", "h_splitter0", defaultSplit));
     vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", defaultSplit));
     hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", defaultSplit));
