@@ -180,10 +180,12 @@ void Joint::checkFtRd(std::vector<BoltRow*>& rows, double zc) {
     }
     if (governing == rows.size()) return;
     // Below a bolt-governed row the forces may grow no faster than linearly from the centre of compression.
+    // A row at or below the centre of compression carries no tension: the line would give it a negative
+    // force, which would raise the moment resistance instead of lowering it.
     double zStar = rows[governing]->posz;
     double fStar = rows[governing]->ftEd;
     for (size_t i = governing; i < rows.size(); ++i) {
-        double limit = fStar * (rows[i]->posz - zc) / (zStar - zc);
+        double limit = std::max(0.0, fStar * (rows[i]->posz - zc) / (zStar - zc));
         rows[i]->ftEd = std::min(rows[i]->ftEd, limit);
     }
 }

@@ -186,6 +186,9 @@ TEST_F(Calc2Components, BoltGovernedRowLimitsTheRowsBelowLinearly) {
         {"with the centre lower", -10, 282.24, 250, 250, 282.24, 282.24 * 30 / 40, 282.24 * 20 / 40},
         {"second row governed", 0, 200, 270, 250, 200, 270, 270.0 * 10 / 20},
         {"at 0.95 exactly the bolts do not govern", 0, atLimit, 250, 250, atLimit, 250, 250},
+        // The line through the centre of compression at z = 15 would give the row at z = 10
+        // 282.24 * (10 - 15) / (30 - 15) = -94.08 kN; a row below the centre carries nothing.
+        {"a row below the centre of compression", 15, 282.24, 250, 0, 282.24, 282.24 * 5 / 15, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
