@@ -7,6 +7,8 @@
 // c = 0.9 * 1.2 + 2 = 3.08.
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "model/Joint.h"
 #include "test_calc2_fixture.h"
@@ -77,6 +79,9 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
          true, 0},
         {"rows 4.83 apart", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.5); t.addRow(0.17, 4.5); }, holeAlong,
          true, 1},
+        // 5 - 0.5 = 4.5 is too close as well: every later row is compared, not only the next one
+        {"three rows, every pair too close", plateSide,
+         [](Calc2Checks& t) { t.addRow(5, 4.5); t.addRow(2.5, 4.5); t.addRow(0.5, 4.5); }, holeAlong, true, 3},
         {"the larger hole counts", plateSide,
          [](Calc2Checks& t) { t.addRow(5, 4.5, t.m12); t.addRow(0.2, 4.5); }, holeAlong, true, 1},
         {"across: 2.4 d0 = 5.28 between the bolts", plateSide, [](Calc2Checks& t) { t.addFourBoltRow(5, 1.5, 6.77); },
@@ -249,4 +254,47 @@ TEST_F(Calc2Checks, FindingsPointAtThePartAtFault) {
     EXPECT_EQ(find("Kollision: Unterlagsblech-Steife")->title, "Steife");
     ASSERT_NE(find("Unterlagsblech umfasst keine einzige Schraubenreihe"), nullptr);
     EXPECT_EQ(find("Unterlagsblech umfasst keine einzige Schraubenreihe")->item, plate);
+}
+
+// The list shows the findings in the order of the checks: each row with all its tests before the
+// next row, then the end plate, its welds and the haunch, then the column side.
+TEST_F(Calc2Checks, FindingsInTheOrderOfTheChecks) {
+    BoltRow* upper = addRow(17, 4.5);  // 2 cm above the flange, 4 cm above the next row
+    BoltRow* lower = addRow(13, 4.5);  // 0.93 cm below the flange's lower face
+    endPlate->b = 14.45;
+    Haunch* haunch = addHaunch(20, 15);
+    HStiffener* stiffener = addStiffener(-20, 1, 10, 0.5, s355);
+    BackingPlate* plate = addBackingPlate(1, 4, -10);
+
+    model->clearErrors();
+    Joint::checkPlausibility(endPlate, beam, model->haunch, model->rows, model);
+    Joint::checkPlausibility(column, beam, endPlate, model->webPlate, model->haunch, model->backingPlate,
+                             model->stiffeners, model->rows, model);
+
+    struct Expected {
+        const char* title;
+        const char* text;
+        bool isError;
+        FX::FXTreeItem const* item;
+    };
+    // Below the haunch: -14.465 - 20 - 0.5 * 0.6 / sqrt(2) - (2 - 20) = -16.677 cm
+    const Expected expected[] = {
+        {"Lochabstand", "Lochabstand in Kraftrichtung zu gering", true, upper},
+        {"Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch evt. zu gering", false, upper},
+        {"Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch zu gering", true, lower},
+        {"Stirnblech", "Stirnblech unten um 166 mm zu kurz", true, endPlate},
+        {"Stirnblech", "Stirnblech um 5 mm zu schmall", true, endPlate},
+        {"Voute", "Die Voute sollte nicht steiler als 45\xB0 sein", false, haunch},
+        {"Steife", "Steife und Stuetze haben unterschiedliche Stahlgueten", true, stiffener},
+        {"Unterlagsblech", "Unterlagsblech umfasst keine einzige Schraubenreihe", true, plate},
+    };
+    const std::vector<JointError>& found = model->errors();
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(found[i].title, expected[i].title);
+        EXPECT_EQ(found[i].text, expected[i].text);
+        EXPECT_EQ(found[i].isError, expected[i].isError);
+        EXPECT_EQ(found[i].item, expected[i].item);
+    }
 }
