@@ -53,14 +53,17 @@ double clearance(Bolt const* bolt) {
     return std::min(0.9 * bolt->d + 2, maximumClearance);
 }
 
-// A length in cm as whole millimetres, the fraction cut off.
+// A length in cm as whole millimetres, the fraction cut off. The same tolerance as the limits keeps a
+// difference of inexact decimals (15.0 - 14.3 = 0.6999999999999993) from losing a whole millimetre.
+const double mmPerCm = 10.0;
 std::string millimetres(double cm) {
-    return intToString(static_cast<int>(cm * 10));
+    return intToString(static_cast<int>(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance)));
 }
 
-// A missing weld thickness in cm as millimetres raised to the next whole number.
+// A missing weld thickness in cm as millimetres raised to the next whole number; the tolerance keeps
+// 0.45 - 0.35 = 0.10000000000000003 at 1 mm.
 std::string millimetresRoundedUp(double cm) {
-    return intToString(static_cast<int>(std::ceil(cm * 10)));
+    return intToString(static_cast<int>(std::ceil(cm * mmPerCm - mmPerCm * detailingTolerance)));
 }
 
 // The outer bolts of a four-bolt row; none for a two-bolt row.

@@ -123,6 +123,13 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
         // End plate, welds, haunch
         {"plate 0.55 narrower than the flange", plateSide, [](Calc2Checks& t) { t.endPlate->b = 14.45; },
          "Stirnblech um 5 mm zu schmall", true, 1},
+        // 15.0 - 14.3 is 0.6999999999999993 in doubles: still 7 whole millimetres
+        {"plate 0.7 narrower than the flange", plateSide, [](Calc2Checks& t) { t.endPlate->b = 14.3; },
+         "Stirnblech um 7 mm zu schmall", true, 1},
+        // 0.45 - 0.35 is 0.10000000000000003 in doubles: raised to 1 mm, not 2
+        {"web weld exactly 1 mm too thin", plateSide,
+         [](Calc2Checks& t) { t.endPlate->t = 2.5; t.endPlate->webweld->setThickness(0.35); },
+         "Stegnaht um 1 mm zu schwach.", false, 1},
         {"plate as wide as the flange", plateSide, [](Calc2Checks& t) { t.endPlate->b = 15; },
          "Stirnblech um *", true, 0},
         // -15 - 0.5 * 0.6 / sqrt(2) + 14 = -1.212 cm
