@@ -29,13 +29,22 @@ const int elastic = 1;
 // Shear resistance Av fy / sqrt(3).
 double shearResistance(double shearArea, double fy) { return shearArea * fy / std::sqrt(3.0); }
 
-// ρ = (2 V / VRd - 1)^2 when V exceeds half the shear resistance, else 0.
+// ρ = (2 V / VRd - 1)^2 when V exceeds half the shear resistance, else 0. At V = VRd the web is fully
+// taken by the shear (ρ = 1); beyond it the formula would grow without bound and turn the axial and
+// bending resistances negative, so a failing section would show a small negative ratio.
+const double fullShearReduction = 1.0;
 double shearReduction(double v, double vRd) {
     if (v > 0.5 * vRd) {
         const double x = 2 * v / vRd - 1;
-        return x * x;
+        return std::min(x * x, fullShearReduction);
     }
     return 0;
+}
+
+// |N|/NRd + |M|/MRd; a shear force beyond the shear resistance fails the section on its own.
+double crossSectionUtilization(double n, double nRd, double m, double mRd, double v, double vRd) {
+    const double axialAndBending = n / nRd + m / mRd;
+    return v > vRd ? std::max(axialAndBending, v / vRd) : axialAndBending;
 }
 
 }  // namespace
@@ -84,7 +93,7 @@ void GirderProof::proof2() {
     nRd -= fy * rho * shearArea;
     reduceForShear(*this, rho, iy, w);
     mRd = fy * w;
-    utilization = n / nRd + m / mRd;
+    utilization = crossSectionUtilization(n, nRd, m, mRd, v, vRd);
 }
 
 void GirderProof::proof1(WebPlate const* webPlate) {
@@ -118,7 +127,7 @@ void GirderProof::proof1(WebPlate const* webPlate) {
     }
     reduceForShear(*this, rho, iy, w);
     mRd = fy * w;
-    utilization = n / nRd + m / mRd;
+    utilization = crossSectionUtilization(n, nRd, m, mRd, v, vRd);
 }
 
 void Girder::profileValues(double& iy, double& w, double& zero, double& area, double& shearArea,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,6 +58,10 @@ TEST_F(MemberProofs, BeamProofShearReduction) {
         {"plastic, V = 0.75 VRd", 0, 0.75 * vRd, 0.25, 23.5 * (53.81 - 0.25 * ipeAv), 8356,
          628.4 - 0.25 * ipeAv * 30 / 4},
         {"plastic, negative V = -VRd", 0, -vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
+        // Beyond VRd the web is fully taken (ρ stays 1) and the shear ratio decides: 1.5 > 1.
+        {"plastic, V = 1.5 VRd", 0, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
+        {"elastic, V = 1.5 VRd", 1, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356 - 0.71 * 30 * 30 * 30 / 12,
+         2 * (8356 - 0.71 * 30 * 30 * 30 / 12) / 30},
     };
     for (const Case& c : cases) {
         Beam* beam = makeBeam(nullptr, c.typeofproof);
@@ -67,7 +72,11 @@ TEST_F(MemberProofs, BeamProofShearReduction) {
         EXPECT_NEAR(proof->iy, c.iy, 1e-9) << c.what;
         EXPECT_NEAR(proof->w, c.w, 1e-9) << c.what;
         EXPECT_NEAR(proof->mRd, 23.5 * c.w, 1e-9) << c.what;
-        EXPECT_NEAR(proof->utilization, std::fabs(5000 - c.v * 15) / (23.5 * c.w), 1e-12) << c.what;
+        const double axialAndBending = std::fabs(5000 - c.v * 15) / (23.5 * c.w);
+        const double shearRatio = std::fabs(c.v) / vRd;
+        EXPECT_NEAR(proof->utilization, shearRatio > 1 ? std::max(axialAndBending, shearRatio) : axialAndBending,
+                    1e-12)
+            << c.what;
     }
 }
 
