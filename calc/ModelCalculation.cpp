@@ -1,6 +1,8 @@
 // The calculation of a variant of the one-sided joint, from the T-stubs to the detailing checks,
 // and the joint-level preparation of the internal forces.
 
+#include <cmath>
+
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
@@ -173,7 +175,8 @@ void OSCBJoint::Model::calcOtherProofs() {
     double beta = joint() ? joint()->beta() : 1.0;
     vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
     vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
-    vwpUtilization = ratio(vwpEd, vwpRd);
+    // The panel carries the shear whichever way it acts.
+    vwpUtilization = ratio(std::fabs(vwpEd), vwpRd);
     if (vwpUtilization > 1) setResultRed();
 
     if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {

@@ -297,6 +297,20 @@ TEST_F(Calc2Sequence, ResultItemIsRedExactlyWhileAProofFails) {
     EXPECT_EQ(model->result->textColour(), FXRGB(0, 0, 0));
 }
 
+TEST_F(Calc2Sequence, WebPanelShearCountsWhicheverWayItActs) {
+    addRow(8);
+    addRow(0);
+    // A small moment and a large shear: VwpEd = Mcut / z - V / 2 is negative.
+    beamForces->msd = 0;
+    beamForces->vsd = 1500;
+    beamForces->recalc();
+    model->calc();
+    ASSERT_LT(model->vwpEd, 0);
+    EXPECT_NEAR(model->vwpUtilization, -model->vwpEd / model->vwpRd, 1e-12);
+    EXPECT_GT(model->vwpUtilization, 1);
+    EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
+}
+
 TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) {
     Forces a(1000, 50, 20, 30, "Stuetze oben", "a");
     Forces b(400, 10, 60, 36, "Traeger", "b");
