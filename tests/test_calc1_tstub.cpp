@@ -394,6 +394,10 @@ TEST_F(TStubs, ColumnRowTypesNextToStiffeners) {
         {"inner row next to the stiffener", {18.5, 10, 5}, {true, true, true}, 10, {upperZ},
          stiffened(13.965 - 10 - rRed)},
         {"inner row, stiffener beyond the next row", {18.5, 10, 5}, {true, true, true}, 10, {lowerZ}, unstiffened},
+        // Both neighbours 85 mm away: the first in the model's order (the upper one) wins the tie, so
+        // the lower row does not count as lying between the row and the stiffener.
+        {"inner row halfway between its neighbours, stiffener beyond the lower one", {18.5, 10, 1.5},
+         {true, true, true}, 10, {lowerZ}, stiffened(10 - (-13.965) - rRed)},
         {"inner row without stiffeners", {18.5, 10, 5}, {true, true, true}, 10, {}, unstiffened},
         {"single tension row, nearest stiffener", {18.5, 10}, {false, true}, 10, {lowerZ, upperZ},
          stiffened(13.965 - 10 - rRed)},
