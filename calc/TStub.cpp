@@ -123,6 +123,8 @@ double boltStiffness(BoltRow const* row) { return cBolt(row->bolt->As, row->clam
 TStub::TStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows,
              std::vector<BoltRow*> group) {
     steel = plate->material;
+    // The web behind the end plate is the beam's, of the beam's steel.
+    webSteel = beam->steel();
     setleff = &BoltRow::setleffBeam;
     buildBoltRows(allRows);
     rows = std::move(group);
@@ -133,6 +135,7 @@ TStub::TStub(Beam const* beam, Column const* column, EndPlate const* plate, cons
              WebPlate const* webPlate, BackingPlate* backing, std::vector<BoltRow*>& allRows,
              std::vector<BoltRow*> group) {
     steel = column->steel();
+    webSteel = steel;
     backingPlate = backing;
     setleff = &BoltRow::setleffColumn;
     buildBoltRows(allRows);
@@ -241,6 +244,9 @@ void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, d
     const double mpl2 = 0.25 * leff2 * t * t * fy;
     const double n = std::min(emin, nLimitFactor * mValue);
     const double denominator = 2 * mValue * n - ew * (mValue + n);
+    // At the pole of the formula (for example a bolt at the plate's edge, n = 0, without washer) mode 1
+    // has no resistance to give: 0, as a negative value would become, instead of an infinity or 0/0.
+    const bool modeOneDefined = denominator != 0;
 
     if (backingPlate) {
         const double tbp = backingPlate->t;
@@ -248,17 +254,17 @@ void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, d
         // The plate's own plastic moment: the flange is already in Mpl,1, so it must not be counted
         // again through a combined thickness.
         const double mbp = 0.25 * leff1 * tbp * tbp * fyBp;
-        ftRd1 = ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator;
+        ftRd1 = modeOneDefined ? ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator : 0;
         if (leff1 > backingPlate->h) backingPlate->shortfall = std::max(backingPlate->shortfall, leff1 - backingPlate->h);
     } else {
-        ftRd1 = (8 * n - 2 * ew) * mpl1 / denominator;
+        ftRd1 = modeOneDefined ? (8 * n - 2 * ew) * mpl1 / denominator : 0;
     }
     ftRd2 = (2 * mpl2 + n * sumFtRd) / (mValue + n);
     ftRd3 = sumFtRd;
     setFtRd(std::min({ftRd1, ftRd2, ftRd3}));
 
     if (checkWeb) {
-        ftRdWeb = omega * std::min(leff1, leff2) * tw * steel->fy(tw);
+        ftRdWeb = omega * std::min(leff1, leff2) * tw * webSteel->fy(tw);
         setFtRd(std::min(ftRd, ftRdWeb));
     }
 }
@@ -305,7 +311,7 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
     setFtRd(std::min({ftRd1, ftRd2, ftRd3}));
 
     if (checkWeb) {
-        ftRdWeb = omega * leff2 * tw * steel->fy(tw);
+        ftRdWeb = omega * leff2 * tw * webSteel->fy(tw);
         setFtRd(std::min(ftRd, ftRdWeb));
     }
 }

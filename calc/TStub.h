@@ -58,7 +58,8 @@ public:
     FX::FXTreeItem* treeItem = nullptr;  // not owned
     std::vector<BoltRow*> rows;          // not owned
     std::vector<BoltRow*> tensionRows;   // not owned
-    BaseSteel const* steel = nullptr;
+    BaseSteel const* steel = nullptr;     // of the flange in bending
+    BaseSteel const* webSteel = nullptr;  // of the web in tension behind it
     BackingPlate* backingPlate = nullptr;
     void (BoltRow::*setleff)(double) = nullptr;
     double m = 0;

@@ -569,6 +569,31 @@ TEST_F(TStubs, NegativeModeResistanceCarriesNothing) {
     }
 }
 
+TEST_F(TStubs, ModeOneAtThePoleOfItsFormula) {
+    // Without a washer (ew = 0) and with the bolts at the edge of beff = 16 cm (emin = 8 - 8 = 0, so n = 0)
+    // mode 1 is (8n - 2ew) Mpl,1 / (2mn - ew(m + n)) = 0 / 0: it gives nothing instead.
+    Bolt noWasher("M20", 2.0, 3.1416, 2.45, 1.6, 1.3, 3.3515, 3.3515, 3.2, 3.503, 0.0, 0.4);
+    BoltRow* row = twoBoltRow(10.0, 8.0, &noWasher);
+    std::vector<BoltRow*> rows = sorted({row});
+    TStub* t = columnStub(rows, {row});
+    ASSERT_TRUE(t->valid);
+    EXPECT_EQ(t->ftRd1, 0);
+    EXPECT_EQ(t->ftRd, 0);
+    EXPECT_TRUE(std::isfinite(t->ftRd2));
+}
+
+TEST_F(TStubs, BeamWebBehindTheEndPlateIsOfTheBeamsSteel) {
+    // S355 end plate on an S235 beam: the plate bends with 35.5, the beam web (7.1 mm) pulls with 23.5.
+    EndPlate* plate = keep(new EndPlate(2.0, 40.0, 16.0, 2.5, 0.4, 0.6, s355, "endplate1"));
+    BoltRow* row = twoBoltRow(10.0);
+    std::vector<BoltRow*> rows = sorted({row});
+    TStub* t = endPlateStub(rows, {row}, plate);
+    ASSERT_TRUE(t->valid);
+    ASSERT_GT(t->ftRdWeb, 0);
+    EXPECT_NEAR(t->ftRdWeb, std::min(t->leff1, t->leff2) * 0.71 * 23.5, 1e-9);
+    EXPECT_NEAR(t->ftRd3, row->tensionResistanceSum(2.0, s355), 1e-9);  // punching through the S355 plate
+}
+
 TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
     // A column with a 12.8 mm web and a 15 mm S235 web plate in front, welded with a >= ts / sqrt(2):
     // the web in tension counts 1.4 tw, not 1.4 (tw + ts).
