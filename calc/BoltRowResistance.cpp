@@ -130,7 +130,9 @@ double TwoBoltRow::bearingResistance(double alphaB, double fu, double t, double 
 // outer bolt or the inner bolt across the web.
 double FourBoltRow::bearingResistance(double alphaB, double fu, double t, double e2) const {
     const double d = bolt->d;
-    const double k1Outer = k1Edge(e2, posy2 - posy1, d0());
+    // e2 is measured from the row's inner bolts (posy1); the outer bolts lie posy2 - posy1 nearer the edge.
+    const double e2Outer = e2 - (posy2 - posy1);
+    const double k1Outer = k1Edge(e2Outer, posy2 - posy1, d0());
     const double k1InnerBolt = k1Inner(std::min(posy2 - posy1, 2 * posy1), d0());
     return 2 * alphaB * fu * d * t * (k1Outer + k1InnerBolt) / gammaM2;
 }

@@ -117,10 +117,11 @@ TEST_F(BoltRowFormulas, ProofEdgeCases) {
 }
 
 TEST_F(BoltRowFormulas, FourBoltBearingTakesOuterAndInnerBolts) {
-    // Inner bolts 20 mm, outer bolts 90 mm from the web; 25 mm to the plate edge.
+    // Inner bolts 20 mm, outer bolts 90 mm from the web; the plate edge 95 mm beyond the inner bolts
+    // (the caller's e2 = bp/2 - posy1), so 25 mm beyond the outer bolts, which is what they bear against.
     FourBoltRow* row = fourBoltRow(10.0, 2.0, 9.0);
     row->fvEd = 100;
-    row->proofBolt2(s235, 2.0, 1000000, 100, 2.5);
+    row->proofBolt2(s235, 2.0, 1000000, 100, 9.5);
     const double d0 = 2.2;
     const double k1Outer = std::min({2.8 * 2.5 / d0 - 1.7, 1.4 * (9.0 - 2.0) / d0 - 1.7, 2.5});  // edge
     const double k1Inner = std::min(1.4 * std::min(9.0 - 2.0, 2 * 2.0) / d0 - 1.7, 2.5);  // across the web
