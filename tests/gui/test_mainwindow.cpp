@@ -13,6 +13,7 @@
 
 #include "app/Icon.h"
 #include "app/LTree.h"
+#include "tests/gui/gui_fixture.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
@@ -24,57 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each test gets a fresh working directory (with the shipped catalogue) and builds its own main
-// window there, so the settings file it reads and writes is its own.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public WindowTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nodrin_gui_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        home = fs::current_path();
-        fs::path catalogue = fs::path(NODRIN_SOURCE_DIR) / "data" / "nodrin.cfg";
-        if (fs::exists(catalogue)) fs::copy_file(catalogue, dir / "nodrin.cfg");
-        fs::current_path(dir);
-    }
-
-    void TearDown() override {
-        closeWindow();
-        fs::current_path(home);
-        fs::remove_all(dir);
-    }
-
-    static FX::FXApp* app() { return FX::FXApp::instance(); }
-
-    void openWindow() {
-        win = new MainWindow(app());
-        win->create();
-        settle();
-    }
-
-    // The window's destructor writes the settings file.
-    void closeWindow() {
-        delete win;
-        win = nullptr;
-    }
-
-    // Lets the toolkit lay out, map and paint whatever is pending.
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            app()->flush(true);
-            app()->runWhileEvents();
-            app()->repaint();
-        }
-    }
-
     std::string settingsText() const {
         std::ifstream in(dir / "nodrin.ini", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-
-    fs::path dir;
-    fs::path home;
-    MainWindow* win = nullptr;
 };
 
 // Depth-first search for the widgets of a class below a window.

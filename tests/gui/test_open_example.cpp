@@ -15,40 +15,19 @@
 #include "app/MainWindow.h"
 #include "files/Config.h"
 #include "model/Joint.h"
+#include "tests/gui/gui_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class OpenExample : public testing::Test {
+class OpenExample : public WindowTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/nodrin_open_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        home = fs::current_path();
-        fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "data" / "nodrin.cfg", dir / "nodrin.cfg");
-        fs::current_path(dir);
+        WindowTest::SetUp();
         Config::clear();
         ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        win = new MainWindow(FX::FXApp::instance());
-        win->create();
-        win->show();
-        settle();
-    }
-
-    void TearDown() override {
-        delete win;
-        fs::current_path(home);
-        fs::remove_all(dir);
-    }
-
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            FX::FXApp::instance()->flush(true);
-            FX::FXApp::instance()->runWhileEvents();
-            FX::FXApp::instance()->repaint();
-        }
+        openWindow(true);
     }
 
     // The tree as indented labels; the T-stub items under their groups are left out (they are
@@ -63,9 +42,6 @@ protected:
         }
     }
 
-    fs::path dir;
-    fs::path home;
-    MainWindow* win = nullptr;
 };
 
 TEST_F(OpenExample, ModelTreeShowsTheJointAndItsVariantInOrder) {

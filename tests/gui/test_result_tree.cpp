@@ -25,48 +25,18 @@
 #include "model/Result.h"
 #include "results/Checker.h"
 #include "results/Outline.h"
+#include "tests/gui/gui_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ResultTree : public testing::Test {
+class ResultTree : public WindowTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/nodrin_result_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        home = fs::current_path();
-        fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "data" / "nodrin.cfg", dir / "nodrin.cfg");
-        fs::current_path(dir);
+        WindowTest::SetUp();
         Config::clear();
         ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-    }
-
-    void TearDown() override {
-        closeWindow();
-        fs::current_path(home);
-        fs::remove_all(dir);
-    }
-
-    void openWindow() {
-        win = new MainWindow(FX::FXApp::instance());
-        win->create();
-        win->show();
-        settle();
-    }
-
-    void closeWindow() {
-        delete win;
-        win = nullptr;
-    }
-
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            FX::FXApp::instance()->flush(true);
-            FX::FXApp::instance()->runWhileEvents();
-            FX::FXApp::instance()->repaint();
-        }
     }
 
     // A left click on the item's row of the model tree, as the X server delivers it.
@@ -91,9 +61,6 @@ protected:
         settle();
     }
 
-    fs::path dir;
-    fs::path home;
-    MainWindow* win = nullptr;
 };
 
 FX::FXMenuTitle* menuTitle(FX::FXWindow* root, const std::string& text) {
@@ -136,7 +103,7 @@ TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", variant " + std::to_string(c.variant));
         const std::string path = std::string(NODRIN_SOURCE_DIR) + "/examples/" + c.file;
-        openWindow();
+        openWindow(true);
         // The checker reads its own copy of the joint through the window's trees and clears them
         // again before the user opens the file.
         Checker::FileCheck check = Checker::checkFile(path, false);
@@ -169,7 +136,7 @@ TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
 }
 
 TEST_F(ResultTree, OpeningAFileShowsItsFirstVariant) {
-    openWindow();
+    openWindow(true);
     win->openFile(std::string(NODRIN_SOURCE_DIR) + "/examples/variants_compared.xml", false);
     settle();
     ASSERT_NE(win->joint(), nullptr);
