@@ -21,6 +21,7 @@
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
+#include "model/ErrorItem.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
@@ -200,6 +201,80 @@ TEST_F(DocumentFiles, EveryExampleReadsWritesAndReadsBackTheSame) {
         // Only the joint read last is in the tree.
         EXPECT_EQ(topLabels().size(), 1 + static_cast<OSCBJoint*>(doc.joint())->models.size());
     }
+}
+
+// The names of the elements and tags in the order a file holds them.
+std::vector<std::string> openingNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        std::size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        if (text[at + 1] != '/') names.push_back(text.substr(at + 1, end - at - 1));
+    }
+    return names;
+}
+
+TEST_F(DocumentFiles, WritingKeepsTheOrderOfTheExamples) {
+    for (const std::string& name : examples()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
+        doc.saveDoc(file(name), false);
+        EXPECT_EQ(openingNames(readText(file(name))), openingNames(readText(example(name))));
+    }
+}
+
+// No example holds every part; a variant that has them all, given in another order, is written in
+// the order of the file format and laid out in the model tree in the order of a variant's items.
+TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
+    std::string text = readText(example("haunched_webplate.xml"));
+    text = replaced(text, "<boltrow>",
+                    "<backingplate>\n<material>S235</material>\n<t>1.5</t>\n<h>20.0</h>\n<posz>8.0</posz>\n"
+                    "</backingplate>\n<boltrow>");
+    text = replaced(text, "</webplate>",
+                    "</webplate>\n<stiffener>\n<material>S235</material>\n<t>1.5</t>\n<b>14.0</b>\n"
+                    "<posz>-18.5</posz>\n<weld>0.5</weld>\n</stiffener>");
+    const std::string path = file("all_parts.xml");
+    writeText(path, text);
+    ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
+    auto* model = static_cast<OSCBJoint::Model*>(static_cast<OSCBJoint*>(doc.joint())->models.front());
+    std::vector<std::string> items = childLabels(model);
+    ASSERT_EQ(items.size(), 7u);
+    items.resize(5);
+    EXPECT_EQ(items, (std::vector<std::string>{"Stirnblech", "Horizontalsteife", "zusaetzliches Stegblech",
+                                               "Unterlagsblech", "Voute"}));
+    EXPECT_EQ(model->getLast()->getPrev(), model->errorItem);
+
+    doc.saveDoc(path, false);
+    std::vector<std::string> elements;
+    for (const std::string& name : openingNames(readText(path)))
+        if (name == "endplate1" || name == "boltrow" || name == "haunch" || name == "backingplate" ||
+            name == "stiffener" || name == "webplate")
+            elements.push_back(name);
+    EXPECT_EQ(elements, (std::vector<std::string>{"endplate1", "boltrow", "boltrow", "boltrow", "boltrow", "haunch",
+                                                  "backingplate", "stiffener", "webplate"}));
+}
+
+// Saving takes the name also when nothing could be written, so that the next save goes there.
+TEST_F(DocumentFiles, SavingTakesTheNameEvenWhenNothingIsWritten) {
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::string kept = file("kept.xml");
+    writeText(kept, "keep");
+    {
+        Listening user(false);
+        doc.saveDoc(kept, true);
+        EXPECT_EQ(user.questions, 1);
+    }
+    EXPECT_EQ(readText(kept), "keep");
+    EXPECT_EQ(doc.fileName(), kept);
+
+    const std::string nowhere = file("no/such/dir/joint.xml");
+    std::ostringstream console;
+    std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
+    doc.saveDoc(nowhere, false);
+    std::cout.rdbuf(previous);
+    EXPECT_FALSE(console.str().empty());
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(doc.fileName(), nowhere);
 }
 
 TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
