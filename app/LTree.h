@@ -10,7 +10,7 @@ protected:
     LTree() {}
 public:
     LTree(FX::FXComposite* parent, FX::FXObject* target = nullptr, FX::FXSelector sel = 0,
-          FX::FXuint opts = FX::TREELIST_BROWSESELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
+          FX::FXuint opts = FX::TREELIST_SINGLESELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
                             FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     // Whether the item counts as selected for the 3D view: with a T-stub current, its bolt rows do.
     bool currentItem(const FX::FXTreeItem* item) const;

@@ -110,7 +110,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     auto* tabFrame = new FX::FXVerticalFrame(vSplitter, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
 
     modelList = new LTree(treeFrame, this, ID_TREE,
-                          FX::TREELIST_BROWSESELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
+                          FX::TREELIST_SINGLESELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
                               FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
 
     auto* tabBook = new FX::FXTabBook(tabFrame, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);

@@ -406,6 +406,16 @@ TEST_F(TreeTest, LeftClickInModelTreeShowsTheItemsDetails) {
     EXPECT_EQ(win->modelTree()->getCurrentItem(), beam);
     EXPECT_EQ(resultText(0), "Details von Traeger");
     EXPECT_EQ(win->resultTree()->getNumItems(), 1);
+    EXPECT_TRUE(beam->isSelected());
+
+    // Single selection: a second click takes the selection away again, yet the item stays the
+    // current one and its details stay shown.
+    win->resultTree()->clear();
+    clickAt(win->modelTree(), 20, rowOf(win->modelTree(), beam));
+    EXPECT_FALSE(beam->isSelected());
+    EXPECT_FALSE(column->isSelected());
+    EXPECT_EQ(win->modelTree()->getCurrentItem(), beam);
+    EXPECT_EQ(resultText(0), "Details von Traeger");
 }
 
 TEST_F(TreeTest, RightClickInModelTreeSelectsThenAsksForTheMenu) {
