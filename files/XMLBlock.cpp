@@ -54,11 +54,11 @@ std::string realText(double value) {
 
 }  // namespace
 
-std::string XMLBlock::CValue::format(const char* name) const { return element(name, escape(text)); }
+std::string XMLBlock::CValue::prepareTag(const char* name) const { return element(name, escape(text)); }
 
-std::string XMLBlock::FValue::format(const char* name) const { return element(name, realText(value)); }
+std::string XMLBlock::FValue::prepareTag(const char* name) const { return element(name, realText(value)); }
 
-std::string XMLBlock::IValue::format(const char* name) const {
+std::string XMLBlock::IValue::prepareTag(const char* name) const {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return element(name, std::string(buffer, result.ptr));
@@ -162,7 +162,7 @@ const char* XMLBlock::cTag(int index) const {
 void XMLBlock::write(std::ostream& out, int depth) const {
     const std::string indent(std::max(depth, 0), '\t');
     out << indent << '<' << blockName << ">\n";
-    for (int i = 0; i < tags(); ++i) out << indent << '\t' << tagValues[i]->format(tagNames[i].c_str());
+    for (int i = 0; i < tags(); ++i) out << indent << '\t' << tagValues[i]->prepareTag(tagNames[i].c_str());
     for (const XMLBlock* kid : kids) kid->write(out, depth + 1);
     out << indent << "</" << blockName << ">\n";
 }

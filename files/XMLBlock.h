@@ -22,7 +22,7 @@ public:
         virtual int iTag() const = 0;
         virtual double fTag() const = 0;
         // The tag's line in the file, "<name>value</name>" and a line end.
-        virtual std::string format(const char* name) const = 0;
+        virtual std::string prepareTag(const char* name) const = 0;
     };
 
     class CValue : public Value {
@@ -32,7 +32,7 @@ public:
         const char* cTag() const override { return text.c_str(); }
         int iTag() const override { return -1; }
         double fTag() const override { return -1.0; }
-        std::string format(const char* name) const override;
+        std::string prepareTag(const char* name) const override;
 
     private:
         std::string text;
@@ -44,7 +44,7 @@ public:
         const char* cTag() const override { return nullptr; }
         int iTag() const override { return -1; }
         double fTag() const override { return value; }
-        std::string format(const char* name) const override;
+        std::string prepareTag(const char* name) const override;
 
     private:
         double value;
@@ -56,7 +56,7 @@ public:
         const char* cTag() const override { return nullptr; }
         int iTag() const override { return value; }
         double fTag() const override { return value; }
-        std::string format(const char* name) const override;
+        std::string prepareTag(const char* name) const override;
 
     private:
         int value;

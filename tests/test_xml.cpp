@@ -145,7 +145,7 @@ TEST_F(XMLFiles, RealsAreWrittenExactlyWithADecimalPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        EXPECT_EQ(XMLBlock::FValue(c.value).format("t"), std::string("<t>") + c.written + "</t>\n");
+        EXPECT_EQ(XMLBlock::FValue(c.value).prepareTag("t"), std::string("<t>") + c.written + "</t>\n");
         XMLBlock root("r");
         root.addTag("t", new XMLBlock::FValue(c.value));
         auto back = roundTrip(root);
