@@ -575,6 +575,7 @@ TEST(IconRegistry, PicturesAreSixteenPixelsSquare) {
         ASSERT_NE(icon, nullptr) << name;
         EXPECT_EQ(icon->getWidth(), 16) << name;
         EXPECT_EQ(icon->getHeight(), 16) << name;
+        EXPECT_NE(dynamic_cast<FX::FXGIFIcon*>(icon), nullptr) << name << " is kept as a GIF picture";
         delete icon;
     }
     EXPECT_EQ(Icon::makeToolBarIcon(FX::FXApp::instance(), "application"), nullptr);
