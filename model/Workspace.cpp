@@ -48,7 +48,3 @@ HeadlessWorkspace::~HeadlessWorkspace() {
     delete toolkit->ownApp;
     delete toolkit;
 }
-
-void HeadlessWorkspace::setCurrentItem(FX::FXTreeItem* item) {
-    Workspace::setCurrentItem(item);
-}

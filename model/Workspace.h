@@ -50,7 +50,6 @@ public:
     ~HeadlessWorkspace() override;
     LTree* modelTree() const override { return ltree; }
     RTree* resultTree() const override { return rtree; }
-    void setCurrentItem(FX::FXTreeItem* item) override;
     void showModel(BaseModel* model) override { active = model; }
     void showNoModel() override { active = nullptr; }
     BaseModel* activeModel() const override { return active; }
