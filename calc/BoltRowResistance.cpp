@@ -9,11 +9,10 @@
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "model/BoltRow.h"
+#include "model/Constants.h"
 
 namespace {
 
-// Partial factor of bolts and plates in bearing.
-const double gammaM2 = 1.25;
 // Upper limit of the bearing factor k1.
 const double k1Max = 2.5;
 // The row's tension force equals its tension resistance, so FtEd / (1.4 FtRd) = 1 / 1.4.

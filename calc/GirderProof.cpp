@@ -12,13 +12,12 @@
 #include "model/Haunch.h"
 #include "model/Profile.h"
 #include "model/WebPlate.h"
+#include "model/Constants.h"
 
 FXIMPLEMENT(GirderProof, Component, nullptr, 0)
 
 namespace {
 
-// Partial factor of the net section in tension.
-const double gammaM2 = 1.25;
 // Factor of the net section resistance 0.9 Anet fu / γM2.
 const double netSectionFactor = 0.9;
 // Strengths are taken for parts up to 4 cm thick, read at 1 cm.

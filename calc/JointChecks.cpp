@@ -19,6 +19,7 @@
 #include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/Constants.h"
 
 std::string intToString(int value) {
     return std::to_string(value);
@@ -55,7 +56,6 @@ double clearance(Bolt const* bolt) {
 
 // A length in cm as whole millimetres, the fraction cut off. The same tolerance as the limits keeps a
 // difference of inexact decimals (15.0 - 14.3 = 0.6999999999999993) from losing a whole millimetre.
-const double mmPerCm = 10.0;
 std::string millimetres(double cm) {
     return intToString(static_cast<int>(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance)));
 }

@@ -17,10 +17,10 @@
 #include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/Constants.h"
 
 namespace {
 
-const double youngsModulus = 21000.0;  // E, kN/cm2
 
 // A row whose tension force reaches this share of its bolts' resistance is governed by the bolts.
 const double boltGovernedShare = 0.95;

@@ -8,10 +8,10 @@
 #include "model/BoltRow.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
+#include "model/Constants.h"
 
 namespace {
 
-const double youngsModulus = 21000.0;  // E, kN/cm2
 
 // Ratio of the initial to the secant stiffness at the moment resistance: 1.5^2.7.
 const double secantStiffnessRatio = 2.98845278987250218;

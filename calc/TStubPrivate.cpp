@@ -1,4 +1,5 @@
 #include "calc/TStubPrivate.h"
+#include "model/Constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,6 @@ namespace TSTUB_PRIVATE {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr double E = 21000.0;  // modulus of elasticity of steel, kN/cm2
 constexpr double boltStiffnessFactor = 40000.0;
 
 double min3(double a, double b, double c) { return std::min(a, std::min(b, c)); }
@@ -27,7 +27,7 @@ double cBolt(double As, double clampOuter, double clampInner)
 
 double cPlate(double leff, double m, double t)
 {
-    return E * leff * t * t * t / 12.0 / (m * m * m);
+    return youngsModulus * leff * t * t * t / 12.0 / (m * m * m);
 }
 
 double beta(double mpl, double m, double ftRdOneBolt) { return mpl * m / ftRdOneBolt; }

@@ -11,15 +11,13 @@
 #include "model/Joint.h"
 #include "model/Profile.h"
 #include "model/Weld.h"
+#include "model/Constants.h"
 
 namespace {
 
-// Partial factor of welds.
-const double gammaM2 = 1.25;
 // Smallest fillet weld thickness (cm).
 const double minimumWeldThickness = 0.3;
 // The rule a >= sqrt(t) - 0.5 is in mm; the thickness goes in and the result comes out in cm.
-const double mmPerCm = 10.0;
 const double rootAllowance = 0.5;
 
 }  // namespace

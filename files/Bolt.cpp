@@ -4,10 +4,9 @@
 
 #include "files/BaseSteel.h"
 #include "files/BoltSteel.h"
+#include "model/Constants.h"
 
 namespace {
-// Partial factor of bolts, welds and plates in bearing.
-const double gammaM2 = 1.25;
 // k2 of the tension resistance of a bolt without countersunk head.
 const double k2 = 0.9;
 // 0.6 * pi of the punching shear resistance.

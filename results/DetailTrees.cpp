@@ -17,6 +17,7 @@
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/Outline.h"
+#include "model/Constants.h"
 
 using Outline::format;
 using Outline::group;
@@ -25,7 +26,6 @@ using Outline::marked;
 
 namespace {
 
-const double mmPerCm = 10.0;
 
 // A part read from a file always has its catalogue records; a missing one shows as an empty name
 // rather than taking the program down.

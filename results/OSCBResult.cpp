@@ -10,6 +10,7 @@
 #include "model/Weld.h"
 #include "model/OSCBJoint.h"
 #include "results/Outline.h"
+#include "model/Constants.h"
 
 using Outline::format;
 using Outline::group;
@@ -18,8 +19,6 @@ using Outline::marked;
 
 namespace {
 
-const double mmPerCm = 10.0;
-const double kNcmPerkNm = 100.0;
 // Above this a stiffness coefficient stands for a rigid component (a stiffener in the compression zone).
 const double rigidCoefficient = 1000000.0;
 

@@ -3,6 +3,7 @@
 #include "calc/TStub.h"
 #include "model/BoltRow.h"
 #include "results/Outline.h"
+#include "model/Constants.h"
 
 using Outline::format;
 using Outline::group;
@@ -16,7 +17,6 @@ TStubItem::TStubItem(TStub* tstub) : Component("T-Stummel"), stub(tstub) {}
 void TStubItem::createTree() const {
     Outline::begin();
     if (!stub) return;
-    const double mmPerCm = 10.0;
 
     FX::FXTreeItem* rowsGroup = group(nullptr, "Schraubenreihen:");
     for (BoltRow* row : stub->rows)
