@@ -10,6 +10,7 @@
 #include "model/MPhiCurve.h"
 
 class Joint;
+class Report;
 class Result;
 class ErrorItem;
 class BoltRow;
@@ -42,7 +43,7 @@ public:
     void setScene();
 
     virtual BaseModel* copy() const { return nullptr; }
-    virtual void writeResult(std::ostream& out) const {}
+    virtual void writeResult(Report& report) const {}
     virtual void calc() {}
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}

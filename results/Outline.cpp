@@ -53,4 +53,18 @@ std::string format(const char* fmt, ...) {
     return text.data();
 }
 
+static void collect(std::vector<Entry>& out, const FX::FXTreeItem* item, int depth) {
+    for (; item; item = item->getNext()) {
+        auto* marked = dynamic_cast<const RTreeItem*>(item);
+        out.push_back({depth, item->getText().text(), marked && marked->colour() == red});
+        collect(out, item->getFirst(), depth + 1);
+    }
+}
+
+std::vector<Entry> entries(const FX::FXTreeList* tree) {
+    std::vector<Entry> out;
+    if (tree) collect(out, tree->getFirstItem(), 0);
+    return out;
+}
+
 }  // namespace Outline

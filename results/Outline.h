@@ -2,6 +2,7 @@
 #define NODRIN_OUTLINE_H
 
 #include <string>
+#include <vector>
 
 #include <fx.h>
 
@@ -23,6 +24,15 @@ FX::FXTreeItem* marked(FX::FXTreeItem* parent, const std::string& text, FX::FXCo
                        const FX::FXTreeItem* link = nullptr);
 // printf-style formatting of one line of the outline.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// One line of a built outline as text: its depth below the top level and whether it is red.
+struct Entry {
+    int depth;
+    std::string text;
+    bool red;
+};
+// The outline in the tree, line by line from the top as it reads.
+std::vector<Entry> entries(const FX::FXTreeList* tree);
 
 }  // namespace Outline
 
