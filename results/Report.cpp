@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "app/RTree.h"
 #include "calc/TStub.h"
@@ -110,6 +111,24 @@ std::string padded(const std::string& text, std::size_t width, bool right) {
     return right ? fill + text : text + fill;
 }
 
+// Numbers (and the dash of a value that does not exist) stand right-aligned in their column.
+bool isNumber(const std::string& cell) {
+    if (cell == "-" || cell == "unendlich") return true;
+    char* end = nullptr;
+    std::strtod(cell.c_str(), &end);
+    return !cell.empty() && end && *end == '\0';
+}
+
+// A column of numbers is right-aligned; so is none whose heading is the row label.
+std::vector<bool> rightAligned(const std::vector<std::vector<std::string>>& rows, std::size_t columns) {
+    std::vector<bool> right(columns, true);
+    for (const auto& cells : rows)
+        for (std::size_t i = 0; i < cells.size() && i < columns; ++i)
+            if (!isNumber(cells[i])) right[i] = false;
+    if (columns > 0) right[0] = false;
+    return right;
+}
+
 // The single-row T-stub of the row on one side, whose resistance is the row's on that side.
 TStub const* ownTStub(const std::vector<TStub*>& tstubs, BoltRow const* row) {
     for (TStub const* t : tstubs)
@@ -176,8 +195,9 @@ std::string Report::authored(const std::string& markup) const {
             out += c;
     }
     // The rotation's symbol.
-    for (std::size_t at = out.find("phi"); at != std::string::npos; at = out.find("phi", at + 1))
-        out.replace(at, 3, "&phi;");
+    const std::string phi = "&phi;";
+    for (std::size_t at = out.find("phi"); at != std::string::npos; at = out.find("phi", at + phi.size()))
+        out.replace(at, 3, phi);
     return out;
 }
 
@@ -205,6 +225,9 @@ void Report::paragraph(const std::string& line, bool failed) {
 
 void Report::table(const Table& t) {
     const bool fields = t.columns.empty();
+    std::vector<std::vector<std::string>> cells;
+    for (const Row& row : t.rows) cells.push_back(row.cells);
+    const std::vector<bool> right = rightAligned(cells, fields ? 0 : t.columns.size());
     if (kind == html) {
         body += fields ? "<table class=\"fields\">\n" : "<table>\n";
         if (!fields) {
@@ -215,8 +238,8 @@ void Report::table(const Table& t) {
         for (const Row& row : t.rows) {
             body += row.failed ? "<tr class=\"fail\">" : "<tr>";
             for (std::size_t i = 0; i < row.cells.size(); ++i) {
-                const char* kind = i == 0 ? (fields ? " class=\"label\"" : "") : (fields ? "" : " class=\"n\"");
-                body += std::string("<td") + kind + ">" + authored(row.cells[i]) + "</td>";
+                const char* style = fields ? (i == 0 ? " class=\"label\"" : "") : (right[i] ? " class=\"n\"" : "");
+                body += std::string("<td") + style + ">" + authored(row.cells[i]) + "</td>";
             }
             body += "</tr>\n";
         }
@@ -248,7 +271,8 @@ void Report::table(const Table& t) {
             const std::string cell = fields && i == 0 ? lines[n][i] + ":" : lines[n][i];
             const bool last = i + 1 == lines[n].size();
             if (i > 0) out += "  ";
-            out += (fields || i == 0) && last ? cell : padded(cell, width[i], !fields && i > 0);
+            const bool alignRight = !fields && right[i];
+            out += !alignRight && last ? cell : padded(cell, width[i], alignRight);
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
         body += out + "\n";
@@ -396,7 +420,7 @@ void Report::variantResult(const OSCBJoint::Model& m) {
         groups.push_back(line.text);
     }
     outline(lines, clauses);
-    paragraph("Abschnitte in [ ] nach EN 1993-1-8, sonst mit Norm genannt.");
+    paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 
 void Report::variantErrors(const OSCBJoint::Model& m) {
