@@ -9,6 +9,7 @@
 #include "model/Component.h"
 #include "model/Joint.h"
 #include "results/Canvas.h"
+#include "results/Diagram.h"
 #include "view3d/Viewer.h"
 
 // The About dialog is built separately; until it is there the "?" entry opens nothing.
@@ -374,8 +375,16 @@ void MainWindow::showModel(BaseModel* model) {
 
 void MainWindow::showNoModel() {
     active = nullptr;
+    // The curves of variants that are gone must not stay in the diagram.
+    showCurves({});
     glViewer->setScene(nullptr);
     insertInsertMenu(nullptr);
+}
+
+void MainWindow::showCurves(const std::vector<MPhiCurve>& curves) {
+    if (!diagram) return;
+    Diagram::fill(diagram->plot(), curves);
+    diagram->update();
 }
 
 FX::FXWindow* MainWindow::messageOwner() const {
@@ -461,9 +470,8 @@ long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
-// Showing the active variant again refills the diagram in the mode the box now shows.
 long MainWindow::onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*) {
-    if (active) showModel(active);
+    if (active) active->setCurves();
     return 1;
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
+    // Refills the diagram: the curves of all the joint's variants in list order, or only this one's.
+    void setCurves();
 
     virtual BaseModel* copy() const { return nullptr; }
     virtual void writeResult(std::ostream& out) const {}
