@@ -188,7 +188,8 @@ Plot::Ticks Plot::xTicks(const Painter& painter, double areaWidth) const {
 
 Plot::Ticks Plot::yTicks(const Painter& painter, double areaHeight) const {
     Ticks ticks;
-    int count = std::max(1, static_cast<int>(areaHeight / (yTickSpacingLines * painter.textHeight())));
+    // Even a low chart shows a number above the zero.
+    int count = std::max(2, static_cast<int>(areaHeight / (yTickSpacingLines * painter.textHeight())));
     ticks.step = niceStep(span(shown.yMin, shown.yMax), count);
     ticks.values = tickValues(shown.yMin, shown.yMax, ticks.step);
     return ticks;
