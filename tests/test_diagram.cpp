@@ -78,6 +78,12 @@ TEST_F(DiagramOfVariants, AllVariantsInFileOrderOrTheOneShown) {
     watch.all = true;
     models[2]->setCurves();
     EXPECT_EQ(watch.shown, all);
+
+    // A change of a member or of the forces recalculates every variant; the diagram follows.
+    watch.refills = 0;
+    document.joint()->reCalc();
+    EXPECT_EQ(watch.refills, 1);
+    EXPECT_EQ(watch.shown, all);
 }
 
 // The diagram of variants_compared.xml as SVG: three lines in black, red and blue, the names in
