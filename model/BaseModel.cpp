@@ -2,8 +2,8 @@
 
 #include "app/LTree.h"
 #include "model/ErrorItem.h"
-#include "model/Workspace.h"
 #include "model/Joint.h"
+#include "model/Workspace.h"
 #include "results/Diagram.h"
 #include "results/Outline.h"
 

@@ -124,6 +124,19 @@ TEST_F(DiagramTab, AllVariantsInBlackRedBlueOrOnlyTheShownOne) {
     EXPECT_GT(all.blue, 50);
 }
 
+TEST_F(DiagramTab, RemovedVariantsLeaveTheDiagram) {
+    Joint* joint = win->joint();
+    joint->removeModel(joint->models[0]);
+    settle();
+    ASSERT_EQ(canvas->plot().curves().size(), 2u);
+    EXPECT_EQ(canvas->plot().curves()[0]->label(), "Stirnblech ueberstehend");
+    while (!joint->models.empty()) joint->removeModel(joint->models.front());
+    settle();
+    EXPECT_TRUE(canvas->plot().curves().empty());
+    const ColourCount none = curvesOnScreen();
+    EXPECT_EQ(none.black + none.red + none.blue, 0);
+}
+
 TEST_F(DiagramTab, DraggingZoomsInZoomAllRestoresAndThePointerShowsValues) {
     const Range fitted = canvas->plot().range();
     const Rect area = canvas->plotArea();
