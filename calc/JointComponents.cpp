@@ -48,10 +48,13 @@ double webBucklingReduction(double lambdaP) {
     return (lambdaP - 0.2) / (lambdaP * lambdaP);
 }
 
-// Longitudinal stress where the flange meets the web: σ = N/A + (M / Wel,y) (UFL / UFU).
+// Largest compressive stress in the web where it meets a flange, compression counted positive:
+// σcom,Ed = -N/A + (|M| / Wel,y) (UFL / UFU). The normal force is negative in compression, so a
+// compressive N adds to the stress and a tensile N relieves it; a moment of either sign compresses
+// one of the two flanges.
 double webRootStress(double n, double m, Profile const* profile) {
-    return n / profile->area +
-           (m / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
+    return -n / profile->area +
+           (std::fabs(m) / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
 }
 
 // Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy.
