@@ -57,10 +57,11 @@ double webRootStress(double n, double m, Profile const* profile) {
            (std::fabs(m) / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
 }
 
-// Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy.
+// Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy, but
+// never below 0: a web stressed that far has no compression resistance left.
 double webStressReduction(double sigma, double fy) {
     if (sigma <= 0.7 * fy) return 1.0;
-    return 1.7 - sigma / fy;
+    return std::max(0.0, 1.7 - sigma / fy);
 }
 
 // Load spread of the end plate under the compression flange:

@@ -435,6 +435,40 @@ TEST_F(Calc2Components, WebsInCompressionAreReducedByTheirLargestCompressiveStre
     }
 }
 
+TEST_F(Calc2Components, WebStressReductionEndsAtZero) {
+    // kwc = 1.7 - σ/fy, not below 0. HEB 300 column, S235, compression alone: σ = |N| / 149.08.
+    // IPE 300 beam web at a haunch: σ = |N| / 53.81.
+    struct Case {
+        const char* name;
+        double n;
+        double kwcColumn, kwcBeam;
+    };
+    const Case cases[] = {
+        // column: 5000/149.08 = 33.539039, kwc = 1.7 - 1.427193 = 0.272807;
+        // beam: 5000/53.81 = 92.919532, 1.7 - 3.954023 < 0
+        {"column web still carries", -5000, 0.272807, 0},
+        // column: 1.7 * 23.5 * 149.08 = 5955.746 gives σ = 1.7 fy exactly
+        {"at 1.7 fy", -5955.746, 0, 0},
+        // column: 8000/149.08 = 53.662463, 1.7 - 2.283509 = -0.583509 < 0
+        {"beyond 1.7 fy", -8000, 0, 0},
+    };
+    Forces none(0, 0, 0, 0, "Stuetze", "c");
+    Haunch haunch(20, 30, 15, 0.8, 1.2, s235, beam);
+    double beff = 0;
+    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double beamUnreduced = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &none);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forces loaded(0, c.n, 0, 0, "Stuetze", "c");
+        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr);
+        const double beamWeb = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &loaded);
+        EXPECT_NEAR(columnWeb / columnUnreduced, c.kwcColumn, 1e-6);
+        EXPECT_NEAR(beamWeb / beamUnreduced, c.kwcBeam, 1e-6);
+        EXPECT_GE(columnWeb, 0);
+        EXPECT_GE(beamWeb, 0);
+    }
+}
+
 TEST_F(Calc2Components, DeepHaunchKeepsAFifthOfTheWebResistance) {
     TearDown();
     makeJoint("IPE450");
