@@ -349,7 +349,8 @@ bool Joint::checkBolts(EndPlate const* endPlate, Column const* column, Forces co
                        std::vector<BoltRow*>& rows) {
     int nb = 0;
     for (BoltRow const* row : rows) nb += row->numberOfBolts();
-    double v = beamForces->vsdCut;
+    // The sign of the shear only gives its direction: the bolts carry its magnitude.
+    double v = std::fabs(beamForces->vsdCut);
     Profile const* columnProfile = column->profile();
     double tfc = columnProfile->flangeThickness();
     double bfc = columnProfile->flangeWidth();

@@ -6,6 +6,7 @@
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
+#include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "model/BackingPlate.h"
@@ -30,11 +31,6 @@ const double negligibleAxialShare = 0.05;
 
 // Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
 const double webPanelSlendernessLimit = 69.0;
-
-// A ratio of an action to a resistance; a missing resistance gives no ratio.
-double ratio(double action, double resistance) {
-    return resistance == 0 ? 0 : action / resistance;
-}
 
 // Removes all T-stub items under a group item of the model tree.
 void removeTStubItems(FX::FXTreeItem* group) {
@@ -176,7 +172,7 @@ void OSCBJoint::Model::calcOtherProofs() {
     vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
     vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
     // The panel carries the shear whichever way it acts.
-    vwpUtilization = ratio(std::fabs(vwpEd), vwpRd);
+    vwpUtilization = utilization(std::fabs(vwpEd), vwpRd);
     if (vwpUtilization > 1) setResultRed();
 
     if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
@@ -193,7 +189,7 @@ void OSCBJoint::Model::calcOtherProofs() {
     if (haunch) {
         fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, haunch, beamSide);
         fcHaunchEd = Joint::calcBeamWebPressureHaunch(haunch, fcEd);
-        haunchUtilization = ratio(fcHaunchEd, fcHaunchRd);
+        haunchUtilization = utilization(fcHaunchEd, fcHaunchRd);
         if (haunchUtilization > 1) setResultRed();
     } else {
         fcHaunchRd = fcHaunchEd = haunchUtilization = 0;
@@ -209,16 +205,16 @@ void OSCBJoint::Model::calcOtherProofs() {
     double n = beamSide->nsd;
     double axialRatio = 0;
     if (n > 0 && n > negligibleAxialShare * ntRd) {
-        axialRatio = n / ntRd;
+        axialRatio = utilization(n, ntRd);
         withAxialForce = true;
     } else if (n < 0 && -n > negligibleAxialShare * ncRd) {
-        axialRatio = -n / ncRd;
+        axialRatio = utilization(-n, ncRd);
         withAxialForce = true;
     } else {
         withAxialForce = false;
     }
-    // Without a moment resistance there is no M-N proof to make.
-    mnUtilization = mjRd == 0 ? 0 : m / mjRd + axialRatio;
+    // A moment without a moment resistance (no row carries tension) fails the proof.
+    mnUtilization = utilization(m, mjRd) + axialRatio;
     if (mnUtilization > 1) setResultRed();
 
     Joint::checkEndPlateWeld(endPlate, beam, beamSide);
@@ -230,10 +226,10 @@ void OSCBJoint::Model::calcOtherProofs() {
     if (!boltsOk) setResultRed();
 
     if (columnWebCompressionChecked) {
-        fcwcUtilization = ratio(fcEd, fcwcRd);
+        fcwcUtilization = utilization(fcEd, fcwcRd);
         if (fcwcUtilization > 1) setResultRed();
     }
 
-    fcfbUtilization = ratio(fcEd, fcfbRd);
+    fcfbUtilization = utilization(fcEd, fcfbRd);
     if (fcfbUtilization > 1) setResultRed();
 }

@@ -23,6 +23,7 @@ using Outline::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;
+using Outline::ratioText;
 
 namespace {
 
@@ -80,23 +81,26 @@ void boltRowTree(const BoltRow& row, Position position) {
 
     FX::FXTreeItem* proofs = group(nullptr, "Nachweise:");
     ratioLine(proofs, format("FtEd/FtRd = %3.3f <= 1.0", row.ftUtilization), row.ftUtilization);
-    ratioLine(proofs, format("Abscheren: FvEd/FvRd = %3.3f <= 1.0", row.fvUtilization), row.fvUtilization);
+    const double fvRd = row.fvRdSum();
+    ratioLine(proofs, ratioText("Abscheren: FvEd/FvRd", row.fvUtilization, "FvRd", fvRd), row.fvUtilization);
     ratioLine(proofs,
-              format("%s Lochleibung: FvEd/FbRd = %3.3f <= 1.0", row.columnSideName.c_str(),
-                     row.bearingUtilizationColumn),
+              ratioText(row.columnSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationColumn, "FbRd",
+                        row.fbRdColumn),
               row.bearingUtilizationColumn);
     ratioLine(proofs,
-              format("%s Lochleibung: FvEd/FbRd = %3.3f <= 1.0", row.beamSideName.c_str(),
-                     row.bearingUtilizationBeam),
+              ratioText(row.beamSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationBeam, "FbRd",
+                        row.fbRdBeam),
               row.bearingUtilizationBeam);
-    ratioLine(proofs,
-              format("%s Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = %3.3f <= 1.0", row.columnSideName.c_str(),
-                     row.interactionColumn),
-              row.interactionColumn);
-    ratioLine(proofs,
-              format("%s Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = %3.3f <= 1.0", row.beamSideName.c_str(),
-                     row.interactionBeam),
-              row.interactionBeam);
+    // The interaction divides the shear by the smaller of the shear and the bearing resistance.
+    auto interactionLine = [&](const std::string& side, double ratio, double fbRd) {
+        const bool shearGoverns = fvRd <= fbRd;
+        ratioLine(proofs,
+                  ratioText(side + " Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd)", ratio, shearGoverns ? "FvRd" : "FbRd",
+                            shearGoverns ? fvRd : fbRd),
+                  ratio);
+    };
+    interactionLine(row.columnSideName, row.interactionColumn, row.fbRdColumn);
+    interactionLine(row.beamSideName, row.interactionBeam, row.fbRdBeam);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using Outline::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;
+using Outline::ratioText;
 
 namespace {
 
@@ -52,6 +53,19 @@ void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
     FX::FXTreeItem* check = group(section, "Nachweis:");
     line(check, format("Rho: %3.3f", proof->rho));
     ratioLine(check, format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", proof->utilization), proof->utilization);
+}
+
+// The resistance the M-N proof lacks when it has none: the moment resistance when a moment meets
+// none, else that of the axial force.
+const char* missingOfMomentProof(const OSCBJoint::Model& m) {
+    Forces const* forces = m.beamForces();
+    if (m.mjRd <= 0 && forces && forces->msd != 0) return "Mrd";
+    return "Nrd";
+}
+double resistanceOfMomentProof(const OSCBJoint::Model& m) {
+    Forces const* forces = m.beamForces();
+    if (m.mjRd <= 0 && forces && forces->msd != 0) return m.mjRd;
+    return forces && forces->nsd > 0 ? m.ntRd : m.ncRd;
 }
 
 void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
@@ -93,9 +107,8 @@ void OSCBJoint::OSCBResult::createTree() const {
         line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
     FX::FXTreeItem* proofs = group(joint, "Nachweise:");
-    ratioLine(proofs,
-              m.withAxialForce ? format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", m.mnUtilization)
-                               : format("Msd/Mrd = %3.3f <= 1.0", m.mnUtilization),
+    ratioLine(proofs, ratioText(m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd", m.mnUtilization,
+                                missingOfMomentProof(m), resistanceOfMomentProof(m)),
               m.mnUtilization);
 
     // The end plate's welds.
@@ -129,9 +142,9 @@ void OSCBJoint::OSCBResult::createTree() const {
     line(webActions, format("Schub: %3.0f kN", m.vwpEd));
     line(webActions, compressionOrTension(m.fcEd));
     FX::FXTreeItem* webProofs = group(web, "Nachweise:");
-    ratioLine(webProofs, format("VwpEd/VwpRd = %3.3f <= 1.0", m.vwpUtilization), m.vwpUtilization);
+    ratioLine(webProofs, ratioText("VwpEd/VwpRd", m.vwpUtilization, "VwpRd", m.vwpRd), m.vwpUtilization);
     if (m.columnWebCompressionChecked)
-        ratioLine(webProofs, format("FcwcEd/FcwcRd = %3.3f <= 1.0", m.fcwcUtilization), m.fcwcUtilization);
+        ratioLine(webProofs, ratioText("FcwcEd/FcwcRd", m.fcwcUtilization, "FcwcRd", m.fcwcRd), m.fcwcUtilization);
     else
         line(webProofs, "Stegblechbeulen nicht massgebend");
 
@@ -146,10 +159,11 @@ void OSCBJoint::OSCBResult::createTree() const {
     line(flangeActions, compressionOrTension(m.fcEd));
     if (m.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
-    ratioLine(flangeProofs, format("FcEd/FcfbRd = %3.3f <= 1.0", m.fcfbUtilization), m.fcfbUtilization);
+    ratioLine(flangeProofs, ratioText("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd), m.fcfbUtilization);
     if (m.haunch)
         ratioLine(flangeProofs,
-                  format("Druck (Voute)/Widerstand Druck (Voute) = %3.3f <= 1.0", m.haunchUtilization),
+                  ratioText("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
+                            "Widerstand Druck (Voute)", m.fcHaunchRd),
                   m.haunchUtilization);
 
     // The stiffness exists only where a row transmits moment.

@@ -493,6 +493,8 @@ TEST_F(Calc2Components, CompressionResistanceOfTheBeamWithItsHaunch) {
 }
 
 TEST_F(Calc2Components, BoltShearIsSharedByTheNumberOfBolts) {
+    // A plate as wide as the column flange, so that the outer bolts at 100 mm lie inside it.
+    endPlate->b = 30;
     BoltRow* two = addRow(10);
     BoltRow* four = addFourBoltRow(0, 4.5, 10);
     Forces small(0, 0, 120, 0, "Traeger", "b");

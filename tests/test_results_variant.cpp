@@ -3,6 +3,8 @@
 
 #include "tests/test_results_fixture.h"
 
+#include <limits>
+
 #include "app/RTreeItem.h"
 #include "results/Outline.h"
 #include "model/Haunch.h"
@@ -80,6 +82,30 @@ TEST_F(VariantResultTree, RatiosTurnRedAndBoldOnlyAboveOne) {
     auto* marked = dynamic_cast<const RTreeItem*>(proof);
     ASSERT_NE(marked, nullptr);
     EXPECT_TRUE(marked->isBold());
+}
+
+TEST_F(VariantResultTree, MomentProofWithoutResistanceNamesTheMissingOne) {
+    const double none = std::numeric_limits<double>::infinity();
+    struct Case {
+        double msd, nsd, mjRd, ntRd, ncRd;
+        bool withAxialForce;
+        const char* shown;
+    } cases[] = {
+        {10000, 0, 0, 0, 1000, false, "    ! Msd/Mrd: kein Widerstand (Mrd = 0)"},
+        {10000, 200, 0, 0, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Mrd = 0)"},
+        {0, 200, 0, 0, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Nrd = 0)"},
+        {10000, 200, 5000, -3, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Nrd = -3)"},
+    };
+    for (const Case& c : cases) {
+        beamForces->msd = c.msd;
+        beamForces->nsd = c.nsd;
+        model->mjRd = c.mjRd;
+        model->ntRd = c.ntRd;
+        model->ncRd = c.ncRd;
+        model->withAxialForce = c.withAxialForce;
+        model->mnUtilization = none;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.shown;
+    }
 }
 
 TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {
