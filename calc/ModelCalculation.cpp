@@ -29,6 +29,10 @@ namespace {
 // An axial force below this share of the joint's axial resistance is neglected in the M-N proof.
 const double negligibleAxialShare = 0.05;
 
+// The finding for a beam moment with tension at the bottom.
+const char* const negativeMomentTitle = "Schnittgroessen";
+const char* const negativeMomentText = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+
 // Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
 const double webPanelSlendernessLimit = 69.0;
 
@@ -200,8 +204,11 @@ void OSCBJoint::Model::calcOtherProofs() {
     ncRd = Joint::calcPressureResistance(column, beam, haunch, stiffeners);
     vjRd = Joint::calcShearResistance(rows);
 
-    // The M-N proof takes the forces at the node, not at the cut.
-    double m = beamSide->msd;
+    // The M-N proof takes the forces at the node, not at the cut. The model carries tension in the
+    // upper rows only: a moment with tension at the bottom cannot be proven by it, and the ratio of
+    // its magnitude must not pass as a negative one.
+    if (beamSide->msd < 0) addError(negativeMomentTitle, negativeMomentText, true, beamForces());
+    double m = std::fabs(beamSide->msd);
     double n = beamSide->nsd;
     double axialRatio = 0;
     if (n > 0 && n > negligibleAxialShare * ntRd) {

@@ -1,6 +1,7 @@
 // The calculation of a whole variant: T-stubs into the tree, proofs, the colour of the result
 // item, unusable rows without NaN, and the forces of the column below the joint.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -430,6 +431,59 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
         model->calc();
         EXPECT_NEAR(c.ratio(*this), c.expected, 1e-6);
     }
+}
+
+TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
+    const std::string text = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    struct Case {
+        double msd;
+        bool finding;
+        double momentShare;  // the moment that enters Msd/Mrd
+    };
+    const Case cases[] = {
+        {5000, false, 5000},
+        {-5000, true, 5000},  // tension at the bottom: not provable, and |Msd| = 5000 enters the ratio
+        {0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msd);
+        TearDown();
+        SetUp();
+        addRow(8);
+        addRow(0);
+        beamForces->msd = c.msd;
+        beamForces->recalc();
+        model->calc();
+        ASSERT_GT(model->mjRd, 0);
+        EXPECT_FALSE(model->withAxialForce);
+        EXPECT_NEAR(model->mnUtilization, c.momentShare / model->mjRd, 1e-12);
+        EXPECT_EQ(findings("Schnittgroessen"), c.finding ? std::vector<std::string>{text} : std::vector<std::string>{});
+        EXPECT_EQ(Checker::variantFails(model), c.finding);
+    }
+
+    // Its place in the list: after the warning of the slender web panel (HEA 1000 in S460:
+    // dc/tw = (99 - 2 * 3.1 - 2 * 3) / 1.65 = 52.6 > 69 * sqrt(23.5/46) = 49.3), before the detailing
+    // findings (the plate 14 cm wide is narrower than the beam's flange), and linked to the beam's forces.
+    TearDown();
+    Calc2Joint::SetUp();
+    makeJoint("IPE300", "HEA1000", -5000, 0, 50);
+    column->material = Config::getBaseSteel("S460");
+    makeModel(2.0, 40.0, 14.0);
+    addRow(8);
+    addRow(0);
+    model->calc();
+    std::vector<std::string> titles;
+    for (const JointError& e : model->errors()) titles.push_back(e.title);
+    auto at = [&titles](const std::string& title) {
+        return std::find(titles.begin(), titles.end(), title) - titles.begin();
+    };
+    ASSERT_LT(at("Stegblech - Schubnachweis"), static_cast<long>(titles.size()));
+    ASSERT_LT(at("Schnittgroessen"), static_cast<long>(titles.size()));
+    ASSERT_LT(at("Stirnblech"), static_cast<long>(titles.size()));
+    EXPECT_LT(at("Stegblech - Schubnachweis"), at("Schnittgroessen"));
+    EXPECT_LT(at("Schnittgroessen"), at("Stirnblech"));
+    EXPECT_TRUE(model->errors()[at("Schnittgroessen")].isError);
+    EXPECT_EQ(model->errors()[at("Schnittgroessen")].item, beamForces);
 }
 
 TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) {
