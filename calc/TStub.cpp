@@ -400,7 +400,9 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
 
         const double emin = beff / 2 - y;
         const double ew = washerShare * row->bolt->washerDiameter;
-        row->mBeam = m;
+        // The row's stiffness takes the lever it really has: on the extension that is mx, also for a
+        // four-bolt row whose resistances take m as practically infinite for want of a web side.
+        row->mBeam = extension ? m2 : m;
         row->tEndPlate = tp;
 
         if (!validStub()) return;

@@ -637,6 +637,37 @@ TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
     EXPECT_NEAR(t->ftRdWeb, omega * std::min(leff1, leff2) * 1.4 * 1.28 * 23.5, 1e-9);
 }
 
+TEST_F(TStubs, ExtensionRowStiffnessTakesItsLeverToTheFlange) {
+    // A row on the extension at z = 18.5: mx = 18.5 - 15 - af = 3.5 - 0.678823 = 2.821177, mx^3 = 22.453871,
+    // π mx = 8.862990. k5 = 0.9 leff tp^3 / mx^3 with tp = 2.0 (tp^3 = 8).
+    struct Case {
+        const char* what;
+        bool fourBolts;
+        double leff, k5;
+    } cases[] = {
+        // Bolts 50 mm from the web, ex = 22.5 - 18.5 = 4, w = 10, bp = 16:
+        // Lcp = min(2π mx, π mx + w, π mx + 2ex) = 16.862990, Lnc = min(16.2847, 12.14235, 0.5 bp = 8, 13.14235) = 8;
+        // k5 = 0.9 * 8 * 8 / 22.453871 = 2.565259.
+        {"two bolts", false, 8.0, 2.565259},
+        // Bolts 30 and 65 mm from the web, e = 8 - 6.5 = 1.5, p = 3.5:
+        // Lcp = 0.5 (min(π mx + 2e, π mx + p, 2π mx) + min(2π mx, 3 + 6.5)) = 0.5 (11.862990 + 9.5) = 10.681495,
+        // Lnc = 9.5/2 + min(13.159710, 8.079855, 0.5 bp = 8, 9.829855) = 12.75;
+        // k5 = 0.9 * 10.681495 * 8 / 22.453871 = 3.425100 (with m = 1000 it was 7.7e-8).
+        {"four bolts", true, 10.681495, 3.425100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoltRow* row = c.fourBolts ? static_cast<BoltRow*>(fourBoltRow(18.5, 3.0, 6.5)) : twoBoltRow(18.5, 5.0);
+        std::vector<BoltRow*> rows = sorted({row});
+        TStub* t = endPlateStub(rows, {row});
+        ASSERT_TRUE(t->valid);
+        EXPECT_NEAR(row->mBeam, 2.821177, 1e-6);
+        EXPECT_NEAR(row->leffBeam, c.leff, 1e-6);
+        EXPECT_EQ(row->tEndPlate, 2.0);
+        EXPECT_NEAR(row->k5(), c.k5, 1e-6);
+    }
+}
+
 TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
     using namespace TSTUB_PRIVATE;
     const double sum = 4 * ftRdBolt;
