@@ -38,6 +38,13 @@ void steelGroup(BaseSteel const* steel) {
     line(general, format("Stahlguete: %s", steelName(steel)));
 }
 
+// The smallest effective length of a row on one side. A row without a single-row T-stub of its own on
+// that side (its lever m was never set) has none: it would show the reset value.
+std::string smallestLengthText(double leff, double m) {
+    if (m <= 0) return "leff(min): -";
+    return format("leff(min): %3.0f mm", leff * mmPerCm);
+}
+
 // A ratio line of a bolt row: red when the proof fails, plain otherwise.
 void ratioLine(FX::FXTreeItem* parent, const std::string& text, double ratio) {
     if (ratio > 1)
@@ -232,12 +239,12 @@ void TwoBoltRow::createTree() const {
     if (mColumn > 0) {
         FX::FXTreeItem* column = group(stiffness, "Stuetze:");
         line(column, format("m: %3.0f mm", mColumn * mmPerCm));
-        line(column, format("leff(min): %3.0f mm", leffColumn * mmPerCm));
+        line(column, smallestLengthText(leffColumn, mColumn));
         line(column, format("k4: %3.1f mm", k4() * mmPerCm));
     }
     FX::FXTreeItem* beam = group(stiffness, "Traeger:");
     line(beam, format("m: %3.0f mm", mBeam * mmPerCm));
-    line(beam, format("leff(min): %3.0f mm", leffBeam * mmPerCm));
+    line(beam, smallestLengthText(leffBeam, mBeam));
     line(beam, format("k5: %3.1f mm", k5() * mmPerCm));
     line(stiffness, format("k10: %3.1f mm", k10() * mmPerCm));
 }

@@ -46,7 +46,8 @@ void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
     line(resistance, format("Vrd: %3.0f kN", proof->vRd));
     FX::FXTreeItem* actions = group(section, "Einwirkungen:");
     if (proof->forces) {
-        line(actions, format("Msd: %3.0f kNcm", proof->forces->msd));
+        // The section is proven at the face of the other member, with the moment there.
+        line(actions, format("Msd (Anschnitt): %3.0f kNcm", proof->forces->msdCut));
         line(actions, format("Nsd: %3.0f kN", proof->forces->nsd));
         line(actions, format("Vsd: %3.0f kN", proof->forces->vsd));
     }
@@ -107,6 +108,9 @@ void OSCBJoint::OSCBResult::createTree() const {
         line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
     FX::FXTreeItem* proofs = group(joint, "Nachweise:");
+    // The moment proof takes the moment at the node, not the one at the end plate shown above.
+    if (Forces const* beamForces = m.beamForces())
+        line(proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd));
     ratioLine(proofs, ratioText(m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd", m.mnUtilization,
                                 missingOfMomentProof(m), resistanceOfMomentProof(m)),
               m.mnUtilization);

@@ -486,6 +486,17 @@ TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
     EXPECT_EQ(model->errors()[at("Schnittgroessen")].item, beamForces);
 }
 
+TEST_F(Calc2Sequence, ARowInTheBeamFlangeShowsNoEffectiveLengthOnTheEndPlate) {
+    // IPE 300 upper flange from 13.93 to 15: a row at 14.5 has no end-plate T-stub of its own.
+    BoltRow* inFlange = addRow(14.5);
+    addRow(8);
+    model->calc();
+    ASSERT_EQ(inFlange->mBeam, 0);
+    inFlange->createTree();
+    const std::string outline = Checker::outlineText(workspace->resultTree());
+    EXPECT_NE(outline.find("  Traeger:\n    m:   0 mm\n    leff(min): -\n"), std::string::npos) << outline;
+}
+
 TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) {
     Forces a(1000, 50, 20, 30, "Stuetze oben", "a");
     Forces b(400, 10, 60, 36, "Traeger", "b");

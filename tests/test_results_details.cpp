@@ -169,6 +169,31 @@ TEST_F(DetailTree, StiffnessOfABoltRowOnlyForTwoBoltRowsThatTransmitMoment) {
     EXPECT_EQ(countLine(shownLines(), "    m:  25 mm"), 1);
 }
 
+TEST_F(DetailTree, EffectiveLengthOnlyFromTheRowsOwnTStub) {
+    // m is set only by the row's own single-row T-stub; without one, the length shown would be the
+    // reset value 1e9 cm (or that of a group) and is replaced by "-".
+    struct Case {
+        const char* what;
+        double mBeam, leffBeam;
+        const char* shown;
+    } cases[] = {
+        {"own T-stub", 3.5, 20, "    leff(min): 200 mm"},
+        {"no T-stub at all", 0, 1e9, "    leff(min): -"},
+        {"only in a group", 0, 12, "    leff(min): -"},
+    };
+    TwoBoltRow* row = addTwoBoltRow(0, true);
+    row->clampInner = 13.1;
+    row->clampOuter = 17.0;
+    for (const Case& c : cases) {
+        row->mBeam = c.mBeam;
+        row->leffBeam = c.leffBeam;
+        row->tEndPlate = c.mBeam > 0 ? 2.0 : 0;
+        row->createTree();
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.what;
+        EXPECT_FALSE(hasLineContaining(shownLines(), "10000000000")) << c.what;
+    }
+}
+
 TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     TwoBoltRow* row = addTwoBoltRow(0, true);
     row->ftUtilization = 1.0;
