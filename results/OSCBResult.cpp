@@ -56,17 +56,13 @@ void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
     ratioLine(check, format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", proof->utilization), proof->utilization);
 }
 
-// The resistance the M-N proof lacks when it has none: the moment resistance when a moment meets
-// none, else that of the axial force.
-const char* missingOfMomentProof(const OSCBJoint::Model& m) {
+// The M-N proof's text. Without a resistance it names the one it lacks: the moment resistance when
+// a moment met none, else that of the axial force.
+std::string momentProofText(const OSCBJoint::Model& m) {
+    const char* symbols = m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd";
     Forces const* forces = m.beamForces();
-    if (m.mjRd <= 0 && forces && forces->msd != 0) return "Mrd";
-    return "Nrd";
-}
-double resistanceOfMomentProof(const OSCBJoint::Model& m) {
-    Forces const* forces = m.beamForces();
-    if (m.mjRd <= 0 && forces && forces->msd != 0) return m.mjRd;
-    return forces && forces->nsd > 0 ? m.ntRd : m.ncRd;
+    if (m.mjRd <= 0 && forces && forces->msd != 0) return ratioText(symbols, m.mnUtilization, "Mrd", m.mjRd);
+    return ratioText(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
 }
 
 void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
@@ -111,9 +107,7 @@ void OSCBJoint::OSCBResult::createTree() const {
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces())
         line(proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd));
-    ratioLine(proofs, ratioText(m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd", m.mnUtilization,
-                                missingOfMomentProof(m), resistanceOfMomentProof(m)),
-              m.mnUtilization);
+    ratioLine(proofs, momentProofText(m), m.mnUtilization);
 
     // The end plate's welds.
     FX::FXTreeItem* welds = group(nullptr, "Stirnblechschweissnaehte:");
