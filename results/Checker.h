@@ -17,7 +17,7 @@ namespace Checker {
 // Outcome of one file, ordered by severity.
 enum Status {
     passed = 0,   // read, and every variant passes
-    failed = 1,   // some variant has a ratio above 1.0, a failed proof or an error
+    failed = 1,   // some variant has a ratio above 1.0 or a check without resistance, a failed proof or an error
     refused = 2,  // the file could not be read as a joint
 };
 
