@@ -8,6 +8,7 @@
 #include "model/Component.h"
 #include "model/JointError.h"
 #include "model/MPhiCurve.h"
+#include "model/Scene.h"
 
 class Joint;
 class Report;
@@ -41,6 +42,14 @@ public:
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
+    // Keeps the variant's newly built scene; the one it had is freed once the view no longer shows it.
+    void setScene(const Scene& newScene);
+    const Scene& scene() const { return glScene; }
+    // Replaces the preview in the scene's temporary group by the given group (taken over; none
+    // empties it) and repaints the view.
+    void addTemporary(FX::FXGLGroup* preview);
+    // Refills the diagram: the curves of all the joint's variants in list order, or only this one's.
+    void setCurves();
 
     virtual BaseModel* copy() const { return nullptr; }
     virtual void writeResult(Report& report) const {}
@@ -48,7 +57,6 @@ public:
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}
     virtual void buildGLCanvas() {}
-    virtual void drawBolt(BoltRow* row) {}
     virtual void removeBoltRow(BoltRow* row) {}
     virtual void removeHaunch(Haunch* haunch) {}
     virtual void removeHStiffener(HStiffener* stiffener) {}
@@ -71,6 +79,7 @@ protected:
     Joint* parentJoint = nullptr;  // not owned
     std::string modelName;
     std::vector<JointError> errorList;
+    Scene glScene;  // owned; freed through the workspace
 };
 
 #endif

@@ -27,6 +27,7 @@
 #include "model/Weld.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
+#include "results/Diagram.h"
 
 using Outline::format;
 
@@ -329,7 +330,12 @@ void Report::joint(const OSCBJoint& joint) {
     }
     table(forces);
     paragraph("Knoten: im Systempunkt; Anschnitt: an der Anschlussflaeche des anderen Bauteils. N > 0 ist Zug.");
-    if (kind == html) body += "</section>\n";
+
+    // The page shows the curves of all variants as the diagram does; the text has their tables.
+    if (kind == html) {
+        heading(3, "Momenten-Rotations-Diagramm aller Modelle");
+        body += "<figure>\n" + Diagram::jointSvg(joint) + "</figure>\n</section>\n";
+    }
 }
 
 void Report::variant(const OSCBJoint::Model& model) {
