@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -488,7 +490,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         std::cout.rdbuf(previous);
         EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
         ASSERT_EQ(user.warnings.size(), 1u);
-        EXPECT_EQ(user.warnings[0], "Datei nicht gespeichert | Datei '" + nowhere + "': No such file or directory");
+        EXPECT_EQ(user.warnings[0], "Datei nicht gespeichert | Datei '" + nowhere + "': " + std::strerror(ENOENT));
     }
 
     // A disk that fills up while the report is written: the process may write no more than a
@@ -515,7 +517,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "Datei nicht gespeichert | Datei '" + report + "': File too large");
+    EXPECT_EQ(warnings[0], "Datei nicht gespeichert | Datei '" + report + "': " + std::strerror(EFBIG));
     EXPECT_EQ(readText(report), "the report of yesterday");
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
