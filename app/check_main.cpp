@@ -2,7 +2,8 @@
 // and prints the result outlines (or, with --json, the raw results) of each file.
 //
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
-// failed proof or an error; 2 a file was refused or unreadable (or the catalogue could not be read).
+// failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
+// or a joint of a kind that is not calculated), or the catalogue could not be read.
 
 #include <iostream>
 #include <string>
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     }
 
     HeadlessWorkspace headless;
+    // The catalogue's records are freed on every way out, also after a refused catalogue.
+    struct CatalogueRelease {
+        ~CatalogueRelease() { Config::clear(); }
+    } release;
     if (!Config::loadFile(catalogue)) {
         std::cerr << catalogue << ": " << Config::lastError() << "\n";
         return Checker::refused;
