@@ -13,6 +13,12 @@ void Joint::reCalc() {
     for (BaseModel* model : models) model->reCalc();
 }
 
+void Joint::changed(BaseModel* shown) {
+    reCalc();
+    if (shown) shown->setScene();
+    if (workspace) workspace->documentChanged();
+}
+
 void Joint::removeModel(BaseModel* model) {
     auto found = std::find(models.begin(), models.end(), model);
     if (found == models.end()) return;
