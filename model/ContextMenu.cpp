@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/Component.h"
 #include "model/Editing.h"
 
 Editing* editing = nullptr;
@@ -23,4 +24,11 @@ void showContextMenu(const std::string& caption, const std::vector<MenuEntry>& e
     pane->create();
     pane->popup(nullptr, x, y);
     owner->getApp()->runModalWhileShown(pane.get());
+}
+
+void showPartMenu(FX::FXObject* part, const std::string& caption, int dialog, bool deletable, int x, int y) {
+    bool changeable = editing && editing->hasDialog(static_cast<Editing::Dialog>(dialog));
+    std::vector<MenuEntry> entries = {{"Aendern ...", part, Component::ID_CHANGE, changeable}};
+    if (deletable) entries.push_back({"Loeschen", part, Component::ID_DELETE, true});
+    showContextMenu(caption, entries, x, y);
 }

@@ -20,4 +20,8 @@ struct MenuEntry {
 // has run). Without an editing interface nothing opens.
 void showContextMenu(const std::string& caption, const std::vector<MenuEntry>& entries, int x, int y);
 
+// The menu of a part of a variant: "Aendern ..." (disabled while its dialog is not there) and, for
+// parts a variant can do without, "Loeschen".
+void showPartMenu(FX::FXObject* part, const std::string& caption, int dialog, bool deletable, int x, int y);
+
 #endif

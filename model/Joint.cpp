@@ -23,6 +23,8 @@ void Joint::removeModel(BaseModel* model) {
     auto found = std::find(models.begin(), models.end(), model);
     if (found == models.end()) return;
     models.erase(found);
+    // The window must let go of the variant's insert pane and scene before they are freed.
+    if (workspace && workspace->activeModel() == model) workspace->showNoModel();
     // The tree frees the variant with all its parts.
     if (workspace && workspace->modelTree()) workspace->modelTree()->removeItem(model);
     if (!models.empty()) {
