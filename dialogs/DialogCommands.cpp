@@ -4,6 +4,8 @@
 
 #include "app/Icon.h"
 #include "dialogs/DialogForces.h"
+#include "dialogs/DialogNewWizard.h"
+#include "dialogs/DialogOSCBJointNewModel.h"
 #include "dialogs/DialogProfile.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
@@ -34,9 +36,22 @@ bool DialogCommands::changePart(Dialog dialog, Component* part, BaseModel* model
 
 Component* DialogCommands::newPart(Dialog, BaseModel*) { return nullptr; }
 
-bool DialogCommands::askNewJoint(NewJoint&) { return false; }
+bool DialogCommands::askNewJoint(NewJoint& choices) {
+    DialogNewWizard wizard(mainWindow);
+    if (!wizard.execute(FX::PLACEMENT_SCREEN)) return false;
+    // Only the one-sided joint can be chosen; a wizard that yields no joint has made none.
+    if (!wizard.jointTypeButtons[0]->getCheck()) return false;
+    choices = wizard.choices();
+    return choices.column.profile && choices.beam.profile && choices.column.steel && choices.beam.steel;
+}
 
-bool DialogCommands::askNewModel(std::string&, EndPlate*&) { return false; }
+bool DialogCommands::askNewModel(std::string& name, EndPlate*& endPlate) {
+    DialogOSCBJointNewModel dialog(mainWindow);
+    if (!dialog.execute(FX::PLACEMENT_OWNER)) return false;
+    name = dialog.name();
+    endPlate = dialog.takeEndPlate();
+    return endPlate != nullptr;
+}
 
 bool DialogCommands::askModelName(std::string& name) {
     FX::FXInputDialog dialog(mainWindow, "Neuer Modellname", "", Icon::getIcon("application"));
