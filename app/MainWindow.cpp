@@ -326,9 +326,9 @@ bool MainWindow::save(bool askName) {
         name = askSaveName("*.xml", ".xml");
         if (name.empty()) return false;
     }
-    // A plain save goes to the document's own file, which needs no question.
+    // A plain save goes to the document's own file, which needs no question. The writer tells the
+    // user about a failed write; a declined overwrite needs no message.
     if (!doc->saveDoc(name, askName)) {
-        warning("Datei nicht gespeichert", "Der Knoten wurde nicht in die Datei '" + name + "' gespeichert.");
         showCaption();
         return false;
     }

@@ -39,10 +39,10 @@ Component* DialogCommands::newPart(Dialog, BaseModel*) { return nullptr; }
 bool DialogCommands::askNewJoint(NewJoint& choices) {
     DialogNewWizard wizard(mainWindow);
     if (!wizard.execute(FX::PLACEMENT_SCREEN)) return false;
-    // Only the one-sided joint can be chosen; a wizard that yields no joint has made none.
-    if (!wizard.jointTypeButtons[0]->getCheck()) return false;
+    // Only the one-sided joint can be made.
+    if (!wizard.complete()) return false;
     choices = wizard.choices();
-    return choices.column.profile && choices.beam.profile && choices.column.steel && choices.beam.steel;
+    return true;
 }
 
 bool DialogCommands::askNewModel(std::string& name, EndPlate*& endPlate) {

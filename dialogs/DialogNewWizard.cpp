@@ -84,11 +84,13 @@ void DialogNewWizard::buildMember(FX::FXComposite* page, const char* title, Memb
     controls.nsd = spinner("Nsd:");
 }
 
-NewJoint::Member DialogNewWizard::member(const MemberControls& controls) const {
+// The radio buttons show the choices only after the toolkit's next update; the values their data
+// targets hold are the choices themselves.
+NewJoint::Member DialogNewWizard::member(const MemberControls& controls, int proof) const {
     NewJoint::Member member;
     member.steel = chosen<BaseSteel>(controls.steel);
     member.profile = chosen<Profile>(controls.profile);
-    member.typeofproof = controls.elastic->getCheck() ? 1 : 0;
+    member.typeofproof = proof == 0 ? 1 : 0;
     member.msd = controls.msd->getValue();
     member.nsd = controls.nsd->getValue();
     member.vsd = controls.vsd->getValue();
@@ -97,21 +99,21 @@ NewJoint::Member DialogNewWizard::member(const MemberControls& controls) const {
 
 NewJoint DialogNewWizard::choices() const {
     NewJoint joint;
-    joint.column = member(column);
-    joint.beam = member(beam);
+    joint.column = member(column, columnProof);
+    joint.beam = member(beam, beamProof);
     return joint;
 }
 
-OSCBJoint* DialogNewWizard::newJoint() const {
-    if (!jointTypeButtons[oneSided]->getCheck()) return nullptr;
+bool DialogNewWizard::complete() const {
     NewJoint joint = choices();
-    if (!joint.column.profile || !joint.beam.profile || !joint.column.steel || !joint.beam.steel) return nullptr;
-    return joint.build();
+    return jointType == oneSided && joint.column.profile && joint.beam.profile && joint.column.steel &&
+           joint.beam.steel;
 }
+
+OSCBJoint* DialogNewWizard::newJoint() const { return complete() ? choices().build() : nullptr; }
 
 long DialogNewWizard::onUpdFinish(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     FX::FXWizard::onUpdFinish(sender, sel, ptr);
-    bool complete = column.steel->getNumItems() > 0 && column.profile->getNumItems() > 0;
-    if (!complete) sender->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_DISABLE), nullptr);
+    if (!complete()) sender->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_DISABLE), nullptr);
     return 1;
 }

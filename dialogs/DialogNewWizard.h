@@ -22,6 +22,8 @@ public:
     NewJoint choices() const;
     // The joint of the choices, owned by the caller; none unless the one-sided joint is chosen.
     OSCBJoint* newJoint() const;
+    // The choices can make a joint: the one-sided type, and steel and profile for both members.
+    bool complete() const;
 
     // Finishing needs a steel grade and a profile in every box.
     long onUpdFinish(FX::FXObject*, FX::FXSelector, void*);
@@ -42,7 +44,7 @@ public:
 
 private:
     void buildMember(FX::FXComposite* page, const char* title, MemberControls& controls, FX::FXDataTarget& proof);
-    NewJoint::Member member(const MemberControls& controls) const;
+    NewJoint::Member member(const MemberControls& controls, int proof) const;
 
     FX::FXint jointType = 0;
     FX::FXint columnProof = 0;  // 0 elastic, 1 plastic
