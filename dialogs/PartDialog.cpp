@@ -2,7 +2,17 @@
 
 #include "app/Icon.h"
 #include "model/BaseModel.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
 #include "model/Component.h"
+#include "model/EndPlate.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/WebPlate.h"
+#include "view3d/GLGroup.h"
+#include "view3d/PartDrawing.h"
+#include "view3d/SceneBuilder.h"
 
 FXDEFMAP(PartDialog) PartDialogMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, PartDialog::ID_CHANGE, PartDialog::onChange),
@@ -15,16 +25,32 @@ FXIMPLEMENT(PartDialog, FX::FXDialogBox, PartDialogMap, ARRAYNUMBER(PartDialogMa
 
 namespace {
 
-// The one place where a part's drawing goes into the 3D view for a preview: the drawing is marked
-// new (translucent) and becomes the content of the variant's temporary group. The 3D view has no
-// drawings and no temporary groups yet, so there is nothing to show.
-void previewInView(BaseModel* model, Component* part) {
-    (void)model;
-    (void)part;
+// The part's drawing in the variant's scene; a bolt row gets its clamping limits from the variant.
+GLGroup* drawPart(BaseModel& model, Component* part) {
+    if (auto* member = dynamic_cast<Girder*>(part)) return drawGL(*member);
+    if (auto* plate = dynamic_cast<EndPlate*>(part)) return drawGL(*plate);
+    if (auto* plate = dynamic_cast<WebPlate*>(part)) return drawGL(*plate);
+    if (auto* plate = dynamic_cast<BackingPlate*>(part)) return drawGL(*plate);
+    if (auto* stiffener = dynamic_cast<HStiffener*>(part)) return drawGL(*stiffener);
+    if (auto* haunch = dynamic_cast<Haunch*>(part)) return drawGL(*haunch);
+    if (auto* row = dynamic_cast<BoltRow*>(part)) return drawBolt(model, row);
+    return nullptr;
 }
 
-// Empties the variant's temporary group (and redraws the view).
-void clearPreviewInView(BaseModel* model) { (void)model; }
+// The one place where a part's drawing goes into the 3D view for a preview: the drawing is marked
+// new (drawn translucent) and becomes the content of the variant's temporary group.
+void previewInView(BaseModel* model, Component* part) {
+    if (!model || !part) return;
+    GLGroup* drawing = drawPart(*model, part);
+    if (!drawing) return;
+    drawing->setNewItem(true);
+    model->addTemporary(drawing);
+}
+
+// Empties the variant's temporary group (and repaints the view).
+void clearPreviewInView(BaseModel* model) {
+    if (model) model->addTemporary(nullptr);
+}
 
 }  // namespace
 

@@ -392,6 +392,17 @@ void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     setScene();
 }
 
+void OSCBJoint::Model::buildGLCanvas() {
+    if (workspace) setScene(workspace->buildScene(*this));
+}
+
+void OSCBJoint::Model::setClamping(BoltRow* row) const {
+    Profile const* columnProfile = column->profile();
+    row->clampOuter = columnProfile->upperFlangeUpperEdge() + endPlate->t;
+    row->clampInner = columnProfile->upperFlangeLowerEdge();
+    if (backingPlate && backingPlate->isRow(row)) row->clampInner -= backingPlate->t;
+}
+
 Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
 
 Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }
@@ -526,9 +537,11 @@ long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
     std::string name = modelName;
-    if (!editing || !editing->askModelName(name)) return 1;
-    setName(quotedModelName(name));
-    documentChanged();
+    bool renamed = editing && editing->askModelName(name);
+    if (renamed) setName(quotedModelName(name));
+    // The diagram's legend shows the name.
+    setCurves();
+    if (renamed) documentChanged();
     return 1;
 }
 
