@@ -1,8 +1,14 @@
 #include "app/MainWindow.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/Icon.h"
 #include "app/LTree.h"
 #include "app/RTree.h"
+#include "dialogs/DialogAbout.h"
+#include "dialogs/DialogCommands.h"
 #include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
@@ -13,13 +19,6 @@
 #include "results/Diagram.h"
 #include "view3d/Viewer.h"
 
-// The About dialog is built separately; until it is there the "?" entry opens nothing.
-#if __has_include("dialogs/DialogAbout.h")
-#include "dialogs/DialogAbout.h"
-#define NODRIN_HAVE_ABOUT 1
-#else
-#define NODRIN_HAVE_ABOUT 0
-#endif
 
 MainWindow* window = nullptr;
 
@@ -38,6 +37,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST4, MainWindow::onCmdLast4),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_NEWMODEL, MainWindow::onCmdNewModel),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_ABOUT, MainWindow::onCmdAbout),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_QUIT, MainWindow::onCmdQuit),
+    FXMAPFUNC(FX::SEL_CLOSE, 0, MainWindow::onCmdQuit),
 };
 
 FXIMPLEMENT(MainWindow, FX::FXMainWindow, MainWindowMap, ARRAYNUMBER(MainWindowMap))
@@ -67,6 +68,23 @@ std::string patternExtension(const std::string& pattern) {
     const std::size_t end = pattern.find_first_of(") ,;", star);
     return pattern.substr(star + 1, end == std::string::npos ? std::string::npos : end - star - 1);
 }
+
+namespace {
+
+// Gives the buttons below the window the texts that belong to their toolkit texts.
+void relabelButtons(FX::FXWindow* window, const std::vector<std::pair<std::string, std::string>>& texts) {
+    for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext()) {
+        if (auto* button = dynamic_cast<FX::FXButton*>(child)) {
+            std::string text = button->getText().text();
+            text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+            for (const auto& pair : texts)
+                if (text == pair.first) button->setText(pair.second.c_str());
+        }
+        relabelButtons(child, texts);
+    }
+}
+
+}  // namespace
 
 std::string withDefaultExtension(const std::string& name, const std::string& extension) {
     if (name.find('.') != std::string::npos) return name;
@@ -101,10 +119,10 @@ MainWindow::MainWindow(FX::FXApp* app)
     new FX::FXButton(fileBar, "\tNeu\tNeuer Knoten.", toolIcons[FileNew], this, ID_NEW, toolButtonStyle);
     new FX::FXButton(fileBar, "\tOeffnen\tBestehenden Knoten oeffnen.", toolIcons[FileOpen], this, ID_OPEN,
                      toolButtonStyle);
-    new FX::FXButton(fileBar, "\tSpeichern\tKnoten speichern.", toolIcons[FileSave], this, ID_SAVE,
-                     toolButtonStyle);
-    new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.", toolIcons[FileSaveAs],
-                     this, ID_SAVEAS, toolButtonStyle);
+    saveButton = new FX::FXButton(fileBar, "\tSpeichern\tKnoten speichern.", toolIcons[FileSave], this, ID_SAVE,
+                                  toolButtonStyle);
+    saveasButton = new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.",
+                                    toolIcons[FileSaveAs], this, ID_SAVEAS, toolButtonStyle);
 
     viewShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
     viewBar = new FX::FXToolBar(topDock, viewShell, FX::LAYOUT_DOCK_SAME | FX::LAYOUT_SIDE_TOP | FX::FRAME_RAISED);
@@ -144,6 +162,9 @@ MainWindow::MainWindow(FX::FXApp* app)
     diagram = new Canvas(diagramFrame, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
 
     glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    editing = new DialogCommands(this, glViewer);
+    // The tool buttons' tips show only where the application has a tool-tip window.
+    toolTip = new FX::FXToolTip(app);
 
     fileMenu = new FX::FXMenuPane(this);
     new FX::FXMenuCommand(fileMenu, "Neu..", nullptr, this, ID_NEW);
@@ -155,7 +176,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
     new FX::FXMenuSeparator(fileMenu);
-    new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, app, FX::FXApp::ID_QUIT);
+    new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, this, ID_QUIT);
     new FX::FXMenuTitle(menuBar, "&Datei", nullptr, fileMenu);
 
     insertTitle = new FX::FXMenuTitle(menuBar, "Einfuegen");
@@ -217,6 +238,8 @@ MainWindow::~MainWindow() {
     delete doc;
     doc = nullptr;
     active = nullptr;
+    delete editing;
+    delete toolTip;
 
     ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
     ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
@@ -261,6 +284,7 @@ void MainWindow::create() {
     vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", getHeight() - detailsHeight));
     hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", viewerWidth));
     vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", detailsHeight));
+    toolTip->create();
     menuShell->create();
     fileShell->create();
     viewShell->create();
@@ -285,6 +309,8 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->enable();
         saveasEntry->enable();
         saveResultsEntry->enable();
+        saveButton->enable();
+        saveasButton->enable();
     } else {
         glViewer->showScene(nullptr);
         resultList->clear();
@@ -295,10 +321,59 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->disable();
         saveasEntry->disable();
         saveResultsEntry->disable();
+        saveButton->disable();
+        saveasButton->disable();
     }
 }
 
-void MainWindow::setNewCaption(const std::string& name) { setTitle(("Nodrin - " + name).c_str()); }
+void MainWindow::setNewCaption(const std::string& name) {
+    std::string title = "Nodrin - " + (name.empty() ? std::string("Unbenannt") : name);
+    if (doc->isModified()) title += " *";
+    setTitle(title.c_str());
+}
+
+void MainWindow::showCaption() {
+    if (joint())
+        setNewCaption(doc->fileName());
+    else
+        setTitle("Nodrin");
+}
+
+void MainWindow::documentChanged() {
+    doc->setModified(true);
+    showCaption();
+}
+
+bool MainWindow::askToSaveChanges() {
+    if (!joint() || !doc->isModified()) return true;
+    std::string name = doc->fileName().empty() ? std::string("Unbenannt") : doc->fileName();
+    FX::FXMessageBox box(messageOwner(), "Aenderungen speichern", ("Aenderungen an '" + name + "' speichern?").c_str(),
+                         Icon::getIcon("application"), FX::MBOX_YES_NO_CANCEL | FX::DECOR_TITLE | FX::DECOR_BORDER);
+    // The toolkit labels its buttons in English.
+    relabelButtons(&box, {{"Yes", "&Ja"}, {"No", "&Nein"}, {"Cancel", "&Abbrechen"}});
+    FX::FXuint answer = box.execute(FX::PLACEMENT_OWNER);
+    if (answer == FX::MBOX_CLICKED_YES) return save(doc->fileName().empty());
+    return answer == FX::MBOX_CLICKED_NO;
+}
+
+bool MainWindow::save(bool askName) {
+    if (!joint()) return false;
+    const std::string previous = doc->fileName();
+    std::string name = previous;
+    if (askName) {
+        name = askSaveName("*.xml");
+        if (name.empty()) return false;
+    }
+    // A plain save goes to the document's own file, which needs no question. The writer tells the
+    // user about a failed write; a declined overwrite needs no message.
+    if (!doc->saveDoc(name, askName)) {
+        showCaption();
+        return false;
+    }
+    if (name != previous) addNewLastFile(name);
+    showCaption();
+    return true;
+}
 
 void MainWindow::addNewLastFile(const std::string& name) {
     for (const std::string& known : recentFiles)
@@ -312,17 +387,14 @@ void MainWindow::addNewLastFile(const std::string& name) {
     fileMenu->recalc();
 }
 
-bool MainWindow::discardOpenDocument() {
-    if (doc->fileName().empty()) return true;
-    if (!question("Offene Datei", "Offene Datei verwerfen?")) return false;
-    activateMainWindow(false);
-    doc->clearDoc();
-    showNoModel();
-    return true;
-}
-
 void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
-    if (!discardOpenDocument()) return;
+    if (!askToSaveChanges()) return;
+    if (joint()) {
+        activateMainWindow(false);
+        doc->clearDoc();
+        showNoModel();
+        showCaption();
+    }
     if (!doc->openDoc(name)) return;
     activateMainWindow(true);
     // The reader showed the first variant before the document held the joint, when the insert
@@ -430,11 +502,13 @@ std::string MainWindow::askSaveName(const char* patterns) {
     return withDefaultExtension(name, patternExtension(dialog.getPatternText(dialog.getCurrentPattern()).text()));
 }
 
+// The open joint is replaced only by a finished wizard; a cancelled one leaves it as it was.
 long MainWindow::onCmdNew(FX::FXObject*, FX::FXSelector, void*) {
-    if (!discardOpenDocument()) return 1;
+    if (!askToSaveChanges()) return 1;
     if (doc->newDoc()) {
         activateMainWindow(true);
         insertInsertMenu(nullptr);
+        showCaption();
     }
     return 1;
 }
@@ -451,25 +525,12 @@ long MainWindow::onCmdOpen(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long MainWindow::onCmdSave(FX::FXObject*, FX::FXSelector, void*) {
-    if (!joint()) return 1;
-    std::string name = doc->fileName();
-    if (name.empty()) {
-        name = askSaveName("*.xml");
-        if (name.empty()) return 1;
-        if (name != doc->fileName()) addNewLastFile(name);
-        setNewCaption(name);
-    }
-    doc->saveDoc(name, false);
+    save(doc->fileName().empty());
     return 1;
 }
 
 long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
-    if (!joint()) return 1;
-    std::string name = askSaveName("*.xml");
-    if (name.empty()) return 1;
-    if (name != doc->fileName()) addNewLastFile(name);
-    setNewCaption(name);
-    doc->saveDoc(name, true);
+    save(true);
     return 1;
 }
 
@@ -533,9 +594,12 @@ long MainWindow::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
-#if NODRIN_HAVE_ABOUT
     DialogAbout dialog(this);
     dialog.execute(FX::PLACEMENT_SCREEN);
-#endif
+    return 1;
+}
+
+long MainWindow::onCmdQuit(FX::FXObject*, FX::FXSelector, void*) {
+    if (askToSaveChanges()) getApp()->exit(0);
     return 1;
 }

@@ -1,6 +1,9 @@
 #include "model/BaseModel.h"
 
+#include <cctype>
+
 #include "app/LTree.h"
+#include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
 #include "model/Workspace.h"
@@ -19,6 +22,11 @@ BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX
 BaseModel::~BaseModel() {
     delete insertMenu;
     if (glScene.root && workspace) workspace->releaseScene(glScene.root);
+}
+
+std::string quotedModelName(const std::string& typed) {
+    if (!typed.empty() && std::isalpha(static_cast<unsigned char>(typed[0]))) return typed;
+    return '"' + typed + '"';
 }
 
 void BaseModel::setName(const std::string& name) {
@@ -80,6 +88,17 @@ void BaseModel::setScene(const Scene& newScene) {
 
 void BaseModel::addTemporary(FX::FXGLGroup* preview) {
     if (workspace) workspace->showPreview(glScene.temporary, preview);
+}
+
+void BaseModel::editPart(int dialog, Component* part) {
+    if (!editing || !editing->changePart(static_cast<Editing::Dialog>(dialog), part, this)) return;
+    editDone();
+}
+
+void BaseModel::editDone() {
+    reCalc();
+    setScene();
+    if (workspace) workspace->documentChanged();
 }
 
 void BaseModel::reCalc() {

@@ -38,6 +38,8 @@ public:
     // No variant is left to show: empty 3D view, no active variant, fallback insert menu.
     virtual void showNoModel() {}
     virtual BaseModel* activeModel() const { return nullptr; }
+    // An accepted edit changed the joint: the document now has unsaved changes.
+    virtual void documentChanged() {}
     // Whether the diagram shows the curves of all variants or only the active one's.
     virtual bool showAllModels() const { return true; }
     // Puts the curves into the diagram in place of the ones it showed and fits its axes to them.

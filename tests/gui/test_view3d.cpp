@@ -26,6 +26,7 @@
 #include "model/OSCBJoint.h"
 #include "results/TStubItem.h"
 #include "results/TStubRootItem.h"
+#include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"
 #include "view3d/GLBase.h"
 #include "view3d/GLGroup.h"
@@ -155,10 +156,19 @@ TEST_F(View3D, ClickingABoltSelectsItsRowAndDrawsTheRowRed) {
     EXPECT_TRUE(after[0].red()) << after[0].r << " " << after[0].g << " " << after[0].b;
     EXPECT_FALSE(after[1].red());
 
-    // A right click on another row's bolt selects that row too.
+    // A right click on another row's bolt selects that row too and opens the row's menu.
+    Driver driver;
+    std::vector<std::string> menu;
+    driver.firstMenu([&](FX::FXPopup* pane) {
+        menu = menuTexts(pane);
+        pane->popdown();
+    });
     clickAt(win->viewer(), otherNut, true);
     settle();
     EXPECT_EQ(win->modelTree()->getCurrentItem(), other);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front().rfind("Schraubenreihe: ", 0), 0u);
+    EXPECT_TRUE(driver.finished());
 }
 
 // The first T-stub of a group of rows in the examples, with its example shown.
