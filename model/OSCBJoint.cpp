@@ -508,6 +508,11 @@ long OSCBJoint::Model::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long OSCBJoint::Model::onCmdNewBoltRow(FX::FXObject*, FX::FXSelector, void*) {
+    // Refused before the dialog opens, so no input is typed in vain.
+    if (!boltRowsAllowed(rows.size() + 1)) {
+        if (workspace) workspace->warning("Schraubenreihe", tooManyBoltRows());
+        return 1;
+    }
     insertPart(Editing::BoltRowDialog);
     return 1;
 }

@@ -173,6 +173,42 @@ TEST_F(Commands, InsertEntriesFollowWhatTheVariantHas) {
     editing = real;
 }
 
+// Stands in for the bolt-row dialog: each accepted dialog gives a copy of the variant's first row.
+class RowCopyingEditing : public DialogCommands {
+public:
+    using DialogCommands::DialogCommands;
+    bool hasDialog(Dialog) const override { return true; }
+    Component* newPart(Dialog dialog, BaseModel* model) override {
+        auto* m = static_cast<OSCBJoint::Model*>(model);
+        ++asked;
+        return dialog == BoltRowDialog ? m->rows.front()->copy(m) : nullptr;
+    }
+    int asked = 0;
+};
+
+TEST_F(Commands, ABoltRowBeyondTheLimitIsRefusedBeforeItsDialogOpens) {
+    open("flush_endplate.xml");
+    Editing* real = editing;
+    RowCopyingEditing stand(win, win->viewer());
+    editing = &stand;
+    OSCBJoint::Model* m = variant(0);
+    while (m->rows.size() < maxBoltRows)
+        m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBOLTROW), nullptr);
+    const int asked = stand.asked;
+    std::string shown;
+    driver->when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+        std::vector<FX::FXLabel*> labels;
+        collectWidgets<FX::FXLabel>(box, labels);
+        for (auto* label : labels) shown += label->getText().text();
+        answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+    });
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBOLTROW), nullptr);
+    EXPECT_EQ(m->rows.size(), maxBoltRows);
+    EXPECT_EQ(stand.asked, asked);
+    EXPECT_NE(shown.find("Mehr als 20 Schraubenreihen"), std::string::npos) << shown;
+    editing = real;
+}
+
 TEST_F(Commands, InsertEntriesOfDialogsStillToComeAreDisabled) {
     open("flush_endplate.xml");
     std::vector<std::string> menu = insertMenu();
