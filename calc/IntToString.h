@@ -7,4 +7,9 @@
 // grouping, no leading spaces or zeros.
 std::string intToString(int value);
 
+// A whole number (already rounded or cut) as an int for messages: values beyond the int range are
+// held at its ends and a value that is no number gives 0, so the conversion is defined for every
+// input a calculation can produce.
+int saturatedInt(double whole);
+
 #endif

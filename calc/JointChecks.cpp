@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "calc/IntToString.h"
@@ -23,6 +24,12 @@
 
 std::string intToString(int value) {
     return std::to_string(value);
+}
+
+int saturatedInt(double whole) {
+    if (std::isnan(whole)) return 0;
+    return static_cast<int>(std::clamp(whole, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 namespace {
@@ -57,13 +64,13 @@ double clearance(Bolt const* bolt) {
 // A length in cm as whole millimetres, the fraction cut off. The same tolerance as the limits keeps a
 // difference of inexact decimals (15.0 - 14.3 = 0.6999999999999993) from losing a whole millimetre.
 std::string millimetres(double cm) {
-    return intToString(static_cast<int>(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance)));
+    return intToString(saturatedInt(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance)));
 }
 
 // A missing weld thickness in cm as millimetres raised to the next whole number; the tolerance keeps
 // 0.45 - 0.35 = 0.10000000000000003 at 1 mm.
 std::string millimetresRoundedUp(double cm) {
-    return intToString(static_cast<int>(std::ceil(cm * mmPerCm - mmPerCm * detailingTolerance)));
+    return intToString(saturatedInt(std::ceil(cm * mmPerCm - mmPerCm * detailingTolerance)));
 }
 
 // The outer bolts of a four-bolt row; none for a two-bolt row.

@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <vector>
 
+#include "calc/IntToString.h"
 #include "model/Joint.h"
 #include "test_calc2_fixture.h"
 
@@ -303,5 +305,26 @@ TEST_F(Calc2Checks, FindingsInTheOrderOfTheChecks) {
         EXPECT_EQ(found[i].text, expected[i].text);
         EXPECT_EQ(found[i].isError, expected[i].isError);
         EXPECT_EQ(found[i].item, expected[i].item);
+    }
+}
+
+// The millimetres of a finding come from any length a calculation can produce: whole numbers
+// beyond the int range are held at its ends and no number gives 0, never an undefined conversion.
+TEST(MillimetreText, EveryLengthConvertsToADefinedWholeNumber) {
+    const struct {
+        double whole;
+        int expected;
+    } cases[] = {
+        {166.0, 166},
+        {-5.0, -5},
+        {2147483647.0, 2147483647},
+        {1e12, 2147483647},
+        {-1e12, -2147483647 - 1},
+        {std::numeric_limits<double>::infinity(), 2147483647},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whole);
+        EXPECT_EQ(saturatedInt(c.whole), c.expected);
     }
 }
