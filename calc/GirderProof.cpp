@@ -2,6 +2,7 @@
 // Units: cm, cm2, cm3, cm4, kN, kNcm, kN/cm2. γM0 = 1.0, so no division by it.
 
 #include "calc/GirderProof.h"
+#include "calc/Utilization.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,10 @@ double shearReduction(double v, double vRd) {
 }
 
 // |N|/NRd + |M|/MRd; a shear force beyond the shear resistance fails the section on its own.
+// A force that meets no resistance fails the section (an infinite ratio) instead of giving 0/0.
 double crossSectionUtilization(double n, double nRd, double m, double mRd, double v, double vRd) {
-    const double axialAndBending = n / nRd + m / mRd;
-    return v > vRd ? std::max(axialAndBending, v / vRd) : axialAndBending;
+    const double axialAndBending = utilization(n, nRd) + utilization(m, mRd);
+    return v > vRd ? std::max(axialAndBending, utilization(v, vRd)) : axialAndBending;
 }
 
 }  // namespace
@@ -125,7 +127,9 @@ void GirderProof::proof1(WebPlate const* webPlate) {
         }
     }
     reduceForShear(*this, rho, iy, w);
-    mRd = fy * w;
+    // Holes wider than what is left of the section leave it no resistance, not a negative one.
+    nRd = std::max(0.0, nRd);
+    mRd = std::max(0.0, fy * w);
     utilization = crossSectionUtilization(n, nRd, m, mRd, v, vRd);
 }
 

@@ -53,7 +53,12 @@ void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
     }
     FX::FXTreeItem* check = group(section, "Nachweis:");
     line(check, format("Rho: %3.3f", proof->rho));
-    ratioLine(check, format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", proof->utilization), proof->utilization);
+    // Without a resistance the line names the one that is missing.
+    const bool noMoment = proof->mRd <= 0;
+    ratioLine(check,
+              ratioText("Msd/Mrd+Nsd/Nrd", proof->utilization, noMoment ? "Mrd" : "Nrd",
+                        noMoment ? proof->mRd : proof->nRd),
+              proof->utilization);
 }
 
 // The M-N proof's text. Without a resistance it names the one it lacks: the moment resistance when

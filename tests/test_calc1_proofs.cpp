@@ -151,6 +151,24 @@ TEST_F(MemberProofs, ColumnHolesInBendingWhenFlangeOutweighsNetSection) {
     EXPECT_NEAR(proof->w, 1869, 1e-9);
 }
 
+// Holes wider than the section leave it nothing: the resistances end at 0 and a force on the
+// section fails it, where the net values would have been negative and passed.
+TEST_F(MemberProofs, HolesWiderThanTheSectionLeaveNoResistance) {
+    const double values[16] = {30, 30, 1.1, 1.9, 2.7, 0, 60, 0, 25170, 12.99, 1678, 1869, 8563, 570.9, 870.1, 185};
+    IProfile section("THIN", values);
+    // Four holes 20 cm wide in the 1.9 cm flange: 4 * 38 = 152 cm2 against A = 60 cm2, so
+    // Nu = 0.9 (60 - 152) 36 / 1.25 < 0; plastic W = 1869 - 4 * 38 * 14.05 = -266.6 cm3.
+    std::vector<ProfileHole> holes;
+    for (int i = 0; i < 4; ++i) holes.emplace_back(15 - 1.9 / 2, 1.9, 20.0);
+    Column* column = makeColumn(&section, 0);
+    Forces* forces = keep(new Forces(-2000, 500, 0, 30, "Stuetze oben", "columnforces"));
+    GirderProof* proof = keep(new GirderProof(forces, column, holes, "Stuetzennachweis", nullptr));
+    EXPECT_NEAR(proof->w, 1869 - 4 * 38 * 14.05, 1e-9);
+    EXPECT_EQ(proof->nRd, 0.0);
+    EXPECT_EQ(proof->mRd, 0.0);
+    EXPECT_TRUE(std::isinf(proof->utilization)) << proof->utilization;
+}
+
 TEST_F(MemberProofs, MomentResistanceWithAndWithoutHaunch) {
     Beam* elastic = makeBeam(nullptr, 1);
     Beam* plastic = makeBeam(nullptr, 0);

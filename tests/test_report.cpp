@@ -51,9 +51,12 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The date and time of the header stand for when the report was written.
+// Also without the numbers of the diagram's clip regions, which count every diagram the process
+// has drawn before and so depend on the tests that ran first.
 std::string withoutDate(const std::string& report) {
     static const std::regex date("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}");
-    return std::regex_replace(report, date, "TT.MM.JJJJ hh:mm");
+    static const std::regex clip("nodrin-clip-[0-9]+");
+    return std::regex_replace(std::regex_replace(report, date, "TT.MM.JJJJ hh:mm"), clip, "nodrin-clip-N");
 }
 
 // Compares a report with its golden file: the words exactly, each number within a relative
