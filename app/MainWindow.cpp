@@ -3,6 +3,7 @@
 #include "app/Icon.h"
 #include "app/LTree.h"
 #include "app/RTree.h"
+#include "dialogs/DialogCommands.h"
 #include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     diagram = new Canvas(diagramFrame, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
 
     glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    editing = new DialogCommands(this, glViewer);
 
     fileMenu = new FX::FXMenuPane(this);
     new FX::FXMenuCommand(fileMenu, "Neu..", nullptr, this, ID_NEW);
@@ -205,6 +207,7 @@ MainWindow::~MainWindow() {
     delete doc;
     doc = nullptr;
     active = nullptr;
+    delete editing;
 
     ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
     ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));

@@ -4,6 +4,10 @@
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/BoltRow.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(BackingPlate, Component, nullptr, 0)
 
@@ -33,4 +37,22 @@ XMLBlock* BackingPlate::getXMLBlock() const {
     block->addTag("h", new XMLBlock::FValue(h));
     block->addTag("posz", new XMLBlock::FValue(posz));
     return block;
+}
+
+void BackingPlate::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, "Unterlagsblech:", Editing::BackingPlateDialog, true, x, y);
+}
+
+long BackingPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = owningModel()) variant->editPart(Editing::BackingPlateDialog, this);
+    return 1;
+}
+
+// No confirmation: the variant lets go of the part (which frees it) and is recalculated.
+long BackingPlate::onDelete(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* variant = owningModel();
+    if (!variant) return 1;
+    variant->removeBackingPlate(this);
+    if (workspace) workspace->documentChanged();
+    return 1;
 }

@@ -1,6 +1,9 @@
 #include "model/BaseModel.h"
 
+#include <cctype>
+
 #include "app/LTree.h"
+#include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Workspace.h"
 #include "results/Outline.h"
@@ -15,6 +18,11 @@ BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX
     : Component(labelPrefix + name), modelItem(item), parentJoint(joint), modelName(name) {}
 
 BaseModel::~BaseModel() { delete insertMenu; }
+
+std::string quotedModelName(const std::string& typed) {
+    if (!typed.empty() && std::isalpha(static_cast<unsigned char>(typed[0]))) return typed;
+    return '"' + typed + '"';
+}
 
 void BaseModel::setName(const std::string& name) {
     modelName = name;
@@ -56,6 +64,17 @@ void BaseModel::updateItem() const {
 
 void BaseModel::setScene() {
     if (workspace) workspace->showModel(this);
+}
+
+void BaseModel::editPart(int dialog, Component* part) {
+    if (!editing || !editing->changePart(static_cast<Editing::Dialog>(dialog), part, this)) return;
+    editDone();
+}
+
+void BaseModel::editDone() {
+    reCalc();
+    setScene();
+    if (workspace) workspace->documentChanged();
 }
 
 void BaseModel::reCalc() {

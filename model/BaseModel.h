@@ -18,6 +18,10 @@ class HStiffener;
 class WebPlate;
 class BackingPlate;
 
+// A variant's name as the user typed it, made safe for the file: a name that does not begin with a
+// letter is enclosed in double quotes (an empty one becomes two quotes).
+std::string quotedModelName(const std::string& typed);
+
 // A model variant: one complete alternative design of the joint, with its list of errors and
 // warnings. OSCBJoint::Model is the one that is built.
 class BaseModel : public Component {
@@ -40,6 +44,11 @@ public:
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
+
+    // Runs the part's dialog (an Editing::Dialog); after "Ok" the variant is recalculated and shown.
+    void editPart(int dialog, Component* part);
+    // After an accepted edit: recalculate, show the variant; the document has unsaved changes.
+    void editDone();
 
     virtual BaseModel* copy() const { return nullptr; }
     virtual void writeResult(std::ostream& out) const {}

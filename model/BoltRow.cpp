@@ -7,6 +7,11 @@
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/Profile.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
+#include "results/Outline.h"
 
 FXIMPLEMENT(BoltRow, Component, nullptr, 0)
 FXIMPLEMENT(TwoBoltRow, BoltRow, nullptr, 0)
@@ -117,4 +122,22 @@ BoltRow* rowFactory(XMLBlock* element, BaseModel* model) {
     if (numbers == 2) return new TwoBoltRow(material, bolt, posz, posy1, bendingmoment, holediff, model);
     double posy2 = JointFile::real(element, "posy2");
     return new FourBoltRow(material, bolt, posz, posy1, posy2, bendingmoment, holediff, model);
+}
+
+void BoltRow::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, Outline::format("Schraubenreihe: %d", rowIndex), Editing::BoltRowDialog, true, x, y);
+}
+
+long BoltRow::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = model) variant->editPart(Editing::BoltRowDialog, this);
+    return 1;
+}
+
+// No confirmation: the variant lets go of the part (which frees it) and is recalculated.
+long BoltRow::onDelete(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* variant = model;
+    if (!variant) return 1;
+    variant->removeBoltRow(this);
+    if (workspace) workspace->documentChanged();
+    return 1;
 }

@@ -25,6 +25,10 @@ public:
 
     BoltRow(BoltSteel const* material, Bolt const* bolt, double posz, double holediff, BaseModel* model);
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
+
     virtual BoltRow* copy(BaseModel* model) const { return nullptr; }
     virtual double posY() const;
     virtual void setPosY(double y) {}

@@ -6,6 +6,7 @@
 #include <fx.h>
 
 class XMLBlock;
+class BaseModel;
 
 // Every part of a joint, every model variant and every grouping item of the model tree: a tree
 // item that describes itself in the result tree and writes itself to a joint file.
@@ -15,6 +16,9 @@ protected:
     Component();
 
 public:
+    // The commands of a part's context menu; a part answers those its menu offers.
+    enum { ID_CHANGE = 1, ID_DELETE, ID_LAST };
+
     explicit Component(const char* name);
     explicit Component(const std::string& name) : Component(name.c_str()) {}
 
@@ -31,6 +35,13 @@ public:
     virtual void createTree() const;
     // Shows the part's context menu at the screen position.
     virtual void doRightClick(FX::FXObject* sender, int x, int y) {}
+
+    // "Aendern ..." and "Loeschen" of the context menu.
+    virtual long onChange(FX::FXObject*, FX::FXSelector, void*) { return 0; }
+    virtual long onDelete(FX::FXObject*, FX::FXSelector, void*) { return 0; }
+
+    // The model variant whose tree item holds this item, or none.
+    BaseModel* owningModel() const;
 
 protected:
     void draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint w,

@@ -6,6 +6,10 @@
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(EndPlate, Component, nullptr, 0)
 
@@ -80,4 +84,13 @@ XMLBlock* EndPlate::getXMLBlock() const {
     block->addTag("webweld", new XMLBlock::FValue(webweld->thickness));
     block->addTag("flangeweld", new XMLBlock::FValue(flangeweld->thickness));
     return block;
+}
+
+void EndPlate::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, "Stirnblech", Editing::EndPlateDialog, false, x, y);
+}
+
+long EndPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = owningModel()) variant->editPart(Editing::EndPlateDialog, this);
+    return 1;
 }

@@ -27,6 +27,8 @@ public:
     double upperEdge() const { return posz + h / 2; }
     double lowerEdge() const { return posz - h / 2; }
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
     void createTree() const override;
 

@@ -2,6 +2,11 @@
 
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/Joint.h"
+#include "model/RootItem.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(Forces, Component, nullptr, 0)
 
@@ -67,4 +72,19 @@ XMLBlock* Forces::getXMLBlock() const {
     block->addTag("vsd", new XMLBlock::FValue(vsd));
     block->addTag("nsd", new XMLBlock::FValue(nsd));
     return block;
+}
+
+// The forces of the column below the joint are derived from the others and cannot be changed.
+void Forces::doRightClick(FX::FXObject*, int x, int y) {
+    if (!editable) return;
+    bool enabled = editing && editing->hasDialog(Editing::ForcesDialog);
+    showContextMenu("Schnittgroessen", {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
+}
+
+long Forces::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (!editable) return 1;
+    BaseModel* shown = workspace ? workspace->activeModel() : nullptr;
+    if (!editing || !editing->changePart(Editing::ForcesDialog, this, shown)) return 1;
+    if (Joint* joint = RootItem::jointOf(this)) joint->changed(shown);
+    return 1;
 }

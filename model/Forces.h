@@ -18,6 +18,9 @@ public:
     Forces(Forces const& other);
     Forces(Forces* other, double distance);
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+
     void recalc();
     void recalc(double distance);
 

@@ -3,7 +3,13 @@
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/Joint.h"
 #include "model/Profile.h"
+#include "model/RootItem.h"
+#include "model/Workspace.h"
+#include "results/Outline.h"
 
 FXIMPLEMENT(Girder, Component, nullptr, 0)
 FXIMPLEMENT(Beam, Girder, nullptr, 0)
@@ -70,3 +76,17 @@ Column::Column(Column const& other)
       viewZTop(other.viewZTop) {}
 
 XMLBlock* Column::getXMLBlock() const { return memberBlock(columnElement, *this); }
+
+void Girder::doRightClick(FX::FXObject*, int x, int y) {
+    bool enabled = editing && editing->hasDialog(Editing::ProfileDialog);
+    showContextMenu(Outline::format("Profil: %s", section ? section->name.c_str() : ""),
+                    {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
+}
+
+// Beam and column belong to every variant: an accepted change recalculates the whole joint.
+long Girder::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* shown = workspace ? workspace->activeModel() : nullptr;
+    if (!editing || !editing->changePart(Editing::ProfileDialog, this, shown)) return 1;
+    if (Joint* joint = RootItem::jointOf(this)) joint->changed(shown);
+    return 1;
+}

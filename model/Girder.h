@@ -29,6 +29,9 @@ public:
     static const char* typeofProof(int value);       // 0 -> "plastic", 1 -> "elastic"
 
     virtual Girder* copy() const { return nullptr; }
+
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     // The member's detail lines under parent (Allgemeines, Nachweisverfahren).
     virtual void createTree(FX::FXTreeItem* parent) const;
     using Component::createTree;

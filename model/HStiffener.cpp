@@ -6,6 +6,10 @@
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(HStiffener, Component, nullptr, 0)
 
@@ -60,4 +64,22 @@ XMLBlock* HStiffener::getXMLBlock() const {
     block->addTag("posz", new XMLBlock::FValue(posz));
     block->addTag("weld", new XMLBlock::FValue(weld->thickness));
     return block;
+}
+
+void HStiffener::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, "Horizontalsteife:", Editing::StiffenerDialog, true, x, y);
+}
+
+long HStiffener::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = owningModel()) variant->editPart(Editing::StiffenerDialog, this);
+    return 1;
+}
+
+// No confirmation: the variant lets go of the part (which frees it) and is recalculated.
+long HStiffener::onDelete(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* variant = owningModel();
+    if (!variant) return 1;
+    variant->removeHStiffener(this);
+    if (workspace) workspace->documentChanged();
+    return 1;
 }

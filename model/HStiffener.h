@@ -26,6 +26,9 @@ public:
     double upperFace() const { return posz + t / 2; }
     double lowerFace() const { return posz - t / 2; }
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
     void createTree() const override;
 

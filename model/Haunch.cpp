@@ -5,6 +5,10 @@
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(Haunch, Component, nullptr, 0)
 
@@ -55,4 +59,22 @@ XMLBlock* Haunch::getXMLBlock() const {
     block->addTag("h", new XMLBlock::FValue(h));
     block->addTag("b", new XMLBlock::FValue(b));
     return block;
+}
+
+void Haunch::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, "Voute:", Editing::HaunchDialog, true, x, y);
+}
+
+long Haunch::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = owningModel()) variant->editPart(Editing::HaunchDialog, this);
+    return 1;
+}
+
+// No confirmation: the variant lets go of the part (which frees it) and is recalculated.
+long Haunch::onDelete(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* variant = owningModel();
+    if (!variant) return 1;
+    variant->removeHaunch(this);
+    if (workspace) workspace->documentChanged();
+    return 1;
 }

@@ -23,6 +23,9 @@ public:
     double widthAll() const;
     double sS() const;           // stiff bearing length of the haunch flange
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
     void createTree() const override;
 

@@ -13,10 +13,18 @@ void Joint::reCalc() {
     for (BaseModel* model : models) model->reCalc();
 }
 
+void Joint::changed(BaseModel* shown) {
+    reCalc();
+    if (shown) shown->setScene();
+    if (workspace) workspace->documentChanged();
+}
+
 void Joint::removeModel(BaseModel* model) {
     auto found = std::find(models.begin(), models.end(), model);
     if (found == models.end()) return;
     models.erase(found);
+    // The window must let go of the variant's insert pane and scene before they are freed.
+    if (workspace && workspace->activeModel() == model) workspace->showNoModel();
     // The tree frees the variant with all its parts.
     if (workspace && workspace->modelTree()) workspace->modelTree()->removeItem(model);
     if (!models.empty()) {

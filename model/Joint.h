@@ -33,6 +33,9 @@ public:
     virtual void newModel() {}
 
     void reCalc();
+    // After an accepted change of a member or of the forces: the whole joint is recalculated and
+    // the variant that was shown is shown again.
+    void changed(BaseModel* shown);
     void removeModel(BaseModel* model);
 
     std::vector<BaseModel*> models;

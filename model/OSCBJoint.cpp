@@ -13,6 +13,8 @@
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -29,7 +31,19 @@
 #include "results/TStubRootItem.h"
 #include "results/WeldRootItem.h"
 
-FXIMPLEMENT(OSCBJoint::Model, BaseModel, nullptr, 0)
+FXDEFMAP(OSCBJoint::Model) OSCBJointModelMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWMODEL, OSCBJoint::Model::onCmdNewModel),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBOLTROW, OSCBJoint::Model::onCmdNewBoltRow),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWSTIFFENER, OSCBJoint::Model::onCmdNewStiffener),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWHAUNCH, OSCBJoint::Model::onCmdNewHaunch),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWWEBPLATE, OSCBJoint::Model::onCmdNewWebPlate),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBACKINGPLATE, OSCBJoint::Model::onCmdNewBackingPlate),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_DELETEMODEL, OSCBJoint::Model::onCmdDeleteModel),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_RENAMEMODEL, OSCBJoint::Model::onCmdRenameModel),
+    FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_COPYMODEL, OSCBJoint::Model::onCmdCopyModel),
+};
+
+FXIMPLEMENT(OSCBJoint::Model, BaseModel, OSCBJointModelMap, ARRAYNUMBER(OSCBJointModelMap))
 FXIMPLEMENT(OSCBJoint::OSCBResult, Result, nullptr, 0)
 
 namespace {
@@ -155,9 +169,13 @@ void OSCBJoint::writeResult(std::ostream& out) const {
     for (BaseModel* model : models) model->writeResult(out);
 }
 
-// Asking for a new variant needs the new-variant dialog, which is not part of the model; until a
-// workspace can ask for it, no variant is made here.
-void OSCBJoint::newModel() {}
+void OSCBJoint::newModel() {
+    std::string name;
+    EndPlate* plate = nullptr;
+    if (!editing || !editing->askNewModel(name, plate)) return;
+    newModel(new Model(name, plate, beam, column, this));
+    if (workspace) workspace->documentChanged();
+}
 
 void OSCBJoint::newModel(BaseModel* model) {
     model->curveNumber = static_cast<int>(models.size());
@@ -389,3 +407,134 @@ void OSCBJoint::Model::setResultRed() {
 }
 
 OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}
+
+// ---------------------------------------------------------------------------------------------
+// A variant's commands
+
+namespace {
+
+struct InsertEntry {
+    const char* text;
+    FX::FXSelector id;
+    Editing::Dialog dialog;
+};
+
+const InsertEntry insertEntryTable[] = {
+    {"Schraubenreihe einfuegen ..", OSCBJoint::Model::ID_NEWBOLTROW, Editing::BoltRowDialog},
+    {"Steife einfuegen ..", OSCBJoint::Model::ID_NEWSTIFFENER, Editing::StiffenerDialog},
+    {"Voute einfuegen ..", OSCBJoint::Model::ID_NEWHAUNCH, Editing::HaunchDialog},
+    {"Zusaetzliches Stegblech einfuegen ..", OSCBJoint::Model::ID_NEWWEBPLATE, Editing::WebPlateDialog},
+    {"Unterlagsblech einfuegen ..", OSCBJoint::Model::ID_NEWBACKINGPLATE, Editing::BackingPlateDialog},
+};
+
+void documentChanged() {
+    if (workspace) workspace->documentChanged();
+}
+
+}  // namespace
+
+FX::FXMenuPane* OSCBJoint::Model::menu() {
+    if (!insertMenu) {
+        FX::FXWindow* owner = editing ? editing->menuOwner() : nullptr;
+        if (!owner) return nullptr;
+        insertMenu = new FX::FXMenuPane(owner);
+        new FX::FXMenuCommand(insertMenu, "Neues Modell ..", nullptr, this, ID_NEWMODEL);
+        new FX::FXMenuSeparator(insertMenu);
+        for (int i = 0; i < insertEntryCount; ++i)
+            insertEntries[i] =
+                new FX::FXMenuCommand(insertMenu, insertEntryTable[i].text, nullptr, this, insertEntryTable[i].id);
+    }
+    // A variant has at most one haunch, web plate and backing plate.
+    const bool present[insertEntryCount] = {false, false, haunch != nullptr, webPlate != nullptr,
+                                            backingPlate != nullptr};
+    for (int i = 0; i < insertEntryCount; ++i) {
+        if (!present[i] && editing && editing->hasDialog(insertEntryTable[i].dialog))
+            insertEntries[i]->enable();
+        else
+            insertEntries[i]->disable();
+    }
+    return insertMenu;
+}
+
+void OSCBJoint::Model::doRightClick(FX::FXObject*, int x, int y) {
+    showContextMenu(Outline::format("Modell: %s", modelName.c_str()),
+                    {{"Namen aendern ...", this, ID_RENAMEMODEL, true},
+                     {"Modell kopieren", this, ID_COPYMODEL, true},
+                     {"Loeschen", this, ID_DELETEMODEL, true}},
+                    x, y);
+}
+
+void OSCBJoint::Model::insertPart(int dialog) {
+    Component* part = editing ? editing->newPart(static_cast<Editing::Dialog>(dialog), this) : nullptr;
+    if (!part) return;
+    if (auto* row = dynamic_cast<BoltRow*>(part))
+        rows.push_back(row);
+    else if (auto* stiffener = dynamic_cast<HStiffener*>(part))
+        stiffeners.push_back(stiffener);
+    else if (auto* newHaunch = dynamic_cast<Haunch*>(part))
+        haunch = newHaunch;
+    else if (auto* plate = dynamic_cast<WebPlate*>(part))
+        webPlate = plate;
+    else if (auto* plate = dynamic_cast<BackingPlate*>(part))
+        backingPlate = plate;
+    else {
+        delete part;
+        return;
+    }
+    insertComponentIntoTree(part);
+    editDone();
+}
+
+long OSCBJoint::Model::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
+    if (owner) owner->newModel();
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdNewBoltRow(FX::FXObject*, FX::FXSelector, void*) {
+    insertPart(Editing::BoltRowDialog);
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdNewStiffener(FX::FXObject*, FX::FXSelector, void*) {
+    insertPart(Editing::StiffenerDialog);
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdNewHaunch(FX::FXObject*, FX::FXSelector, void*) {
+    if (!haunch) insertPart(Editing::HaunchDialog);
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdNewWebPlate(FX::FXObject*, FX::FXSelector, void*) {
+    if (!webPlate) insertPart(Editing::WebPlateDialog);
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*) {
+    if (!backingPlate) insertPart(Editing::BackingPlateDialog);
+    return 1;
+}
+
+// No confirmation; the joint shows another variant or, after the last, none.
+long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
+    Joint* joint = parentJoint;
+    if (!joint) return 1;
+    joint->removeModel(this);  // frees this variant
+    documentChanged();
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
+    std::string name = modelName;
+    if (!editing || !editing->askModelName(name)) return 1;
+    setName(quotedModelName(name));
+    documentChanged();
+    return 1;
+}
+
+long OSCBJoint::Model::onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*) {
+    if (!owner) return 1;
+    owner->newModel(copy());
+    documentChanged();
+    return 1;
+}

@@ -66,6 +66,19 @@ protected:
     Model() {}
 
 public:
+    enum {
+        ID_NEWMODEL = Component::ID_LAST,
+        ID_NEWBOLTROW,
+        ID_NEWSTIFFENER,
+        ID_NEWHAUNCH,
+        ID_NEWWEBPLATE,
+        ID_NEWBACKINGPLATE,
+        ID_DELETEMODEL,
+        ID_RENAMEMODEL,
+        ID_COPYMODEL,
+        ID_LAST
+    };
+
     Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint);
     // Reads a "model" element; throws FileError on a refused element.
     Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint);
@@ -85,6 +98,19 @@ public:
     void removeWebPlate(WebPlate* plate) override;
     void removeBackingPlate(BackingPlate* plate) override;
     bool curve(MPhiCurve& out) const override;
+
+    // The "Einfuegen" pane, built on the first request, with its entries' states brought up to date.
+    FX::FXMenuPane* menu() override;
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onCmdNewModel(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewBoltRow(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewStiffener(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewHaunch(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewWebPlate(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*);
 
     // The stages of the calculation.
     void clear();
@@ -153,6 +179,14 @@ public:
     double sjIni = 0;
 
 private:
+    // Runs a part's dialog in new mode; the new part, stored in the variant and put into the model
+    // tree, and the variant recalculated and shown.
+    void insertPart(int dialog);
+
+    // The "Einfuegen" entries for new bolt rows, stiffeners, haunch, web plate and backing plate.
+    static const int insertEntryCount = 5;
+    FX::FXMenuCommand* insertEntries[insertEntryCount] = {};
+
     // Frees the parts while the variant is not in the model tree; once placed, the tree owns them.
     void discardParts();
 

@@ -10,3 +10,9 @@ void RootItem::createTree() const {
     FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
     if (joint) Outline::line(general, Outline::format("beta (Uebertragungsparameter): %3.1f", joint->beta()));
 }
+
+Joint* RootItem::jointOf(FX::FXTreeItem* item) {
+    for (; item; item = item->getParent())
+        if (auto* root = dynamic_cast<RootItem*>(item)) return root->joint;
+    return nullptr;
+}

@@ -15,6 +15,9 @@ public:
     RootItem(const char* name, Joint* joint) : Component(name), joint(joint) {}
     void createTree() const override;
 
+    // The joint whose root item holds the item, or none.
+    static Joint* jointOf(FX::FXTreeItem* item);
+
 private:
     Joint* joint = nullptr;  // not owned
 };

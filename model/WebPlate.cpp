@@ -6,6 +6,10 @@
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
+#include "model/ContextMenu.h"
+#include "model/Editing.h"
+#include "model/BaseModel.h"
+#include "model/Workspace.h"
 
 FXIMPLEMENT(WebPlate, Component, nullptr, 0)
 
@@ -73,4 +77,22 @@ XMLBlock* WebPlate::getXMLBlock() const {
     block->addTag("position", new XMLBlock::CValue(filePosition[index]));
     block->addTag("weld", new XMLBlock::FValue(weld->thickness));
     return block;
+}
+
+void WebPlate::doRightClick(FX::FXObject*, int x, int y) {
+    showPartMenu(this, "Zusaetzliches Stegblech:", Editing::WebPlateDialog, true, x, y);
+}
+
+long WebPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
+    if (BaseModel* variant = owningModel()) variant->editPart(Editing::WebPlateDialog, this);
+    return 1;
+}
+
+// No confirmation: the variant lets go of the part (which frees it) and is recalculated.
+long WebPlate::onDelete(FX::FXObject*, FX::FXSelector, void*) {
+    BaseModel* variant = owningModel();
+    if (!variant) return 1;
+    variant->removeWebPlate(this);
+    if (workspace) workspace->documentChanged();
+    return 1;
 }

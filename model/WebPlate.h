@@ -25,6 +25,9 @@ public:
     double av() const;  // shear area the plates add to the column web
     double factorCrossTension() const;  // factor on the web thickness in tension
 
+    void doRightClick(FX::FXObject* sender, int x, int y) override;
+    long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
     void createTree() const override;
 

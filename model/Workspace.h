@@ -33,6 +33,8 @@ public:
     // No variant is left to show: empty 3D view, no active variant, fallback insert menu.
     virtual void showNoModel() {}
     virtual BaseModel* activeModel() const { return nullptr; }
+    // An accepted edit changed the joint: the document now has unsaved changes.
+    virtual void documentChanged() {}
 
     // A warning the user must see (file problems). Without a display it goes to standard error.
     virtual void warning(const std::string& title, const std::string& text) const;

@@ -1,0 +1,108 @@
+#include "dialogs/PartDialog.h"
+
+#include "app/Icon.h"
+#include "model/BaseModel.h"
+#include "model/Component.h"
+
+FXDEFMAP(PartDialog) PartDialogMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, PartDialog::ID_CHANGE, PartDialog::onChange),
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, PartDialog::onAccept),
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL, PartDialog::onClose),
+    FXMAPFUNC(FX::SEL_CLOSE, 0, PartDialog::onClose),
+};
+
+FXIMPLEMENT(PartDialog, FX::FXDialogBox, PartDialogMap, ARRAYNUMBER(PartDialogMap))
+
+namespace {
+
+// The one place where a part's drawing goes into the 3D view for a preview: the drawing is marked
+// new (translucent) and becomes the content of the variant's temporary group. The 3D view has no
+// drawings and no temporary groups yet, so there is nothing to show.
+void previewInView(BaseModel* model, Component* part) {
+    (void)model;
+    (void)part;
+}
+
+// Empties the variant's temporary group (and redraws the view).
+void clearPreviewInView(BaseModel* model) { (void)model; }
+
+}  // namespace
+
+PartDialog::PartDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model)
+    : FX::FXDialogBox(owner, title, FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE),
+      model(model),
+      dialogMode(mode) {
+    setIcon(Icon::getIcon("application"));
+}
+
+PartDialog::~PartDialog() {
+    dropPreview();
+    delete made;
+}
+
+void PartDialog::create() {
+    FX::FXDialogBox::create();
+    show(FX::PLACEMENT_OWNER);
+    if (dialogMode == New) onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
+    // A dialog may be closed before its loop starts (a test answers it at once).
+    if (!closed) getApp()->runModalFor(getOwner());
+}
+
+Component* PartDialog::takeNewPart() {
+    Component* part = made;
+    made = nullptr;
+    return part;
+}
+
+long PartDialog::onChange(FX::FXObject*, FX::FXSelector, void*) { return 1; }
+
+long PartDialog::onAccept(FX::FXObject*, FX::FXSelector, void*) {
+    accept();
+    return 1;
+}
+
+long PartDialog::onClose(FX::FXObject*, FX::FXSelector, void*) {
+    closeDialog();
+    return 1;
+}
+
+void PartDialog::accept(Component* newPart) {
+    delete made;
+    made = newPart;
+    accepted = true;
+    closeDialog();
+}
+
+void PartDialog::closeDialog() {
+    if (closed) return;
+    closed = true;
+    if (getApp()->isModal(getOwner())) getApp()->stopModal(getOwner());
+    hide();
+    dropPreview();
+}
+
+void PartDialog::dropPreview() {
+    clearPreviewInView(model);
+    delete preview;
+    preview = nullptr;
+}
+
+void PartDialog::showPreview(Component* part) {
+    clearPreviewInView(model);
+    delete preview;
+    preview = part;
+    previewInView(model, part);
+}
+
+void PartDialog::showPreviewOf(Component* part) {
+    clearPreviewInView(model);
+    previewInView(model, part);
+}
+
+void PartDialog::addButtons(FX::FXComposite* parent) {
+    new FX::FXHorizontalSeparator(parent, FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
+    auto* row = new FX::FXHorizontalFrame(parent, FX::LAYOUT_FILL_X | FX::PACK_UNIFORM_WIDTH);
+    new FX::FXButton(row, "Ok", nullptr, this, ID_ACCEPT,
+                     FX::BUTTON_DEFAULT | FX::BUTTON_INITIAL | FX::FRAME_RAISED | FX::FRAME_THICK);
+    new FX::FXButton(row, "Abbrechen", nullptr, this, ID_CANCEL, FX::FRAME_RAISED | FX::FRAME_THICK);
+}

@@ -1,0 +1,27 @@
+#ifndef NODRIN_NEWJOINT_H
+#define NODRIN_NEWJOINT_H
+
+// The choices of the new-joint wizard. The joint is built from them only once the document has let
+// go of the joint it held, because a new joint puts its items into the model tree at once.
+
+class Profile;
+class BaseSteel;
+class OSCBJoint;
+
+struct NewJoint {
+    struct Member {
+        Profile const* profile = nullptr;
+        BaseSteel const* steel = nullptr;
+        int typeofproof = 1;  // 1 elastic, 0 plastic
+        double msd = 0;       // kNcm
+        double nsd = 0;       // kN
+        double vsd = 0;       // kN
+    };
+    Member column;
+    Member beam;
+
+    // The one-sided joint of these choices, without a model variant; owned by the caller.
+    OSCBJoint* build() const;
+};
+
+#endif
