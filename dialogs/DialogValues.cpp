@@ -84,7 +84,7 @@ Extent storedExtent(double h, double posz) {
             roundedMillimetres(posz + h / 2, extentEdgeRange), roundedMillimetres(posz - h / 2, extentEdgeRange)};
 }
 
-void linkExtent(Extent& e, ExtentControl changed) {
+void linkExtent(Extent& e, ExtentControl changed, bool typing) {
     switch (changed) {
     case ExtentControl::height:
     case ExtentControl::z:
@@ -92,10 +92,10 @@ void linkExtent(Extent& e, ExtentControl changed) {
         e.lower = clamped(double(e.z) - e.height / 2, extentEdgeRange);
         return;
     case ExtentControl::upper:
-        if (e.upper < e.lower) e.lower = e.upper;
+        if (e.upper < e.lower && !typing) e.lower = e.upper;
         break;
     case ExtentControl::lower:
-        if (e.lower > e.upper) e.upper = e.lower;
+        if (e.lower > e.upper && !typing) e.upper = e.lower;
         break;
     case ExtentControl::other:
         return;

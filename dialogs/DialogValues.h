@@ -39,6 +39,7 @@ struct Extent {
 
 enum class ExtentControl { height, z, upper, lower, other };
 
+const Range plateThicknessRange{0, 100};
 const Range extentHeightRange{0, 5000};
 const Range extentZRange{-1000, 1000};
 const Range extentEdgeRange{-10000, 10000};
@@ -46,8 +47,10 @@ const Range extentEdgeRange{-10000, 10000};
 // The spinners of a stored plate (cm).
 Extent storedExtent(double h, double posz);
 // Keeps the four values consistent after one of them changed (integer halves toward zero, each
-// value clamped to its spinner's range).
-void linkExtent(Extent& extent, ExtentControl changed);
+// value clamped to its spinner's range). An edge moved beyond the other pushes it along, but not
+// while typing: the keystrokes of "150" pass through 1 and 15, which must not drag the other edge
+// down; height and centre then follow the crossed edges (height 0) until the entry is finished.
+void linkExtent(Extent& extent, ExtentControl changed, bool typing = false);
 // The extent proposed for a new column web plate: beff/2 + 1 mm beyond the centre of the beam's tension
 // flange and as far beyond its compression flange, or beyond the lower end of the haunch's flange axis.
 Extent newWebPlateExtent(Column const* column, Beam const* beam, EndPlate const* endPlate, Haunch const* haunch);
