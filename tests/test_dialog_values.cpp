@@ -2,8 +2,13 @@
 // linked plate extent, the proposed web plate, bolt clearances, stiffener and haunch dimensions.
 
 #include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
 
+#include "app/RTree.h"
 #include "dialogs/DialogValues.h"
+#include "results/Checker.h"
 #include "test_calc2_fixture.h"
 
 using namespace DIALOG_VALUES;
@@ -90,6 +95,19 @@ TEST(DialogValues, LinkedExtentFollowsTheChangedSpinner) {
         linkExtent(e, c.changed);
         EXPECT_EQ(e, c.after) << c.name;
     }
+
+    // Typing 150 into "Oberkante:" above a lower edge at 80: neither 1 nor 15 drags the lower edge.
+    Extent e{120, 140, 200, 80};
+    for (int typed : {1, 15, 150}) {
+        e.upper = typed;
+        linkExtent(e, ExtentControl::upper, true);
+    }
+    EXPECT_EQ(e, (Extent{70, 115, 150, 80}));
+    e.upper = 15;
+    linkExtent(e, ExtentControl::upper, true);
+    EXPECT_EQ(e, (Extent{0, 47, 15, 80}));  // crossed while typing: no height
+    linkExtent(e, ExtentControl::upper);     // the entry finished below the lower edge
+    EXPECT_EQ(e, (Extent{0, 15, 15, 15}));
 }
 
 TEST(DialogValues, StoredExtentShowsBothEdges) {
@@ -162,7 +180,7 @@ class DialogValuesJoint : public Calc2Joint {
 public:
     void SetUp() override {
         Calc2Joint::SetUp();
-        makeJoint();
+        makeJoint("IPE300", "HEB300", 5000, 0, 50);
         makeModel();  // end plate 20 mm, from -18 to 22 cm, flange weld 6 mm
     }
 };
@@ -208,4 +226,101 @@ TEST_F(DialogValuesJoint, HaunchSpinnersOfANewAndOfAStoredHaunch) {
     // Without a width (a file may hold one): 90 deg, the overall height beyond any range.
     Haunch upright(20.0, 0.0, 15.0, 0.71, 1.0, s235, beam);
     EXPECT_EQ(storedHaunchDimensions(&upright), (HaunchDimensions{1, 5, 200, 10000, 10, 90}));
+}
+
+namespace {
+
+// Lines of the tree under item that show a number printed from NaN or infinity.
+void collectNonFinite(FX::FXTreeItem const* item, std::string& out) {
+    static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    for (; item; item = item->getNext()) {
+        std::string text = item->getText().text();
+        if (std::regex_search(text, printed)) out += "'" + text + "' ";
+        collectNonFinite(item->getFirst(), out);
+    }
+}
+
+}  // namespace
+
+// The dialogs refuse nothing: the least values their spinners take must calculate without NaN and be
+// reported by the detailing checks.
+TEST_F(DialogValuesJoint, LeastValuesTheDialogsAcceptAreCalculatedAndReported) {
+    struct Case {
+        const char* name;
+        std::function<void(DialogValuesJoint&)> build;
+        const char* findingTitle;  // a finding the detailing checks must give; none: the variant must fail
+    };
+    const Case cases[] = {
+        {"end plate 0 mm thick",
+         [](DialogValuesJoint& t) {
+             t.endPlate->t = 0;
+             t.addRow(8);
+             t.addRow(0);
+         },
+         ""},
+        {"end plate 0 mm high and wide",
+         [](DialogValuesJoint& t) {
+             t.endPlate->h = 0;
+             t.endPlate->b = 0;
+             t.addRow(8);
+         },
+         "Stirnblech"},
+        {"welds 0 mm",
+         [](DialogValuesJoint& t) {
+             t.endPlate->flangeweld->thickness = 0;
+             t.endPlate->webweld->thickness = 0;
+             t.addRow(8);
+         },
+         "Stirnblech"},
+        {"row at y1 0", [](DialogValuesJoint& t) { t.addRow(8, 0.0); }, "Zugaenglichkeit"},
+        {"four-bolt row at y1 = y2 = 0", [](DialogValuesJoint& t) { t.addFourBoltRow(8, 0.0, 0.0); }, "Lochabstand"},
+        {"haunch 1 mm wide",
+         [](DialogValuesJoint& t) {
+             t.addHaunch(20.0, 0.1);
+             t.addRow(8);
+         },
+         "Voute"},
+        {"haunch without height, flange or web",
+         [](DialogValuesJoint& t) {
+             t.addHaunch(0.0, 0.1, 0.0, 0.0, 0.0);
+             t.addRow(8);
+         },
+         "Voute"},
+        {"stiffener and plates 0 mm thick",
+         [](DialogValuesJoint& t) {
+             t.addRow(8);
+             t.addStiffener(-14.465, 0.0, 0.0, 0.0);
+             t.addBackingPlate(0.0, 0.0, 8.0);
+             t.addWebPlate(2, 0.0, 0.0, 0.0, 0.0);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        ASSERT_NO_FATAL_FAILURE(model->reCalc());
+        std::string shown = Checker::variantText(model);
+        std::string nonFinite;
+        collectNonFinite(workspace->resultTree()->getFirstItem(), nonFinite);
+        static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+        EXPECT_FALSE(std::regex_search(shown, printed)) << shown;
+        // Every part's details as well.
+        for (FX::FXTreeItem* item = model; item; item = item->getBelow()) {
+            if (auto* part = dynamic_cast<Component*>(item)) {
+                part->createTree();
+                collectNonFinite(workspace->resultTree()->getFirstItem(), nonFinite);
+            }
+            if (item->getNext() == nullptr && item->getParent() == nullptr) break;
+        }
+        EXPECT_EQ(nonFinite, "");
+        if (*c.findingTitle) {
+            bool found = false;
+            for (const JointError& e : model->errors()) found = found || e.title == c.findingTitle;
+            EXPECT_TRUE(found) << shown;
+        } else {
+            EXPECT_TRUE(Checker::variantFails(model)) << shown;
+        }
+    }
 }
