@@ -3,6 +3,7 @@
 #include "app/Icon.h"
 #include "app/LTree.h"
 #include "app/RTree.h"
+#include "dialogs/DialogAbout.h"
 #include "dialogs/DialogCommands.h"
 #include "files/Document.h"
 #include "files/Ini.h"
@@ -12,13 +13,6 @@
 #include "results/Canvas.h"
 #include "view3d/Viewer.h"
 
-// The About dialog is built separately; until it is there the "?" entry opens nothing.
-#if __has_include("dialogs/DialogAbout.h")
-#include "dialogs/DialogAbout.h"
-#define NODRIN_HAVE_ABOUT 1
-#else
-#define NODRIN_HAVE_ABOUT 0
-#endif
 
 MainWindow* window = nullptr;
 
@@ -37,6 +31,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST4, MainWindow::onCmdLast4),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_NEWMODEL, MainWindow::onCmdNewModel),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_ABOUT, MainWindow::onCmdAbout),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_QUIT, MainWindow::onCmdQuit),
+    FXMAPFUNC(FX::SEL_CLOSE, 0, MainWindow::onCmdQuit),
 };
 
 FXIMPLEMENT(MainWindow, FX::FXMainWindow, MainWindowMap, ARRAYNUMBER(MainWindowMap))
@@ -90,10 +86,10 @@ MainWindow::MainWindow(FX::FXApp* app)
     new FX::FXButton(fileBar, "\tNeu\tNeuer Knoten.", toolIcons[FileNew], this, ID_NEW, toolButtonStyle);
     new FX::FXButton(fileBar, "\tOeffnen\tBestehenden Knoten oeffnen.", toolIcons[FileOpen], this, ID_OPEN,
                      toolButtonStyle);
-    new FX::FXButton(fileBar, "\tSpeichern\tKnoten speichern.", toolIcons[FileSave], this, ID_SAVE,
-                     toolButtonStyle);
-    new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.", toolIcons[FileSaveAs],
-                     this, ID_SAVEAS, toolButtonStyle);
+    saveButton = new FX::FXButton(fileBar, "\tSpeichern\tKnoten speichern.", toolIcons[FileSave], this, ID_SAVE,
+                                  toolButtonStyle);
+    saveasButton = new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.",
+                                    toolIcons[FileSaveAs], this, ID_SAVEAS, toolButtonStyle);
 
     viewShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
     viewBar = new FX::FXToolBar(topDock, viewShell, FX::LAYOUT_DOCK_SAME | FX::LAYOUT_SIDE_TOP | FX::FRAME_RAISED);
@@ -134,6 +130,8 @@ MainWindow::MainWindow(FX::FXApp* app)
 
     glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     editing = new DialogCommands(this, glViewer);
+    // The tool buttons' tips show only where the application has a tool-tip window.
+    toolTip = new FX::FXToolTip(app);
 
     fileMenu = new FX::FXMenuPane(this);
     new FX::FXMenuCommand(fileMenu, "Neu..", nullptr, this, ID_NEW);
@@ -145,7 +143,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
     new FX::FXMenuSeparator(fileMenu);
-    new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, app, FX::FXApp::ID_QUIT);
+    new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, this, ID_QUIT);
     new FX::FXMenuTitle(menuBar, "&Datei", nullptr, fileMenu);
 
     insertTitle = new FX::FXMenuTitle(menuBar, "Einfuegen");
@@ -208,6 +206,7 @@ MainWindow::~MainWindow() {
     doc = nullptr;
     active = nullptr;
     delete editing;
+    delete toolTip;
 
     ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
     ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
@@ -250,6 +249,7 @@ void MainWindow::create() {
     vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", defaultSplit));
     hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", defaultSplit));
     vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", defaultSplit));
+    toolTip->create();
     menuShell->create();
     fileShell->create();
     viewShell->create();
@@ -274,6 +274,8 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->enable();
         saveasEntry->enable();
         saveResultsEntry->enable();
+        saveButton->enable();
+        saveasButton->enable();
     } else {
         glViewer->setScene(nullptr);
         resultList->clear();
@@ -284,10 +286,56 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->disable();
         saveasEntry->disable();
         saveResultsEntry->disable();
+        saveButton->disable();
+        saveasButton->disable();
     }
 }
 
-void MainWindow::setNewCaption(const std::string& name) { setTitle(("Nodrin - " + name).c_str()); }
+void MainWindow::setNewCaption(const std::string& name) {
+    std::string title = "Nodrin - " + (name.empty() ? std::string("Unbenannt") : name);
+    if (doc->isModified()) title += " *";
+    setTitle(title.c_str());
+}
+
+void MainWindow::showCaption() {
+    if (joint())
+        setNewCaption(doc->fileName());
+    else
+        setTitle("Nodrin");
+}
+
+void MainWindow::documentChanged() {
+    doc->setModified(true);
+    showCaption();
+}
+
+bool MainWindow::askToSaveChanges() {
+    if (!joint() || !doc->isModified()) return true;
+    std::string name = doc->fileName().empty() ? std::string("Unbenannt") : doc->fileName();
+    FX::FXuint answer = FX::FXMessageBox::question(messageOwner(), FX::MBOX_YES_NO_CANCEL, "Aenderungen speichern",
+                                                   "Aenderungen an '%s' speichern?", name.c_str());
+    if (answer == FX::MBOX_CLICKED_YES) return save(doc->fileName().empty());
+    return answer == FX::MBOX_CLICKED_NO;
+}
+
+bool MainWindow::save(bool askName) {
+    if (!joint()) return false;
+    const std::string previous = doc->fileName();
+    std::string name = previous;
+    if (askName) {
+        name = askSaveName("*.xml", ".xml");
+        if (name.empty()) return false;
+    }
+    // A plain save goes to the document's own file, which needs no question. The writer tells the
+    // user about a failed write; a declined overwrite needs no message.
+    if (!doc->saveDoc(name, askName)) {
+        showCaption();
+        return false;
+    }
+    if (name != previous) addNewLastFile(name);
+    showCaption();
+    return true;
+}
 
 void MainWindow::addNewLastFile(const std::string& name) {
     for (const std::string& known : recentFiles)
@@ -301,17 +349,14 @@ void MainWindow::addNewLastFile(const std::string& name) {
     fileMenu->recalc();
 }
 
-bool MainWindow::discardOpenDocument() {
-    if (doc->fileName().empty()) return true;
-    if (!question("Offene Datei", "Offene Datei verwerfen?")) return false;
-    activateMainWindow(false);
-    doc->clearDoc();
-    showNoModel();
-    return true;
-}
-
 void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
-    if (!discardOpenDocument()) return;
+    if (!askToSaveChanges()) return;
+    if (joint()) {
+        activateMainWindow(false);
+        doc->clearDoc();
+        showNoModel();
+        showCaption();
+    }
     if (!doc->openDoc(name)) return;
     activateMainWindow(true);
     // The reader showed the first variant before the document held the joint, when the insert
@@ -404,11 +449,13 @@ std::string MainWindow::askSaveName(const char* pattern, const char* extension) 
     return withDefaultExtension(name, extension);
 }
 
+// The open joint is replaced only by a finished wizard; a cancelled one leaves it as it was.
 long MainWindow::onCmdNew(FX::FXObject*, FX::FXSelector, void*) {
-    if (!discardOpenDocument()) return 1;
+    if (!askToSaveChanges()) return 1;
     if (doc->newDoc()) {
         activateMainWindow(true);
         insertInsertMenu(nullptr);
+        showCaption();
     }
     return 1;
 }
@@ -425,25 +472,12 @@ long MainWindow::onCmdOpen(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long MainWindow::onCmdSave(FX::FXObject*, FX::FXSelector, void*) {
-    if (!joint()) return 1;
-    std::string name = doc->fileName();
-    if (name.empty()) {
-        name = askSaveName("*.xml", ".xml");
-        if (name.empty()) return 1;
-        if (name != doc->fileName()) addNewLastFile(name);
-        setNewCaption(name);
-    }
-    doc->saveDoc(name, false);
+    save(doc->fileName().empty());
     return 1;
 }
 
 long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
-    if (!joint()) return 1;
-    std::string name = askSaveName("*.xml", ".xml");
-    if (name.empty()) return 1;
-    if (name != doc->fileName()) addNewLastFile(name);
-    setNewCaption(name);
-    doc->saveDoc(name, true);
+    save(true);
     return 1;
 }
 
@@ -508,9 +542,12 @@ long MainWindow::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
-#if NODRIN_HAVE_ABOUT
     DialogAbout dialog(this);
     dialog.execute(FX::PLACEMENT_SCREEN);
-#endif
+    return 1;
+}
+
+long MainWindow::onCmdQuit(FX::FXObject*, FX::FXSelector, void*) {
+    if (askToSaveChanges()) getApp()->exit(0);
     return 1;
 }

@@ -36,6 +36,7 @@ public:
         ID_LAST4,
         ID_NEWMODEL,
         ID_ABOUT,
+        ID_QUIT,
         ID_LAST
     };
     static const int lastFileCount = 4;
@@ -58,9 +59,16 @@ public:
     long onCmdLast4(FX::FXObject*, FX::FXSelector, void*);
     long onCmdNewModel(FX::FXObject*, FX::FXSelector, void*);
     long onCmdAbout(FX::FXObject*, FX::FXSelector, void*);
+    // "Beenden" and the window's close box: unsaved changes are offered for saving first.
+    long onCmdQuit(FX::FXObject*, FX::FXSelector, void*);
 
     void activateMainWindow(bool active);
+    // Title "Nodrin - " and the file's name ("Unbenannt" for a joint never saved), with a " *"
+    // while there are unsaved changes.
     void setNewCaption(const std::string& name);
+    // Before the joint is replaced or the program ends: with unsaved changes, asks whether to save
+    // them; false when the user cancelled or the save failed.
+    bool askToSaveChanges();
     void addNewLastFile(const std::string& name);
     void openFile(const std::string& name, bool addToLastFiles);
     // Installs the "Einfuegen" pane: the given one, or with none the window's own "Neues Modell .."
@@ -88,12 +96,15 @@ public:
     BaseModel* activeModel() const override { return active; }
     void warning(const std::string& title, const std::string& text) const override;
     bool question(const std::string& title, const std::string& text) const override;
+    void documentChanged() override;
 
 private:
     void buildFont();
     // The chosen name of a save dialog, or an empty string when it was cancelled.
     std::string askSaveName(const char* pattern, const char* extension);
-    bool discardOpenDocument();
+    // Saves under the document's name, or asks for one (always with asking); true when written.
+    bool save(bool askName);
+    void showCaption();
     void openLastFile(int index);
     // Message boxes need a created owner; before that they belong to the application.
     FX::FXWindow* messageOwner() const;
@@ -130,6 +141,9 @@ private:
     FX::FXMenuCommand* saveasEntry = nullptr;
     FX::FXMenuCommand* saveResultsEntry = nullptr;
     FX::FXMenuCommand* lastEntry[lastFileCount] = {};
+    FX::FXButton* saveButton = nullptr;
+    FX::FXButton* saveasButton = nullptr;
+    FX::FXToolTip* toolTip = nullptr;
 
     static const int toolIconCount = 12;
     FX::FXIcon* toolIcons[toolIconCount] = {};

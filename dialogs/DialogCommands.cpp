@@ -8,6 +8,8 @@
 #include "dialogs/DialogEndPlate.h"
 #include "dialogs/DialogForces.h"
 #include "dialogs/DialogHaunch.h"
+#include "dialogs/DialogNewWizard.h"
+#include "dialogs/DialogOSCBJointNewModel.h"
 #include "dialogs/DialogProfile.h"
 #include "dialogs/DialogStiffener.h"
 #include "dialogs/DialogWebPlate.h"
@@ -130,9 +132,22 @@ Component* DialogCommands::newPart(Dialog dialog, BaseModel* model) {
     }
 }
 
-bool DialogCommands::askNewJoint(NewJoint&) { return false; }
+bool DialogCommands::askNewJoint(NewJoint& choices) {
+    DialogNewWizard wizard(mainWindow);
+    if (!wizard.execute(FX::PLACEMENT_SCREEN)) return false;
+    // Only the one-sided joint can be made.
+    if (!wizard.complete()) return false;
+    choices = wizard.choices();
+    return true;
+}
 
-bool DialogCommands::askNewModel(std::string&, EndPlate*&) { return false; }
+bool DialogCommands::askNewModel(std::string& name, EndPlate*& endPlate) {
+    DialogOSCBJointNewModel dialog(mainWindow);
+    if (!dialog.execute(FX::PLACEMENT_OWNER)) return false;
+    name = dialog.name();
+    endPlate = dialog.takeEndPlate();
+    return endPlate != nullptr;
+}
 
 bool DialogCommands::askModelName(std::string& name) {
     FX::FXInputDialog dialog(mainWindow, "Neuer Modellname", "", Icon::getIcon("application"));

@@ -12,7 +12,9 @@
 #include "files/XML.h"
 #include "files/XMLBlock.h"
 #include "model/BBJoint.h"
+#include "model/Editing.h"
 #include "model/Joint.h"
+#include "model/NewJoint.h"
 #include "model/OSCBJoint.h"
 #include "model/TSCBJoint.h"
 #include "model/Workspace.h"
@@ -41,8 +43,18 @@ std::string rowsLeftOut(const XMLBlock* root) {
 
 Document::~Document() { clearDoc(); }
 
-// The new-joint wizard is not there yet; without it no joint can be made.
-bool Document::newDoc() { return false; }
+// The wizard's joint puts its items into the model tree at once, so it is built only after the
+// joint held so far is gone; a cancelled wizard leaves that joint as it was.
+bool Document::newDoc() {
+    NewJoint choices;
+    if (!editing || !editing->askNewJoint(choices)) return false;
+    clearDoc();
+    theJoint = choices.build();
+    tree = theJoint->getXMLBlock();
+    // A joint that was never saved is work that would be lost.
+    modified = true;
+    return true;
+}
 
 bool Document::openDoc(const std::string& fileName) {
     if (tree || theJoint) clearDoc();
@@ -74,6 +86,7 @@ bool Document::openDoc(const std::string& fileName) {
         }
     }
     if (problem.empty()) {
+        modified = false;
         // The joint is open, but what could not be read must not vanish unnoticed.
         std::string skipped = dynamic_cast<OSCBJoint*>(theJoint) ? rowsLeftOut(tree) : std::string();
         if (!skipped.empty() && workspace)
@@ -91,16 +104,19 @@ bool Document::openDoc(const std::string& fileName) {
     return false;
 }
 
-void Document::saveDoc(const std::string& fileName, bool ask) {
+bool Document::saveDoc(const std::string& fileName, bool ask) {
     delete tree;
     tree = theJoint ? theJoint->getXMLBlock() : nullptr;
     // The placeholder joint types have no element: there is nothing to write.
-    if (tree) XML::saveXMLFile(fileName.c_str(), tree, ask);
+    if (!tree || !XML::saveXMLFile(fileName.c_str(), tree, ask)) return false;
     name = fileName;
+    modified = false;
+    return true;
 }
 
 void Document::clearDoc() {
     name.clear();
+    modified = false;
     delete tree;
     tree = nullptr;
     delete theJoint;

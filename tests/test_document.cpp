@@ -254,27 +254,37 @@ TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
                                                   "backingplate", "stiffener", "webplate"}));
 }
 
-// Saving takes the name also when nothing could be written, so that the next save goes there.
-TEST_F(DocumentFiles, SavingTakesTheNameEvenWhenNothingIsWritten) {
-    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+// A declined overwrite or a failed write keeps the old name: a later plain save, which does not ask,
+// must not replace the file the user refused to replace. Only a written file counts as saved.
+TEST_F(DocumentFiles, OnlyAWrittenFileBecomesTheDocumentsName) {
+    const std::string opened = example("flush_endplate.xml");
+    ASSERT_TRUE(doc.openDoc(opened));
+    doc.setModified(true);
     const std::string kept = file("kept.xml");
     writeText(kept, "keep");
     {
         Listening user(false);
-        doc.saveDoc(kept, true);
+        EXPECT_FALSE(doc.saveDoc(kept, true));
         EXPECT_EQ(user.questions, 1);
     }
     EXPECT_EQ(readText(kept), "keep");
-    EXPECT_EQ(doc.fileName(), kept);
+    EXPECT_EQ(doc.fileName(), opened);
+    EXPECT_TRUE(doc.isModified());
 
     const std::string nowhere = file("no/such/dir/joint.xml");
     std::ostringstream console;
     std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-    doc.saveDoc(nowhere, false);
+    EXPECT_FALSE(doc.saveDoc(nowhere, false));
     std::cout.rdbuf(previous);
     EXPECT_FALSE(console.str().empty());
     EXPECT_FALSE(fs::exists(nowhere));
-    EXPECT_EQ(doc.fileName(), nowhere);
+    EXPECT_EQ(doc.fileName(), opened);
+    EXPECT_TRUE(doc.isModified());
+
+    const std::string written = file("written.xml");
+    EXPECT_TRUE(doc.saveDoc(written, false));
+    EXPECT_EQ(doc.fileName(), written);
+    EXPECT_FALSE(doc.isModified());
 }
 
 TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
@@ -366,9 +376,9 @@ TEST_F(DocumentFiles, BeamSpliceOpensEmptyAndIsNotWritten) {
     ASSERT_NE(doc.joint(), nullptr);
     EXPECT_EQ(doc.joint()->configuration(), "Traegerstoss");
     EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);
-    doc.saveDoc(file("saved.xml"), false);
+    EXPECT_FALSE(doc.saveDoc(file("saved.xml"), false));
     EXPECT_FALSE(fs::exists(file("saved.xml")));
-    EXPECT_EQ(doc.fileName(), file("saved.xml"));
+    EXPECT_EQ(doc.fileName(), path);
 }
 
 TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {

@@ -1,0 +1,56 @@
+#include "dialogs/DialogAbout.h"
+
+#include "app/Icon.h"
+
+FXIMPLEMENT(DialogAbout, FX::FXDialogBox, nullptr, 0)
+
+namespace {
+
+const char* const programText =
+    "Nodrin\n"
+    "\n"
+    "2006 Orvane\n"
+    "\n"
+    "Verwendete Bibliotheken:\n"
+    "\n"
+    "FOX Toolkit (http://www.fox-toolkit.org)\n"
+    "Expat XML-Parser (https://libexpat.github.io)\n"
+    "OpenGL und GLU (https://www.mesa3d.org)\n"
+    "M-phi-Diagramm: eigene Zeichenschicht von Nodrin";
+
+const char* const disclaimerText =
+    "Dieses Programm wurde nach bestem Wissen erstellt; seine Benutzung erfolgt auf eigene Gefahr.\n"
+    "Es wird keine Haftung uebernommen fuer direkte Schaeden (an Hardware, anderer Software u. ae.)\n"
+    "und fuer indirekte Schaeden (z. B. durch falsche Ergebnisse von Berechnungen).";
+
+const FX::FXuval readBuffer = 8192;
+
+}  // namespace
+
+DialogAbout::DialogAbout(FX::FXWindow* owner)
+    : FX::FXDialogBox(owner, "Info ueber Nodrin", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE) {
+    setIcon(Icon::getIcon("application"));
+    picture = new FX::FXGIFImage(getApp(), nullptr, FX::IMAGE_ALPHAGUESS);
+    FX::FXString path = FX::FXSystem::getCurrentDirectory() + PATHSEPSTRING "about.gif";
+    FX::FXFileStream stream;
+    if (stream.open(path, FX::FXStreamLoad, readBuffer)) {
+        loaded = picture->loadPixels(stream);
+        stream.close();
+    }
+
+    auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    auto* row = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X);
+    new FX::FXImageFrame(row, loaded ? picture : nullptr, FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    new FX::FXLabel(row, programText, nullptr, FX::JUSTIFY_LEFT | FX::LAYOUT_CENTER_Y);
+    new FX::FXLabel(content, disclaimerText, nullptr, FX::JUSTIFY_LEFT);
+    new FX::FXHorizontalSeparator(content, FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
+    new FX::FXButton(content, "Ok", nullptr, this, ID_ACCEPT,
+                     FX::BUTTON_DEFAULT | FX::BUTTON_INITIAL | FX::FRAME_RAISED | FX::FRAME_THICK | FX::LAYOUT_CENTER_X);
+}
+
+DialogAbout::~DialogAbout() { delete picture; }
+
+void DialogAbout::create() {
+    FX::FXDialogBox::create();
+    if (loaded) picture->create();
+}

@@ -1,0 +1,26 @@
+#ifndef NODRIN_DIALOGABOUT_H
+#define NODRIN_DIALOGABOUT_H
+
+// "Info ueber Nodrin": the program, the libraries it is built on, the disclaimer, and the picture
+// about.gif from the working directory (an empty frame when there is none).
+
+#include <fx.h>
+
+class DialogAbout : public FX::FXDialogBox {
+    FXDECLARE(DialogAbout)
+protected:
+    DialogAbout() {}
+
+public:
+    explicit DialogAbout(FX::FXWindow* owner);
+    ~DialogAbout() override;
+    void create() override;
+
+    bool hasPicture() const { return loaded; }
+
+private:
+    FX::FXGIFImage* picture = nullptr;  // owned, also when the file could not be read
+    bool loaded = false;
+};
+
+#endif

@@ -1,0 +1,119 @@
+#include "dialogs/DialogNewWizard.h"
+
+#include "app/Icon.h"
+#include "files/BaseSteel.h"
+#include "files/Config.h"
+#include "model/OSCBJoint.h"
+#include "model/Profile.h"
+
+FXDEFMAP(DialogNewWizard) DialogNewWizardMap[] = {
+    FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onUpdFinish),
+};
+
+FXIMPLEMENT(DialogNewWizard, FX::FXWizard, DialogNewWizardMap, ARRAYNUMBER(DialogNewWizardMap))
+
+namespace {
+
+const int forceLimit = 1000000;  // kN and kNcm
+const int oneSided = 0;
+
+template <class Record>
+FX::FXComboBox* catalogueBox(FX::FXComposite* parent, int rows, const std::map<std::string, Record*>& records) {
+    auto* box = new FX::FXComboBox(parent, 12, nullptr, 0, FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    box->setNumVisible(rows);
+    for (const auto& record : records) box->appendItem(record.first.c_str(), record.second);
+    if (box->getNumItems() > 0) box->setCurrentItem(0);
+    return box;
+}
+
+template <class Record>
+Record const* chosen(FX::FXComboBox* box) {
+    int index = box->getCurrentItem();
+    return index < 0 ? nullptr : static_cast<Record const*>(box->getItemData(index));
+}
+
+}  // namespace
+
+DialogNewWizard::DialogNewWizard(FX::FXWindow* owner)
+    : FX::FXWizard(owner, "Neuer Knoten", nullptr, FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE),
+      jointTypeTarget(jointType),
+      columnProofTarget(columnProof),
+      beamProofTarget(beamProof) {
+    setIcon(Icon::getIcon("application"));
+
+    auto* typePage = new FX::FXVerticalFrame(getContainer(), FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    const char* const types[] = {"Einseitige Traeger-Stuetzen-Verbindung", "Zweiseitige Traeger-Stuetzen-Verbindung",
+                                 "Traeger-Traeger-Verbindung"};
+    for (int i = 0; i < 3; ++i) {
+        jointTypeButtons[i] = new FX::FXRadioButton(typePage, types[i], &jointTypeTarget, FX::FXDataTarget::ID_OPTION + i);
+        // Only the one-sided joint can be designed.
+        if (i != oneSided) jointTypeButtons[i]->disable();
+    }
+
+    auto* memberPage = new FX::FXVerticalFrame(getContainer(), FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    buildMember(memberPage, "Stuetze", column, columnProofTarget);
+    buildMember(memberPage, "Traeger", beam, beamProofTarget);
+}
+
+void DialogNewWizard::buildMember(FX::FXComposite* page, const char* title, MemberControls& controls,
+                                  FX::FXDataTarget& proof) {
+    auto* group = new FX::FXGroupBox(page, title, FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
+    auto* row = new FX::FXHorizontalFrame(group, FX::LAYOUT_FILL_X);
+
+    auto* left = new FX::FXVerticalFrame(row);
+    auto* grid = new FX::FXMatrix(left, 2, FX::MATRIX_BY_COLUMNS);
+    new FX::FXLabel(grid, "Stahlguete");
+    controls.steel = catalogueBox(grid, 3, Config::basesteel_map);
+    new FX::FXLabel(grid, "Profil");
+    controls.profile = catalogueBox(grid, 10, Config::profile_map);
+    auto* proofGroup = new FX::FXGroupBox(left, "Nachweis", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
+    controls.elastic = new FX::FXRadioButton(proofGroup, "elastisch", &proof, FX::FXDataTarget::ID_OPTION + 0);
+    controls.plastic = new FX::FXRadioButton(proofGroup, "plastisch", &proof, FX::FXDataTarget::ID_OPTION + 1);
+
+    auto* forces = new FX::FXGroupBox(row, "Schnittgroessen", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
+    auto* forceGrid = new FX::FXMatrix(forces, 2, FX::MATRIX_BY_COLUMNS);
+    auto spinner = [&](const char* label) {
+        new FX::FXLabel(forceGrid, label);
+        auto* box = new FX::FXSpinner(forceGrid, 4, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+        box->setRange(-forceLimit, forceLimit);
+        box->setValue(0);
+        return box;
+    };
+    controls.vsd = spinner("Vsd:");
+    controls.msd = spinner("Msd:");
+    controls.nsd = spinner("Nsd:");
+}
+
+// The radio buttons show the choices only after the toolkit's next update; the values their data
+// targets hold are the choices themselves.
+NewJoint::Member DialogNewWizard::member(const MemberControls& controls, int proof) const {
+    NewJoint::Member member;
+    member.steel = chosen<BaseSteel>(controls.steel);
+    member.profile = chosen<Profile>(controls.profile);
+    member.typeofproof = proof == 0 ? 1 : 0;
+    member.msd = controls.msd->getValue();
+    member.nsd = controls.nsd->getValue();
+    member.vsd = controls.vsd->getValue();
+    return member;
+}
+
+NewJoint DialogNewWizard::choices() const {
+    NewJoint joint;
+    joint.column = member(column, columnProof);
+    joint.beam = member(beam, beamProof);
+    return joint;
+}
+
+bool DialogNewWizard::complete() const {
+    NewJoint joint = choices();
+    return jointType == oneSided && joint.column.profile && joint.beam.profile && joint.column.steel &&
+           joint.beam.steel;
+}
+
+OSCBJoint* DialogNewWizard::newJoint() const { return complete() ? choices().build() : nullptr; }
+
+long DialogNewWizard::onUpdFinish(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    FX::FXWizard::onUpdFinish(sender, sel, ptr);
+    if (!complete()) sender->handle(this, FXSEL(FX::SEL_COMMAND, FX::FXWindow::ID_DISABLE), nullptr);
+    return 1;
+}

@@ -1,0 +1,85 @@
+#include "dialogs/DialogOSCBJointNewModel.h"
+
+#include "app/Icon.h"
+#include "files/BaseSteel.h"
+#include "files/Config.h"
+#include "model/BaseModel.h"
+#include "model/Constants.h"
+#include "model/EndPlate.h"
+
+FXDEFMAP(DialogOSCBJointNewModel) DialogOSCBJointNewModelMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, DialogOSCBJointNewModel::onAccept),
+    FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogOSCBJointNewModel::onUpdAccept),
+};
+
+FXIMPLEMENT(DialogOSCBJointNewModel, FX::FXDialogBox, DialogOSCBJointNewModelMap,
+            ARRAYNUMBER(DialogOSCBJointNewModelMap))
+
+namespace {
+const int sizeLimit = 10000;  // mm
+}
+
+DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner)
+    : FX::FXDialogBox(owner, "Neues Modell", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE) {
+    setIcon(Icon::getIcon("application"));
+    auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+
+    auto* general = new FX::FXGroupBox(content, "Allgemeines", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
+    auto* nameRow = new FX::FXHorizontalFrame(general);
+    new FX::FXLabel(nameRow, "Name:");
+    nameField = new FX::FXTextField(nameRow, 15, nullptr, 0, FX::TEXTFIELD_NORMAL);
+    nameField->setText("Modell");
+
+    auto* plate = new FX::FXGroupBox(content, "Stirnblech", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
+    auto* grid = new FX::FXMatrix(plate, 3, FX::MATRIX_BY_COLUMNS);
+    auto spinner = [&](const char* label, int lowest, int value) {
+        new FX::FXLabel(grid, label);
+        auto* box = new FX::FXSpinner(grid, 5, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+        box->setRange(lowest, sizeLimit);
+        box->setValue(value);
+        new FX::FXLabel(grid, "mm");
+        return box;
+    };
+    thickness = spinner("Staerke:", 1, 20);
+    height = spinner("Hoehe:", 1, 200);
+    width = spinner("Breite:", 1, 200);
+    position = spinner("z:", -sizeLimit, 0);
+    webWeld = spinner("Stegnaht:", 1, 3);
+    flangeWeld = spinner("Flanschnaht:", 1, 6);
+    auto* steelGrid = new FX::FXMatrix(plate, 2, FX::MATRIX_BY_COLUMNS);
+    new FX::FXLabel(steelGrid, "Stahlguete");
+    steel = new FX::FXComboBox(steelGrid, 12, nullptr, 0, FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    steel->setNumVisible(3);
+    for (const auto& record : Config::basesteel_map) steel->appendItem(record.first.c_str(), record.second);
+    if (steel->getNumItems() > 0) steel->setCurrentItem(0);
+
+    new FX::FXHorizontalSeparator(content, FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
+    auto* buttons = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X | FX::PACK_UNIFORM_WIDTH);
+    new FX::FXButton(buttons, "Ok", nullptr, this, ID_ACCEPT,
+                     FX::BUTTON_DEFAULT | FX::BUTTON_INITIAL | FX::FRAME_RAISED | FX::FRAME_THICK);
+    new FX::FXButton(buttons, "Abbrechen", nullptr, this, ID_CANCEL, FX::FRAME_RAISED | FX::FRAME_THICK);
+}
+
+DialogOSCBJointNewModel::~DialogOSCBJointNewModel() { delete endPlate; }
+
+EndPlate* DialogOSCBJointNewModel::takeEndPlate() {
+    EndPlate* plate = endPlate;
+    endPlate = nullptr;
+    return plate;
+}
+
+long DialogOSCBJointNewModel::onAccept(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (steel->getCurrentItem() < 0) return 1;
+    auto cm = [](FX::FXSpinner* box) { return box->getValue() / mmPerCm; };
+    auto* grade = static_cast<BaseSteel const*>(steel->getItemData(steel->getCurrentItem()));
+    delete endPlate;
+    endPlate = new EndPlate(cm(thickness), cm(height), cm(width), cm(position), cm(webWeld), cm(flangeWeld), grade,
+                            "endplate1");
+    modelName = quotedModelName(nameField->getText().text());
+    return FX::FXDialogBox::onCmdAccept(sender, sel, ptr);
+}
+
+long DialogOSCBJointNewModel::onUpdAccept(FX::FXObject* sender, FX::FXSelector, void*) {
+    sender->handle(this, FXSEL(FX::SEL_COMMAND, steel->getNumItems() > 0 ? ID_ENABLE : ID_DISABLE), nullptr);
+    return 1;
+}
