@@ -33,24 +33,7 @@
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/Checker.h"
-#include "tests/gui/gui_fixture.h"
-
-// Runs an action from inside a dialog's modal loop.
-class DialogScript : public FX::FXObject {
-    FXDECLARE(DialogScript)
-public:
-    enum { ID_RUN = 1 };
-    std::function<void()> action;
-    long onRun(FX::FXObject*, FX::FXSelector, void*) {
-        action();
-        return 1;
-    }
-};
-
-FXDEFMAP(DialogScript) DialogScriptMap[] = {
-    FXMAPFUNC(FX::SEL_TIMEOUT, DialogScript::ID_RUN, DialogScript::onRun),
-};
-FXIMPLEMENT(DialogScript, FX::FXObject, DialogScriptMap, ARRAYNUMBER(DialogScriptMap))
+#include "tests/gui/editing_fixture.h"
 
 namespace {
 
@@ -82,13 +65,10 @@ std::string stored(const Component* part) {
 
 }  // namespace
 
-class PartDialogs : public WindowTest {
+class PartDialogs : public EditingTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        EditingTest::SetUp();
         open("haunched_webplate.xml");
     }
 
@@ -102,25 +82,20 @@ protected:
 
     FX::FXWindow* view() const { return win->viewer(); }
 
-    // Runs the dialog's modal loop with the script inside it; the script must end with ok or cancel.
+    // Runs the dialog's modal loop with the script inside it; a script that leaves the dialog open
+    // has it cancelled.
     void run(PartDialog& dialog, const std::function<void()>& script) {
-        DialogScript later;
-        later.action = [&] {
+        driver->when<PartDialog>([&](PartDialog*) {
             script();
             if (dialog.shown()) cancel(dialog);
-        };
-        app()->addTimeout(&later, DialogScript::ID_RUN, 1);
+        });
         dialog.create();
-        app()->removeTimeout(&later, DialogScript::ID_RUN);
     }
 
     // The part dialog of this kind that is on the screen, if any.
     template <class Dialog>
     static Dialog* shownDialog() {
-        for (FX::FXWindow* w = app()->getRootWindow()->getFirst(); w; w = w->getNext())
-            if (auto* dialog = dynamic_cast<Dialog*>(w))
-                if (dialog->shown()) return dialog;
-        return nullptr;
+        return Driver::shown<Dialog>();
     }
 
     OSCBJoint::Model* model = nullptr;
@@ -556,15 +531,11 @@ TEST_F(PartDialogs, CancelledChangeCommandsChangeNothing) {
         const std::string before = stored(part);
         const std::string results = Checker::variantText(model);
         bool shown = false;
-        DialogScript later;
-        later.action = [&] {
+        driver->when<PartDialog>([&](PartDialog* d) {
             shown = c.changeInDialog();
-            if (!shown)
-                if (auto* d = shownDialog<PartDialog>()) cancel(*d);
-        };
-        app()->addTimeout(&later, DialogScript::ID_RUN, 1);
+            if (!shown) cancel(*d);
+        });
         part->handle(part, FXSEL(FX::SEL_COMMAND, Component::ID_CHANGE), nullptr);
-        app()->removeTimeout(&later, DialogScript::ID_RUN);
         EXPECT_TRUE(shown);
         EXPECT_EQ(stored(part), before);
         EXPECT_EQ(Checker::variantText(model), results);
@@ -575,27 +546,20 @@ TEST_F(PartDialogs, CancelledChangeCommandsChangeNothing) {
 TEST_F(PartDialogs, AcceptedCommandsRecalculateTheVariant) {
     BoltRow* row = model->rows.front();
     const std::string results = Checker::variantText(model);
-    DialogScript later;
-    later.action = [&] {
-        if (auto* d = shownDialog<DialogBoltRow>()) {
-            enter(d->zSpinner, 100);
-            ok(*d);
-        }
-    };
-    app()->addTimeout(&later, DialogScript::ID_RUN, 1);
+    driver->when<DialogBoltRow>([](DialogBoltRow* d) {
+        enter(d->zSpinner, 100);
+        ok(*d);
+    });
     row->handle(row, FXSEL(FX::SEL_COMMAND, Component::ID_CHANGE), nullptr);
     EXPECT_EQ(row->posz, 10.0);
     EXPECT_NE(Checker::variantText(model), results);
 
     const size_t stiffeners = model->stiffeners.size();
-    later.action = [&] {
-        if (auto* d = shownDialog<DialogStiffener>()) {
-            click(d->sizeFlangeButton);
-            click(d->positionFlangeButton);
-            ok(*d);
-        }
-    };
-    app()->addTimeout(&later, DialogScript::ID_RUN, 1);
+    driver->when<DialogStiffener>([](DialogStiffener* d) {
+        click(d->sizeFlangeButton);
+        click(d->positionFlangeButton);
+        ok(*d);
+    });
     model->handle(model, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWSTIFFENER), nullptr);
     ASSERT_EQ(model->stiffeners.size(), stiffeners + 1);
     HStiffener* added = model->stiffeners.back();
