@@ -2,7 +2,17 @@
 
 #include "app/Icon.h"
 #include "model/BaseModel.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
 #include "model/Component.h"
+#include "model/EndPlate.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/WebPlate.h"
+#include "view3d/GLGroup.h"
+#include "view3d/PartDrawing.h"
+#include "view3d/SceneBuilder.h"
 
 FXDEFMAP(PartDialog) PartDialogMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, PartDialog::ID_CHANGE, PartDialog::onChange),
@@ -15,16 +25,31 @@ FXIMPLEMENT(PartDialog, FX::FXDialogBox, PartDialogMap, ARRAYNUMBER(PartDialogMa
 
 namespace {
 
+// A temporary part's drawing: a bolt row through its variant, which sets its clamping limits.
+GLGroup* drawingOf(BaseModel& model, Component* part) {
+    if (auto* row = dynamic_cast<BoltRow*>(part)) return drawBolt(model, row);
+    if (auto* plate = dynamic_cast<EndPlate*>(part)) return drawGL(*plate);
+    if (auto* plate = dynamic_cast<WebPlate*>(part)) return drawGL(*plate);
+    if (auto* plate = dynamic_cast<BackingPlate*>(part)) return drawGL(*plate);
+    if (auto* stiffener = dynamic_cast<HStiffener*>(part)) return drawGL(*stiffener);
+    if (auto* haunch = dynamic_cast<Haunch*>(part)) return drawGL(*haunch);
+    if (auto* member = dynamic_cast<Girder*>(part)) return drawGL(*member);
+    return nullptr;
+}
+
 // The one place where a part's drawing goes into the 3D view for a preview: the drawing is marked
-// new (translucent) and becomes the content of the variant's temporary group. The 3D view has no
-// drawings and no temporary groups yet, so there is nothing to show.
+// new (translucent) and becomes the content of the variant's temporary group.
 void previewInView(BaseModel* model, Component* part) {
-    (void)model;
-    (void)part;
+    if (!model) return;
+    GLGroup* drawing = drawingOf(*model, part);
+    if (drawing) drawing->setNewItem(true);
+    model->addTemporary(drawing);
 }
 
 // Empties the variant's temporary group (and redraws the view).
-void clearPreviewInView(BaseModel* model) { (void)model; }
+void clearPreviewInView(BaseModel* model) {
+    if (model) model->addTemporary(nullptr);
+}
 
 }  // namespace
 

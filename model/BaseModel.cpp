@@ -5,7 +5,9 @@
 #include "app/LTree.h"
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
+#include "model/Joint.h"
 #include "model/Workspace.h"
+#include "results/Diagram.h"
 #include "results/Outline.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
@@ -17,7 +19,10 @@ const char* const labelPrefix = "Modell: ";
 BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX::FXTreeItem* item)
     : Component(labelPrefix + name), modelItem(item), parentJoint(joint), modelName(name) {}
 
-BaseModel::~BaseModel() { delete insertMenu; }
+BaseModel::~BaseModel() {
+    delete insertMenu;
+    if (glScene.root && workspace) workspace->releaseScene(glScene.root);
+}
 
 std::string quotedModelName(const std::string& typed) {
     if (!typed.empty() && std::isalpha(static_cast<unsigned char>(typed[0]))) return typed;
@@ -64,6 +69,25 @@ void BaseModel::updateItem() const {
 
 void BaseModel::setScene() {
     if (workspace) workspace->showModel(this);
+    setCurves();
+}
+
+void BaseModel::setCurves() {
+    if (!workspace) return;
+    if (workspace->showAllModels() && parentJoint)
+        workspace->showCurves(Diagram::curves(parentJoint->models));
+    else
+        workspace->showCurves(Diagram::curves({this}));
+}
+
+void BaseModel::setScene(const Scene& newScene) {
+    FX::FXGLGroup* old = glScene.root;
+    glScene = newScene;
+    if (old && old != newScene.root && workspace) workspace->releaseScene(old);
+}
+
+void BaseModel::addTemporary(FX::FXGLGroup* preview) {
+    if (workspace) workspace->showPreview(glScene.temporary, preview);
 }
 
 void BaseModel::editPart(int dialog, Component* part) {

@@ -8,6 +8,7 @@
 #include "model/Component.h"
 #include "model/JointError.h"
 #include "model/MPhiCurve.h"
+#include "model/Scene.h"
 
 class Joint;
 class Result;
@@ -44,6 +45,14 @@ public:
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
+    // Keeps the variant's newly built scene; the one it had is freed once the view no longer shows it.
+    void setScene(const Scene& newScene);
+    const Scene& scene() const { return glScene; }
+    // Replaces the preview in the scene's temporary group by the given group (taken over; none
+    // empties it) and repaints the view.
+    void addTemporary(FX::FXGLGroup* preview);
+    // Refills the diagram: the curves of all the joint's variants in list order, or only this one's.
+    void setCurves();
 
     // Runs the part's dialog (an Editing::Dialog); after "Ok" the variant is recalculated and shown.
     void editPart(int dialog, Component* part);
@@ -56,7 +65,6 @@ public:
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}
     virtual void buildGLCanvas() {}
-    virtual void drawBolt(BoltRow* row) {}
     virtual void removeBoltRow(BoltRow* row) {}
     virtual void removeHaunch(Haunch* haunch) {}
     virtual void removeHStiffener(HStiffener* stiffener) {}
@@ -79,6 +87,7 @@ protected:
     Joint* parentJoint = nullptr;  // not owned
     std::string modelName;
     std::vector<JointError> errorList;
+    Scene glScene;  // owned; freed through the workspace
 };
 
 #endif

@@ -2,14 +2,19 @@
 #define NODRIN_WORKSPACE_H
 
 #include <string>
+#include <vector>
+
+#include "model/Scene.h"
 
 namespace FX {
 class FXTreeItem;
 class FXFont;
+class FXGLGroup;
 }
 class LTree;
 class RTree;
 class BaseModel;
+struct MPhiCurve;
 
 // What the joint model needs from its surroundings: the two trees it lives in and shows itself in,
 // and the few reactions of the user interface after a change. The main window is one workspace;
@@ -35,6 +40,18 @@ public:
     virtual BaseModel* activeModel() const { return nullptr; }
     // An accepted edit changed the joint: the document now has unsaved changes.
     virtual void documentChanged() {}
+    // Whether the diagram shows the curves of all variants or only the active one's.
+    virtual bool showAllModels() const { return true; }
+    // Puts the curves into the diagram in place of the ones it showed and fits its axes to them.
+    virtual void showCurves(const std::vector<MPhiCurve>& curves) {}
+
+    // The variant's 3D scene, built by the view from its parts; without a display there is none.
+    virtual Scene buildScene(BaseModel& model) { return Scene(); }
+    // The variant lets go of a scene: it is freed as soon as the view no longer shows it.
+    virtual void releaseScene(FX::FXGLGroup* root) {}
+    // Puts the preview (or nothing) into a scene's temporary group, freeing what it held, and
+    // repaints the view at once.
+    virtual void showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {}
 
     // A warning the user must see (file problems). Without a display it goes to standard error.
     virtual void warning(const std::string& title, const std::string& text) const;

@@ -88,19 +88,6 @@ std::vector<FX::FXMenuCommand*> recentEntries(MainWindow* win) {
 }
 
 // A left or right click at (x, y) of the widget, delivered as the X server would deliver it.
-void clickAt(FX::FXWindow* widget, FX::FXint x, FX::FXint y, bool right = false) {
-    FX::FXEvent event{};
-    event.win_x = event.last_x = event.click_x = x;
-    event.win_y = event.last_y = event.click_y = y;
-    widget->translateCoordinatesTo(event.root_x, event.root_y, widget->getRoot(), x, y);
-    event.click_count = 1;
-    event.click_button = event.code = right ? FX::RIGHTBUTTON : FX::LEFTBUTTON;
-    event.type = right ? FX::SEL_RIGHTBUTTONPRESS : FX::SEL_LEFTBUTTONPRESS;
-    widget->handle(widget, FXSEL(event.type, 0), &event);
-    event.type = right ? FX::SEL_RIGHTBUTTONRELEASE : FX::SEL_LEFTBUTTONRELEASE;
-    widget->handle(widget, FXSEL(event.type, 0), &event);
-}
-
 // The middle of an item's row in a tree list; -1 when the row is not visible.
 FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
     for (FX::FXint y = 0; y < list->getHeight(); ++y)
@@ -292,10 +279,13 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     for (const char* key : {"last1", "last2", "last3", "last4"})
         EXPECT_NE(text.find(std::string("<") + key + ">none</"), std::string::npos) << key;
 
-    // The panes the user does not widen keep their 200 pixels.
+    // Without settings the 3D view takes 40 % of the maximised window's width and the details half
+    // its height, so both are usable without dragging a splitter.
     Ini settings(dir.c_str());
-    EXPECT_EQ(settings.getInt("Display", "h_splitter1", -5), 200);
-    EXPECT_EQ(settings.getInt("Display", "v_splitter1", -5), 200);
+    const int screenWidth = app()->getRootWindow()->getWidth();
+    const int screenHeight = app()->getRootWindow()->getHeight();
+    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * screenWidth, 2);
+    EXPECT_NEAR(settings.getInt("Display", "v_splitter1", -5), 0.5 * screenHeight, 2);
     EXPECT_GT(settings.getInt("Display", "h_splitter0", -5), 0);
     EXPECT_GT(settings.getInt("Display", "v_splitter0", -5), 0);
     int maximized = settings.getInt("Display", "ismaximized", -5);
