@@ -1,5 +1,9 @@
 #include "app/MainWindow.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/Icon.h"
 #include "app/LTree.h"
 #include "app/RTree.h"
@@ -55,6 +59,23 @@ enum ToolIcon { FileNew, FileOpen, FileSave, FileSaveAs, Perspective, Parallel, 
                 LeftView, RightView, TopView, BottomView };
 
 const FX::FXuint toolButtonStyle = FX::BUTTON_TOOLBAR | FX::FRAME_RAISED;
+
+}  // namespace
+
+namespace {
+
+// Gives the buttons below the window the texts that belong to their toolkit texts.
+void relabelButtons(FX::FXWindow* window, const std::vector<std::pair<std::string, std::string>>& texts) {
+    for (FX::FXWindow* child = window->getFirst(); child; child = child->getNext()) {
+        if (auto* button = dynamic_cast<FX::FXButton*>(child)) {
+            std::string text = button->getText().text();
+            text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+            for (const auto& pair : texts)
+                if (text == pair.first) button->setText(pair.second.c_str());
+        }
+        relabelButtons(child, texts);
+    }
+}
 
 }  // namespace
 
@@ -319,8 +340,11 @@ void MainWindow::documentChanged() {
 bool MainWindow::askToSaveChanges() {
     if (!joint() || !doc->isModified()) return true;
     std::string name = doc->fileName().empty() ? std::string("Unbenannt") : doc->fileName();
-    FX::FXuint answer = FX::FXMessageBox::question(messageOwner(), FX::MBOX_YES_NO_CANCEL, "Aenderungen speichern",
-                                                   "Aenderungen an '%s' speichern?", name.c_str());
+    FX::FXMessageBox box(messageOwner(), "Aenderungen speichern", ("Aenderungen an '" + name + "' speichern?").c_str(),
+                         Icon::getIcon("application"), FX::MBOX_YES_NO_CANCEL | FX::DECOR_TITLE | FX::DECOR_BORDER);
+    // The toolkit labels its buttons in English.
+    relabelButtons(&box, {{"Yes", "&Ja"}, {"No", "&Nein"}, {"Cancel", "&Abbrechen"}});
+    FX::FXuint answer = box.execute(FX::PLACEMENT_OWNER);
     if (answer == FX::MBOX_CLICKED_YES) return save(doc->fileName().empty());
     return answer == FX::MBOX_CLICKED_NO;
 }

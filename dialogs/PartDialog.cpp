@@ -25,28 +25,29 @@ FXIMPLEMENT(PartDialog, FX::FXDialogBox, PartDialogMap, ARRAYNUMBER(PartDialogMa
 
 namespace {
 
-// A temporary part's drawing: a bolt row through its variant, which sets its clamping limits.
-GLGroup* drawingOf(BaseModel& model, Component* part) {
-    if (auto* row = dynamic_cast<BoltRow*>(part)) return drawBolt(model, row);
+// The part's drawing in the variant's scene; a bolt row gets its clamping limits from the variant.
+GLGroup* drawPart(BaseModel& model, Component* part) {
+    if (auto* member = dynamic_cast<Girder*>(part)) return drawGL(*member);
     if (auto* plate = dynamic_cast<EndPlate*>(part)) return drawGL(*plate);
     if (auto* plate = dynamic_cast<WebPlate*>(part)) return drawGL(*plate);
     if (auto* plate = dynamic_cast<BackingPlate*>(part)) return drawGL(*plate);
     if (auto* stiffener = dynamic_cast<HStiffener*>(part)) return drawGL(*stiffener);
     if (auto* haunch = dynamic_cast<Haunch*>(part)) return drawGL(*haunch);
-    if (auto* member = dynamic_cast<Girder*>(part)) return drawGL(*member);
+    if (auto* row = dynamic_cast<BoltRow*>(part)) return drawBolt(model, row);
     return nullptr;
 }
 
 // The one place where a part's drawing goes into the 3D view for a preview: the drawing is marked
-// new (translucent) and becomes the content of the variant's temporary group.
+// new (drawn translucent) and becomes the content of the variant's temporary group.
 void previewInView(BaseModel* model, Component* part) {
-    if (!model) return;
-    GLGroup* drawing = drawingOf(*model, part);
-    if (drawing) drawing->setNewItem(true);
+    if (!model || !part) return;
+    GLGroup* drawing = drawPart(*model, part);
+    if (!drawing) return;
+    drawing->setNewItem(true);
     model->addTemporary(drawing);
 }
 
-// Empties the variant's temporary group (and redraws the view).
+// Empties the variant's temporary group (and repaints the view).
 void clearPreviewInView(BaseModel* model) {
     if (model) model->addTemporary(nullptr);
 }

@@ -537,9 +537,11 @@ long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
     std::string name = modelName;
-    if (!editing || !editing->askModelName(name)) return 1;
-    setName(quotedModelName(name));
-    documentChanged();
+    bool renamed = editing && editing->askModelName(name);
+    if (renamed) setName(quotedModelName(name));
+    // The diagram's legend shows the name.
+    setCurves();
+    if (renamed) documentChanged();
     return 1;
 }
 

@@ -28,9 +28,10 @@ void Driver::then(std::function<bool()> ready, std::function<void()> act) {
     arm();
 }
 
-void Driver::whenMenu(std::function<void(FX::FXPopup*)> act) {
-    then([] { return FX::FXApp::instance()->getPopupWindow() != nullptr; },
-         [act] { act(FX::FXApp::instance()->getPopupWindow()); });
+void Driver::firstMenu(std::function<void(FX::FXPopup*)> act) {
+    steps.push_front({[] { return FX::FXApp::instance()->getPopupWindow() != nullptr; },
+                      [act] { act(FX::FXApp::instance()->getPopupWindow()); }});
+    arm();
 }
 
 long Driver::onTick(FX::FXObject*, FX::FXSelector, void*) {

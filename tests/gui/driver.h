@@ -26,8 +26,9 @@ public:
     void when(std::function<void(W*)> act) {
         then([] { return shown<W>() != nullptr; }, [act] { act(shown<W>()); });
     }
-    // The step runs once a menu pane is popped up; it gets the pane.
-    void whenMenu(std::function<void(FX::FXPopup*)> act);
+    // Before all queued steps: once a menu pane is popped up, the step gets the pane (the steps
+    // queued before answer what the chosen entry opens).
+    void firstMenu(std::function<void(FX::FXPopup*)> act);
     bool finished() const { return steps.empty(); }
     // A step waited too long: everything modal is stopped so that the test ends and can fail.
     bool timedOut() const { return gaveUp; }

@@ -92,7 +92,7 @@ protected:
     std::vector<std::string> contextMenu(Component* part, const std::string& chosen = "") {
         std::vector<std::string> texts;
         bool opened = false;
-        driver->whenMenu([&, chosen](FX::FXPopup* pane) {
+        driver->firstMenu([&, chosen](FX::FXPopup* pane) {
             opened = true;
             texts = menuTexts(pane);
             if (chosen.empty())
@@ -102,7 +102,7 @@ protected:
         });
         part->doRightClick(win->modelTree(), 200, 200);
         if (!opened) {
-            // Nothing popped up: the queued step must not wait for a menu of another test.
+            // Nothing popped up: the menu's step must not wait for a menu of another call.
             delete driver;
             driver = new Driver;
         }

@@ -170,6 +170,11 @@ protected:
         driver->then([] { return true; }, [=] { win->handle(win, message, nullptr); });
         if (button) driver->when<FX::FXMessageBox>([=](FX::FXMessageBox* box) {
             EXPECT_EQ(std::string(box->getTitle().text()), "Aenderungen speichern");
+            std::vector<FX::FXButton*> buttons;
+            collectWidgets<FX::FXButton>(box, buttons);
+            std::vector<std::string> texts;
+            for (FX::FXButton* b : buttons) texts.push_back(b->getText().text());
+            EXPECT_EQ(texts, (std::vector<std::string>{"Ja", "Nein", "Abbrechen"}));
             answer(box, button);
         });
         driver->then([] { return !Driver::shown<FX::FXMessageBox>(); },

@@ -23,10 +23,10 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Joint.h"
-#include "model/Editing.h"
 #include "model/OSCBJoint.h"
 #include "results/TStubItem.h"
 #include "results/TStubRootItem.h"
+#include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"
 #include "view3d/GLBase.h"
 #include "view3d/GLGroup.h"
@@ -156,14 +156,19 @@ TEST_F(View3D, ClickingABoltSelectsItsRowAndDrawsTheRowRed) {
     EXPECT_TRUE(after[0].red()) << after[0].r << " " << after[0].g << " " << after[0].b;
     EXPECT_FALSE(after[1].red());
 
-    // A right click on another row's bolt selects that row too; its context menu, which would wait
-    // for a choice, is kept shut.
-    Editing* menus = editing;
-    editing = nullptr;
+    // A right click on another row's bolt selects that row too and opens the row's menu.
+    Driver driver;
+    std::vector<std::string> menu;
+    driver.firstMenu([&](FX::FXPopup* pane) {
+        menu = menuTexts(pane);
+        pane->popdown();
+    });
     clickAt(win->viewer(), otherNut, true);
     settle();
-    editing = menus;
     EXPECT_EQ(win->modelTree()->getCurrentItem(), other);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front().rfind("Schraubenreihe: ", 0), 0u);
+    EXPECT_TRUE(driver.finished());
 }
 
 // The first T-stub of a group of rows in the examples, with its example shown.

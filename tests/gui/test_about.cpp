@@ -1,0 +1,65 @@
+// The About dialog with and without its picture, and the window's tool tips and save buttons.
+
+#include <filesystem>
+
+#include "dialogs/DialogAbout.h"
+#include "tests/gui/editing_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST_F(EditingTest, AboutShowsThePictureFromTheWorkingDirectoryOrAnEmptyFrame) {
+    for (bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture);
+        if (withPicture) fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "data" / "about.gif", dir / "about.gif");
+        bool loaded = !withPicture;
+        std::vector<std::string> texts;
+        driver->when<DialogAbout>([&](DialogAbout* about) {
+            loaded = about->hasPicture();
+            std::vector<FX::FXLabel*> labels;
+            collectWidgets<FX::FXLabel>(about, labels);
+            for (FX::FXLabel* label : labels) texts.push_back(label->getText().text());
+            EXPECT_STREQ(about->getTitle().text(), "Info ueber Nodrin");
+            about->handle(about, FXSEL(FX::SEL_CLOSE, 0), nullptr);
+        });
+        command(MainWindow::ID_ABOUT);
+        EXPECT_EQ(loaded, withPicture);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front().rfind("Nodrin\n", 0), 0u);
+        EXPECT_NE(texts.front().find("FOX"), std::string::npos);
+        EXPECT_NE(texts.front().find("Expat"), std::string::npos);
+    }
+    // A file that is no picture leaves the frame empty as well.
+    fs::remove(dir / "about.gif");
+    std::ofstream(dir / "about.gif") << "kein Bild";
+    driver->when<DialogAbout>([](DialogAbout* about) {
+        EXPECT_FALSE(about->hasPicture());
+        press(about, "Ok");
+    });
+    command(MainWindow::ID_ABOUT);
+    EXPECT_EQ(win->joint(), nullptr);
+}
+
+TEST_F(EditingTest, ToolTipsExistAndSaveButtonsFollowTheJoint) {
+    std::vector<FX::FXToolTip*> tips;
+    for (FX::FXWindow* child = app()->getRootWindow()->getFirst(); child; child = child->getNext())
+        if (auto* tip = dynamic_cast<FX::FXToolTip*>(child)) tips.push_back(tip);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_TRUE(tips.back()->id() != 0);
+
+    auto saveButtons = [&] {
+        std::vector<FX::FXButton*> buttons;
+        collectWidgets<FX::FXButton>(win, buttons);
+        std::vector<bool> enabled;
+        for (FX::FXButton* button : buttons)
+            if (button->getSelector() == MainWindow::ID_SAVE || button->getSelector() == MainWindow::ID_SAVEAS)
+                enabled.push_back(button->isEnabled());
+        return enabled;
+    };
+    EXPECT_EQ(saveButtons(), (std::vector<bool>{false, false}));
+    newJointThroughWizard("HEB300", "IPE300", "S235", 10000);
+    EXPECT_EQ(saveButtons(), (std::vector<bool>{true, true}));
+}
+
+}  // namespace

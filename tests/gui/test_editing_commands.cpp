@@ -1,0 +1,302 @@
+// The context menus of every part, the variant's "Einfuegen" pane, and the commands behind them:
+// change, delete, insert, rename, copy and delete of variants, the member and forces dialogs.
+
+#include <filesystem>
+#include <memory>
+
+#include "dialogs/DialogCommands.h"
+#include "dialogs/DialogForces.h"
+#include "dialogs/DialogProfile.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
+#include "model/Forces.h"
+#include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/Profile.h"
+#include "model/WebPlate.h"
+#include "model/Weld.h"
+#include "model/ErrorItem.h"
+#include "results/WeldRootItem.h"
+#include "model/RootItem.h"
+#include "tests/gui/editing_fixture.h"
+#include "view3d/Viewer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Commands : public EditingTest {
+protected:
+    void open(const char* example) {
+        win->openFile((fs::path(NODRIN_SOURCE_DIR) / "examples" / example).string(), false);
+        ASSERT_NE(joint(), nullptr);
+    }
+
+    // "Aendern ..." as it shows while the part's dialog is or is not there yet.
+    static std::string change(Editing::Dialog dialog) {
+        return editing->hasDialog(dialog) ? "Aendern ..." : "Aendern ... (aus)";
+    }
+    static std::string insert(const char* text, Editing::Dialog dialog, bool present = false) {
+        return std::string(text) + (!present && editing->hasDialog(dialog) ? "" : " (aus)");
+    }
+};
+
+// What the results of a variant come to, for comparing two variants.
+std::vector<double> results(const OSCBJoint::Model* m) {
+    return {m->mjRd, m->ntRd, m->ncRd, m->vjRd, m->z, m->sjIni, m->mnUtilization, m->vwpUtilization};
+}
+
+TEST_F(Commands, EveryPartShowsItsMenuAndOthersNone) {
+    open("haunch_warnings.xml");
+    OSCBJoint::Model* m = variant(0);
+    struct Case {
+        Component* part;
+        std::vector<std::string> menu;
+    };
+    const std::vector<Case> cases = {
+        {joint()->column, {"Profil: " + joint()->column->profile()->name, "-", change(Editing::ProfileDialog)}},
+        {joint()->beam, {"Profil: " + joint()->beam->profile()->name, "-", change(Editing::ProfileDialog)}},
+        {joint()->beamForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog)}},
+        {joint()->columnForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog)}},
+        {m->endPlate, {"Stirnblech", "-", change(Editing::EndPlateDialog)}},
+        {m->rows[1], {"Schraubenreihe: 1", "-", change(Editing::BoltRowDialog), "Loeschen"}},
+        {m->stiffeners[0], {"Horizontalsteife:", "-", change(Editing::StiffenerDialog), "Loeschen"}},
+        {m->haunch, {"Voute:", "-", change(Editing::HaunchDialog), "Loeschen"}},
+        {m, {"Modell: " + m->getName(), "-", "Namen aendern ...", "Modell kopieren", "Loeschen"}},
+        // Derived or grouping items: none.
+        {joint()->columnBottomForces, {}},
+        {joint()->rootItem, {}},
+        {static_cast<Component*>(joint()->forcesItem), {}},
+        {m->errorItem, {}},
+        {m->result, {}},
+        {m->weldRootItem, {}},
+        {static_cast<Component*>(m->endPlate->flangeweld), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part->name());
+        EXPECT_EQ(contextMenu(c.part), c.menu);
+    }
+    open("haunched_webplate.xml");
+    EXPECT_EQ(contextMenu(variant(0)->webPlate),
+              (std::vector<std::string>{"Zusaetzliches Stegblech:", "-", change(Editing::WebPlateDialog), "Loeschen"}));
+    open("fourbolt_backingplate.xml");
+    EXPECT_EQ(contextMenu(variant(0)->backingPlate),
+              (std::vector<std::string>{"Unterlagsblech:", "-", change(Editing::BackingPlateDialog), "Loeschen"}));
+}
+
+TEST_F(Commands, DeletingPartsOfAVariantThatIsNotShown) {
+    open("variants_compared.xml");
+    OSCBJoint::Model* shown = variant(0);
+    OSCBJoint::Model* other = variant(2);
+    ASSERT_EQ(other->stiffeners.size(), 2u);
+    ASSERT_EQ(win->activeModel(), shown);
+    std::vector<double> shownResults = results(shown);
+    std::size_t rows = other->rows.size();
+
+    HStiffener* kept = other->stiffeners[1];
+    contextMenu(other->stiffeners[0], "Loeschen");
+    EXPECT_EQ(other->stiffeners, std::vector<HStiffener*>{kept});
+    contextMenu(other->rows.back(), "Loeschen");
+    EXPECT_EQ(other->rows.size(), rows - 1);
+    EXPECT_EQ(shown->stiffeners.size(), 0u);
+    EXPECT_EQ(results(shown), shownResults);
+    // The variant that was changed is recalculated and shown.
+    EXPECT_EQ(win->activeModel(), other);
+    EXPECT_TRUE(win->document()->isModified());
+    EXPECT_NE(title().find(" *"), std::string::npos);
+}
+
+// The dialogs behind the insert entries as a test's stand-in: every dialog is there, and "Ok"
+// gives a part made here.
+class InsertingEditing : public DialogCommands {
+public:
+    using DialogCommands::DialogCommands;
+    bool hasDialog(Dialog) const override { return true; }
+    Component* newPart(Dialog dialog, BaseModel* model) override {
+        auto* m = static_cast<OSCBJoint::Model*>(model);
+        const BaseSteel* steel = m->endPlate->material;
+        asked.push_back(dialog);
+        switch (dialog) {
+        case HaunchDialog:
+            return new Haunch(20, 40, 15, 0.71, 1.07, steel, m->beam);
+        case StiffenerDialog:
+            return new HStiffener(1.0, 7.0, 0, 1.0, steel, m->beam, m->column);
+        case BackingPlateDialog:
+            return new BackingPlate(1.5, 20, 8, steel);
+        default:
+            return nullptr;
+        }
+    }
+    std::vector<Dialog> asked;
+};
+
+TEST_F(Commands, InsertEntriesFollowWhatTheVariantHas) {
+    open("extended_endplate_stiffened.xml");
+    Editing* real = editing;
+    InsertingEditing stand(win, win->viewer());
+    editing = &stand;
+    OSCBJoint::Model* m = variant(0);
+    m->menu();
+    EXPECT_EQ(insertMenu(), (std::vector<std::string>{"Neues Modell ..", "-", "Schraubenreihe einfuegen ..",
+                                                       "Steife einfuegen ..", "Voute einfuegen ..",
+                                                       "Zusaetzliches Stegblech einfuegen ..",
+                                                       "Unterlagsblech einfuegen .."}));
+
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWHAUNCH), nullptr);
+    ASSERT_NE(m->haunch, nullptr);
+    EXPECT_EQ(insertMenu()[4], "Voute einfuegen .. (aus)");
+    // A new haunch goes before the error list even though stiffeners are there.
+    EXPECT_EQ(m->errorItem->getPrev(), m->haunch);
+    // A second haunch is never asked for.
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWHAUNCH), nullptr);
+    EXPECT_EQ(stand.asked.size(), 1u);
+
+    // A new stiffener after the existing ones and before the haunch.
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWSTIFFENER), nullptr);
+    ASSERT_EQ(m->stiffeners.size(), 3u);
+    EXPECT_EQ(m->stiffeners[2]->getPrev(), m->stiffeners[1]);
+    EXPECT_EQ(m->stiffeners[2]->getNext(), m->haunch);
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBACKINGPLATE), nullptr);
+    ASSERT_NE(m->backingPlate, nullptr);
+    EXPECT_EQ(m->backingPlate->getNext(), m->haunch);
+    EXPECT_EQ(insertMenu()[6], "Unterlagsblech einfuegen .. (aus)");
+
+    // A dialog that makes nothing (cancelled) changes nothing.
+    m->handle(win, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWBOLTROW), nullptr);
+    EXPECT_EQ(m->rows.size(), 3u);
+
+    contextMenu(m->haunch, "Loeschen");
+    EXPECT_EQ(m->haunch, nullptr);
+    EXPECT_EQ(insertMenu()[4], "Voute einfuegen ..");
+    editing = real;
+}
+
+TEST_F(Commands, InsertEntriesOfDialogsStillToComeAreDisabled) {
+    open("flush_endplate.xml");
+    std::vector<std::string> menu = insertMenu();
+    ASSERT_EQ(menu.size(), 7u);
+    EXPECT_EQ(menu[0], "Neues Modell ..");
+    EXPECT_EQ(menu[2], insert("Schraubenreihe einfuegen ..", Editing::BoltRowDialog));
+    EXPECT_EQ(menu[4], insert("Voute einfuegen ..", Editing::HaunchDialog));
+}
+
+TEST_F(Commands, RenameCopyAndDeleteVariants) {
+    open("extended_endplate_stiffened.xml");
+    OSCBJoint::Model* original = variant(0);
+
+    struct Rename {
+        const char* typed;
+        const char* name;
+    };
+    for (const Rename& r : {Rename{"", "\"\""}, Rename{"2. Entwurf", "\"2. Entwurf\""}, Rename{"Entwurf B", "Entwurf B"}}) {
+        SCOPED_TRACE(r.typed);
+        driver->when<FX::FXInputDialog>([&](FX::FXInputDialog* dialog) {
+            EXPECT_STREQ(dialog->getTitle().text(), "Neuer Modellname");
+            dialog->setText(r.typed);
+            dialog->handle(dialog, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
+        });
+        contextMenu(original, "Namen aendern ...");
+        EXPECT_EQ(original->getName(), r.name);
+        EXPECT_EQ(original->name(), std::string("Modell: ") + r.name);
+    }
+    // Cancelling keeps the name.
+    driver->when<FX::FXInputDialog>([](FX::FXInputDialog* dialog) {
+        EXPECT_STREQ(dialog->getText().text(), "Entwurf B");
+        dialog->setText("anders");
+        dialog->handle(dialog, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL), nullptr);
+    });
+    contextMenu(original, "Namen aendern ...");
+    EXPECT_EQ(original->getName(), "Entwurf B");
+
+    contextMenu(original, "Modell kopieren");
+    ASSERT_EQ(joint()->models.size(), 2u);
+    OSCBJoint::Model* copy = variant(1);
+    EXPECT_EQ(copy->getName(), "Entwurf B");
+    EXPECT_EQ(copy->curveNumber, 1);
+    EXPECT_EQ(results(copy), results(original));
+    EXPECT_EQ(copy->stiffeners.size(), original->stiffeners.size());
+    EXPECT_NE(copy->stiffeners[0], original->stiffeners[0]);
+    EXPECT_EQ(win->activeModel(), copy);
+
+    contextMenu(copy, "Loeschen");
+    ASSERT_EQ(joint()->models.size(), 1u);
+    EXPECT_EQ(win->activeModel(), original);
+    contextMenu(original, "Loeschen");
+    EXPECT_TRUE(joint()->models.empty());
+    EXPECT_EQ(win->activeModel(), nullptr);
+    EXPECT_EQ(win->viewer()->getScene(), nullptr);
+    EXPECT_EQ(insertMenu(), std::vector<std::string>{"Neues Modell .."});
+    EXPECT_EQ(win->modelTree()->getFirstItem()->getNext(), nullptr);
+    EXPECT_TRUE(win->document()->isModified());
+}
+
+TEST_F(Commands, ProfileDialogPreviewsCancelsAndChangesEveryVariant) {
+    open("variants_compared.xml");
+    Beam* beam = joint()->beam;
+    const Profile* before = beam->profile();
+    std::vector<std::vector<double>> resultsBefore;
+    for (BaseModel* m : joint()->models) resultsBefore.push_back(results(static_cast<OSCBJoint::Model*>(m)));
+    BaseModel* shown = win->activeModel();
+    FX::FXGLGroup* temporary = shown->scene().temporary;
+    ASSERT_NE(temporary, nullptr);
+
+    driver->when<DialogProfile>([&](DialogProfile* dialog) {
+        EXPECT_STREQ(dialog->getTitle().text(), "Bauteil aendern");
+        EXPECT_STREQ(dialog->profileBox->getText().text(), before->name.c_str());
+        EXPECT_TRUE(dialog->elasticButton->getCheck() != dialog->plasticButton->getCheck());
+        pick(dialog->profileBox, "IPE330");
+        dialog->handle(dialog->profileBox, FXSEL(FX::SEL_COMMAND, PartDialog::ID_CHANGE), nullptr);
+        // The new profile shows in the view while the dialog is open; the view is the one loop.
+        EXPECT_EQ(temporary->no(), 1);
+        EXPECT_TRUE(app()->isModal(win->viewer()));
+        press(dialog, "Abbrechen");
+    });
+    contextMenu(beam, "Aendern ...");
+    EXPECT_EQ(beam->profile(), before);
+    EXPECT_EQ(temporary->no(), 0);
+    EXPECT_FALSE(win->document()->isModified());
+
+    driver->when<DialogProfile>([&](DialogProfile* dialog) {
+        pick(dialog->profileBox, "IPE330");
+        dialog->handle(dialog->profileBox, FXSEL(FX::SEL_COMMAND, PartDialog::ID_CHANGE), nullptr);
+        dialog->handle(dialog->plasticButton, FXSEL(FX::SEL_COMMAND, DialogProfile::ID_RADIO), nullptr);
+        press(dialog, "Ok");
+    });
+    contextMenu(beam, "Aendern ...");
+    EXPECT_EQ(beam->profile()->name, "IPE330");
+    EXPECT_EQ(beam->typeOfProofValue(), 0);
+    for (std::size_t i = 0; i < joint()->models.size(); ++i) EXPECT_NE(results(variant(i)), resultsBefore[i]) << i;
+    EXPECT_EQ(win->activeModel(), shown);
+    EXPECT_TRUE(win->document()->isModified());
+}
+
+TEST_F(Commands, ForcesDialogTakesWholeNumbersAndNoNegativeShear) {
+    open("flush_endplate.xml");
+    Forces* forces = joint()->beamForces;
+    forces->msd = 12345.7;
+    forces->nsd = -20.9;
+    forces->vsd = -5;
+    driver->when<DialogForces>([](DialogForces* dialog) {
+        EXPECT_EQ(dialog->msdSpinner->getValue(), 12345);
+        EXPECT_EQ(dialog->nsdSpinner->getValue(), -20);
+        EXPECT_EQ(dialog->vsdSpinner->getValue(), 0);
+        dialog->vsdSpinner->setValue(-50);  // clamped by its range
+        press(dialog, "Ok");
+    });
+    contextMenu(forces, "Aendern ...");
+    EXPECT_EQ(std::vector<double>({forces->msd, forces->nsd, forces->vsd}), std::vector<double>({12345, -20, 0}));
+    // The column below the joint is derived again from the new values.
+    EXPECT_DOUBLE_EQ(joint()->columnBottomForces->msd, joint()->columnForces->msd - 12345);
+
+    struct Edge {
+        double value;
+        int lowest;
+        int shown;
+    };
+    for (const Edge& e : {Edge{-0.9, -1000000, 0}, Edge{2e7, -1000000, 1000000}, Edge{-2e7, 0, 0}, Edge{-7.5, -1000000, -7}})
+        EXPECT_EQ(DialogForces::wholeValue(e.value, e.lowest, 1000000), e.shown) << e.value;
+}
+
+}  // namespace
