@@ -3,17 +3,47 @@
 #include <memory>
 
 #include "app/Icon.h"
+#include "dialogs/DialogBackingPlate.h"
+#include "dialogs/DialogBoltRow.h"
+#include "dialogs/DialogEndPlate.h"
 #include "dialogs/DialogForces.h"
+#include "dialogs/DialogHaunch.h"
 #include "dialogs/DialogNewWizard.h"
 #include "dialogs/DialogOSCBJointNewModel.h"
 #include "dialogs/DialogProfile.h"
+#include "dialogs/DialogStiffener.h"
+#include "dialogs/DialogWebPlate.h"
+#include "model/BackingPlate.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
+#include "model/OSCBJoint.h"
+#include "model/WebPlate.h"
 
 DialogCommands::DialogCommands(FX::FXWindow* mainWindow, FX::FXWindow* view) : mainWindow(mainWindow), view(view) {}
 
-// The plate, bolt-row, stiffener and haunch dialogs are still to come; their commands stay disabled.
-bool DialogCommands::hasDialog(Dialog dialog) const { return dialog == ProfileDialog || dialog == ForcesDialog; }
+bool DialogCommands::hasDialog(Dialog) const { return true; }
+
+namespace {
+
+// Runs a part dialog; true when "Ok" closed it.
+template <class Dialog>
+bool accepted(Dialog& dialog) {
+    dialog.create();
+    return dialog.isAccepted();
+}
+
+// Runs a part dialog in mode New; the part it made, or none.
+template <class Dialog>
+Component* made(Dialog& dialog) {
+    dialog.create();
+    return dialog.isAccepted() ? dialog.takeNewPart() : nullptr;
+}
+
+}  // namespace
 
 bool DialogCommands::changePart(Dialog dialog, Component* part, BaseModel* model) {
     switch (dialog) {
@@ -30,11 +60,77 @@ bool DialogCommands::changePart(Dialog dialog, Component* part, BaseModel* model
         return forces.isAccepted();
     }
     default:
+        break;
+    }
+    // The parts of a variant: their members are the variant's.
+    auto* variant = dynamic_cast<OSCBJoint::Model*>(model);
+    switch (dialog) {
+    case EndPlateDialog: {
+        auto* plate = static_cast<EndPlate*>(part);
+        DialogEndPlate endPlate(view, plate, plate->viewX, PartDialog::Change, model);
+        return accepted(endPlate);
+    }
+    case BoltRowDialog: {
+        DialogBoltRow row(view, static_cast<BoltRow*>(part), PartDialog::Change, nullptr);
+        return accepted(row);
+    }
+    case WebPlateDialog: {
+        if (!variant) return false;
+        DialogWebPlate plate(view, static_cast<WebPlate*>(part), variant->column, nullptr, nullptr, nullptr,
+                             PartDialog::Change, model);
+        return accepted(plate);
+    }
+    case BackingPlateDialog: {
+        if (!variant) return false;
+        DialogBackingPlate plate(view, static_cast<BackingPlate*>(part), variant->column, PartDialog::Change, model);
+        return accepted(plate);
+    }
+    case StiffenerDialog: {
+        if (!variant) return false;
+        DialogStiffener stiffener(view, static_cast<HStiffener*>(part), variant->beam, variant->column,
+                                  PartDialog::Change, model);
+        return accepted(stiffener);
+    }
+    case HaunchDialog: {
+        if (!variant) return false;
+        DialogHaunch haunch(view, static_cast<Haunch*>(part), variant->beam, PartDialog::Change, model);
+        return accepted(haunch);
+    }
+    default:
         return false;
     }
 }
 
-Component* DialogCommands::newPart(Dialog, BaseModel*) { return nullptr; }
+Component* DialogCommands::newPart(Dialog dialog, BaseModel* model) {
+    auto* variant = dynamic_cast<OSCBJoint::Model*>(model);
+    if (!variant) return nullptr;
+    switch (dialog) {
+    case BoltRowDialog: {
+        BoltRow* last = variant->rows.empty() ? nullptr : variant->rows.back();
+        DialogBoltRow row(view, last, PartDialog::New, model);
+        return made(row);
+    }
+    case StiffenerDialog: {
+        DialogStiffener stiffener(view, nullptr, variant->beam, variant->column, PartDialog::New, model);
+        return made(stiffener);
+    }
+    case HaunchDialog: {
+        DialogHaunch haunch(view, nullptr, variant->beam, PartDialog::New, model);
+        return made(haunch);
+    }
+    case WebPlateDialog: {
+        DialogWebPlate plate(view, nullptr, variant->column, variant->beam, variant->endPlate, variant->haunch,
+                             PartDialog::New, model);
+        return made(plate);
+    }
+    case BackingPlateDialog: {
+        DialogBackingPlate plate(view, nullptr, variant->column, PartDialog::New, model);
+        return made(plate);
+    }
+    default:
+        return nullptr;
+    }
+}
 
 bool DialogCommands::askNewJoint(NewJoint& choices) {
     DialogNewWizard wizard(mainWindow);
