@@ -18,6 +18,8 @@ const double maxSlope = 1.0;
 const NumberRange NumberRange::thickness{0.0, maxThickness, false};
 const NumberRange NumberRange::size{0.0, maxLength, false};
 const NumberRange NumberRange::gap{0.0, maxLength, true};
+const NumberRange NumberRange::partThickness{0.0, maxThickness, true};
+const NumberRange NumberRange::partSize{0.0, maxLength, true};
 const NumberRange NumberRange::position{-maxLength, maxLength, true};
 const NumberRange NumberRange::force{-maxForce, maxForce, true};
 const NumberRange NumberRange::moment{-maxMoment, maxMoment, true};

@@ -21,6 +21,11 @@ struct NumberRange {
     static const NumberRange size;
     // Weld throats, hole clearances, radii: none is possible, less is not.
     static const NumberRange gap;
+    // Thicknesses and sizes of the parts of a variant (plates, stiffeners, haunch, bolt spacing):
+    // their dialogs start at 0 and such a part is calculated and reported, so a joint saved with
+    // one must open again.
+    static const NumberRange partThickness;
+    static const NumberRange partSize;
     // Places on the joint's axes.
     static const NumberRange position;
     static const NumberRange force;

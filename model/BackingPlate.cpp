@@ -20,9 +20,9 @@ BackingPlate::BackingPlate(double t, double h, double posz, BaseSteel const* ste
     : Component(plateText), t(t), posz(posz), h(h), material(steel) {}
 
 BackingPlate::BackingPlate(XMLBlock* block) : Component(plateText) {
-    t = JointFile::real(block, "t", NumberRange::thickness);
+    t = JointFile::real(block, "t", NumberRange::partThickness);
     posz = JointFile::real(block, "posz", NumberRange::position);
-    h = JointFile::real(block, "h", NumberRange::size);
+    h = JointFile::real(block, "h", NumberRange::partSize);
     material = JointFile::baseSteel(block);
 }
 

@@ -121,14 +121,15 @@ BoltRow* rowFactory(XMLBlock* element, BaseModel* model) {
     BoltSteel const* material = JointFile::boltSteel(element);
     Bolt const* bolt = JointFile::bolt(element);
     double posz = JointFile::real(element, "posz", NumberRange::position);
-    double posy1 = JointFile::real(element, "posy1", NumberRange::size);
+    double posy1 = JointFile::real(element, "posy1", NumberRange::partSize);
     bool bendingmoment = JointFile::integer(element, "bendingmoment") != 0;
     double holediff = JointFile::real(element, "holediff", NumberRange::gap);
     if (numbers == 2) return new TwoBoltRow(material, bolt, posz, posy1, bendingmoment, holediff, model);
-    double posy2 = JointFile::real(element, "posy2", NumberRange::size);
-    // The outer bolts lie outside the inner ones; the bolts of one side cannot stand on one spot.
-    if (posy2 <= posy1)
-        throw FileError("Wert '" + numberText(posy2) + "' muss groesser als posy1 (" + numberText(posy1) + ") sein (" +
+    double posy2 = JointFile::real(element, "posy2", NumberRange::partSize);
+    // The outer bolts lie outside the inner ones; on one spot (as the dialog can place them) they are
+    // calculated and reported by the hole distance check.
+    if (posy2 < posy1)
+        throw FileError("Wert '" + numberText(posy2) + "' muss mindestens posy1 (" + numberText(posy1) + ") sein (" +
                         JointFile::path(element) + "/posy2)");
     return new FourBoltRow(material, bolt, posz, posy1, posy2, bendingmoment, holediff, model);
 }

@@ -41,9 +41,9 @@ EndPlate::EndPlate(double t, double h, double b, double posz, double webweld, do
 
 EndPlate::EndPlate(XMLBlock* block) : Component(plateText), elementName(block->name()) {
     material = JointFile::baseSteel(block);
-    h = JointFile::real(block, "h", NumberRange::size);
-    t = JointFile::real(block, "t", NumberRange::thickness);
-    b = JointFile::real(block, "b", NumberRange::size);
+    h = JointFile::real(block, "h", NumberRange::partSize);
+    t = JointFile::real(block, "t", NumberRange::partThickness);
+    b = JointFile::real(block, "b", NumberRange::partSize);
     posz = JointFile::real(block, "posz", NumberRange::position);
     double flange = JointFile::real(block, "flangeweld", NumberRange::gap);
     double web = JointFile::real(block, "webweld", NumberRange::gap);

@@ -33,8 +33,8 @@ HStiffener::HStiffener(double t, double b, double posz, double weld, BaseSteel c
 
 HStiffener::HStiffener(XMLBlock* block, Beam const* beam, Column const* column)
     : Component(stiffenerText), beam(beam), column(column) {
-    t = JointFile::real(block, "t", NumberRange::thickness);
-    b = JointFile::real(block, "b", NumberRange::size);
+    t = JointFile::real(block, "t", NumberRange::partThickness);
+    b = JointFile::real(block, "b", NumberRange::partSize);
     posz = JointFile::real(block, "posz", NumberRange::position);
     double a = JointFile::real(block, "weld", NumberRange::gap);
     material = JointFile::baseSteel(block);

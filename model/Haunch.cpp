@@ -22,11 +22,11 @@ Haunch::Haunch(double h, double w, double b, double tw, double tf, BaseSteel con
     : Component(haunchText), h(h), w(w), b(b), tw(tw), tf(tf), material(steel), beam(beam) {}
 
 Haunch::Haunch(XMLBlock* block, Beam const* beam) : Component(haunchText), beam(beam) {
-    h = JointFile::real(block, "h", NumberRange::size);
+    h = JointFile::real(block, "h", NumberRange::partSize);
     w = JointFile::real(block, "w", NumberRange::gap);
-    b = JointFile::real(block, "b", NumberRange::size);
-    tw = JointFile::real(block, "tw", NumberRange::thickness);
-    tf = JointFile::real(block, "tf", NumberRange::thickness);
+    b = JointFile::real(block, "b", NumberRange::partSize);
+    tw = JointFile::real(block, "tw", NumberRange::partThickness);
+    tf = JointFile::real(block, "tf", NumberRange::partThickness);
     material = JointFile::baseSteel(block);
 }
 

@@ -41,9 +41,9 @@ WebPlate::WebPlate(int position, double t, double posz, double h, double weld, B
 }
 
 WebPlate::WebPlate(XMLBlock* block, Column const* column) : Component(plateText), column(column) {
-    t = JointFile::real(block, "t", NumberRange::thickness);
+    t = JointFile::real(block, "t", NumberRange::partThickness);
     posz = JointFile::real(block, "posz", NumberRange::position);
-    h = JointFile::real(block, "h", NumberRange::size);
+    h = JointFile::real(block, "h", NumberRange::partSize);
     double a = JointFile::real(block, "weld", NumberRange::gap);
     material = JointFile::baseSteel(block);
     const char* text = block->cTag("position");

@@ -338,11 +338,10 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
         {replaced(flush, "<t>1.5</t>", "<t>1,5</t>"), "Wert '1,5' ist keine Zahl (joint/model/endplate1/t)"},
         {replaced(flush, "<t>1.5</t>", "<t>1.5mm</t>"), "Wert '1.5mm' ist keine Zahl (joint/model/endplate1/t)"},
         {replaced(flush, "<t>1.5</t>", "<t>12e3</t>"),
-         "Wert '12000' liegt nicht im Bereich ueber 0 bis 20 (joint/model/endplate1/t)"},
-        {replaced(flush, "<t>1.5</t>", "<t>0.0</t>"), "Wert '0' liegt nicht im Bereich ueber 0 bis 20 (joint/model/endplate1/t)"},
-        {replaced(flush, "<t>1.5</t>", ""), "Element 't' fehlt (joint/model/endplate1/t)"},
+         "Wert '12000' liegt nicht im Bereich 0 bis 20 (joint/model/endplate1/t)"},
+        {replaced(flush, "<t>1.5</t>", "<t>-1.0</t>"), "Wert '-1' liegt nicht im Bereich 0 bis 20 (joint/model/endplate1/t)"},
         {replaced(flush, "<h>38.0</h>", "<h>-38.0</h>"),
-         "Wert '-38' liegt nicht im Bereich ueber 0 bis 1000 (joint/model/endplate1/h)"},
+         "Wert '-38' liegt nicht im Bereich 0 bis 1000 (joint/model/endplate1/h)"},
         {replaced(flush, "<webweld>0.4</webweld>", "<webweld>-0.4</webweld>"),
          "Wert '-0.4' liegt nicht im Bereich 0 bis 1000 (joint/model/endplate1/webweld)"},
         {replaced(flush, "<posz>0.0</posz>", "<posz>1.0e6</posz>"),
@@ -353,8 +352,8 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Wert '200000000' liegt nicht im Bereich -100000000 bis 100000000 (joint/forces/beam1/msd)"},
         {replaced(flush, "<nsd>-300.0</nsd>", "<nsd>-3e6</nsd>"),
          "Wert '-3000000' liegt nicht im Bereich -1000000 bis 1000000 (joint/forces/column/nsd)"},
-        {replaced(fourBolt, "<posy2>11.0</posy2>", "<posy2>5.5</posy2>"),
-         "Wert '5.5' muss groesser als posy1 (5.5) sein (joint/model[1]/endplate1/boltrow[1]/posy2)"},
+        {replaced(fourBolt, "<posy2>11.0</posy2>", "<posy2>5.0</posy2>"),
+         "Wert '5' muss mindestens posy1 (5.5) sein (joint/model[1]/endplate1/boltrow[1]/posy2)"},
         // a row of another number of bolts is not left out silently
         {replaced(flush, "<numbers>2</numbers>", "<numbers>3</numbers>", "<posz>10.5</posz>"),
          "Schraubenanzahl '3' ist nicht moeglich, nur 2 oder 4 (joint/model/endplate1/boltrow[2]/numbers)"},
@@ -387,6 +386,33 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
     Listening user;
     EXPECT_FALSE(doc.openDoc(file("missing.xml")));
     EXPECT_EQ(doc.lastError(), "Die Datei ist nicht lesbar oder keine XML-Datei");
+}
+
+// The part dialogs start their spinners at 0, and such parts are calculated and reported: a joint
+// saved with one opens again and saves the same, so no edit is lost to a refusal at opening.
+TEST_F(DocumentFiles, PartsAtTheDialogsLeastValuesOpenAgain) {
+    const std::string flush = readText(example("flush_endplate.xml"));
+    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"end plate 0 mm thick and high", replaced(replaced(flush, "<t>1.5</t>", "<t>0.0</t>"), "<h>38.0</h>", "<h>0.0</h>")},
+        {"row at y1 0", replaced(flush, "<posy1>5.5</posy1>", "<posy1>0.0</posy1>")},
+        {"four-bolt row with y2 = y1", replaced(fourBolt, "<posy2>11.0</posy2>", "<posy2>5.5</posy2>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = file("least.xml");
+        const std::string first = file("least-saved.xml");
+        const std::string second = file("least-saved-again.xml");
+        writeText(path, c.text);
+        ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
+        ASSERT_TRUE(doc.saveDoc(first, false));
+        ASSERT_TRUE(doc.openDoc(first)) << doc.lastError();
+        ASSERT_TRUE(doc.saveDoc(second, false));
+        EXPECT_EQ(readText(second), readText(first));
+    }
 }
 
 // Numbers written otherwise than the program writes them, but whole numbers all the same.
