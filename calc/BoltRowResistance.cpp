@@ -44,7 +44,9 @@ double k1Inner(double p2, double d0) {
 
 // Bending stiffness coefficient of a flange or plate, 0.9 leff t^3 / m^3; none without a lever m.
 double bendingStiffness(double leff, double t, double m) {
-    if (m == 0) return 0;
+    // A bolt at or inside the web's root (m <= 0, as a row at y1 = 0 gives) has no flange to bend:
+    // such a row adds no stiffness rather than a negative one.
+    if (m <= 0) return 0;
     return k45Factor * leff * t * t * t / (m * m * m);
 }
 

@@ -163,8 +163,9 @@ TEST_F(BoltRowFormulas, StiffnessCoefficients) {
 }
 
 TEST_F(BoltRowFormulas, RowWithoutTStubOnOneSideAddsNoStiffness) {
-    // A row without a column-side (mColumn 0) or end-plate-side (mBeam 0) T-stub: k4 or k5 is 0
-    // instead of 0/0, and the row's effective stiffness is 0, not NaN.
+    // A row without a column-side (mColumn 0) or end-plate-side (mBeam 0) T-stub, or with its bolts
+    // inside the web (m < 0): k4 or k5 is 0 instead of 0/0 or a negative stiffness, and the row's
+    // effective stiffness is 0, not NaN or below 0.
     struct Case {
         const char* what;
         double mColumn, mBeam, leff;
@@ -172,6 +173,9 @@ TEST_F(BoltRowFormulas, RowWithoutTStubOnOneSideAddsNoStiffness) {
         {"no column T-stub", 0, 2.82, 1e9},
         {"no end-plate T-stub", 2.29, 0, 1e9},
         {"neither", 0, 0, 0},
+        // A row at y1 = 0: its bolts sit inside the web's root, m = 0 - 0.55 - 0.8 * 2.7 < 0.
+        {"bolts inside the column web's root", -2.71, 2.82, 1e9},
+        {"bolts inside the beam web's root", 2.29, -0.92, 1e9},
     };
     for (const Case& c : cases) {
         TwoBoltRow* row = twoBoltRow(10.0);
@@ -183,10 +187,10 @@ TEST_F(BoltRowFormulas, RowWithoutTStubOnOneSideAddsNoStiffness) {
         row->tEndPlate = c.mBeam == 0 ? 0 : 2.0;
         row->clampInner = 13.1;
         row->clampOuter = 17.0;
-        if (c.mColumn == 0) {
+        if (c.mColumn <= 0) {
             EXPECT_EQ(row->k4(), 0) << c.what;
         }
-        if (c.mBeam == 0) {
+        if (c.mBeam <= 0) {
             EXPECT_EQ(row->k5(), 0) << c.what;
         }
         EXPECT_EQ(row->keffColumnBeamJoint(5.0), 0) << c.what;
