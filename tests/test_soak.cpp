@@ -9,6 +9,9 @@
 #include "files/Document.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
+#include "model/Editing.h"
+#include "model/EndPlate.h"
+#include "model/HStiffener.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "test_model_fixture.h"
@@ -46,6 +49,72 @@ TEST_F(Soak, TenThousandRecalculationsKeepTheHeapFlat) {
     std::cout << "[ soak     ] heap in use before " << before << " B, after " << recalculations
               << " recalculations " << after << " B\n";
     // A leak of a single T-stub per recalculation would add far more than this.
+    EXPECT_LE(after, before + 4096);
+}
+
+// Plays the user of the editing commands without a display: each change of the end plate turns
+// its thickness to the other of two values, each new stiffener is a copy of a fixed one.
+class ToggleEditing : public Editing {
+public:
+    explicit ToggleEditing(const HStiffener& pattern) : pattern(pattern) {}
+    FX::FXWindow* menuOwner() const override { return nullptr; }
+    bool hasDialog(Dialog) const override { return true; }
+    bool changePart(Dialog dialog, Component* part, BaseModel*) override {
+        auto* plate = dynamic_cast<EndPlate*>(part);
+        if (dialog != EndPlateDialog || !plate) return false;
+        plate->t = plate->t == 2.0 ? 2.5 : 2.0;
+        ++changes;
+        return true;
+    }
+    Component* newPart(Dialog dialog, BaseModel*) override {
+        if (dialog != StiffenerDialog) return nullptr;
+        ++inserts;
+        return new HStiffener(pattern);
+    }
+    bool askNewJoint(NewJoint&) override { return false; }
+    bool askNewModel(std::string&, EndPlate*&) override { return false; }
+    bool askModelName(std::string&) override { return false; }
+
+    int changes = 0;
+    int inserts = 0;
+
+private:
+    const HStiffener& pattern;
+};
+
+// Edit cycles through the same commands the context menus and the insert pane run: the end plate
+// changed and changed back, a stiffener inserted and deleted again, each with its recalculation.
+TEST_F(Soak, TenThousandEditCyclesKeepTheHeapFlat) {
+    if (underAddressSanitizer) GTEST_SKIP() << "the sanitizer's own allocator holds freed memory; its leak check stands in";
+    Document document;
+    ASSERT_TRUE(document.openDoc(example("extended_endplate_stiffened.xml"))) << document.lastError();
+    auto* variant = static_cast<OSCBJoint::Model*>(document.joint()->models.front());
+    ASSERT_FALSE(variant->stiffeners.empty());
+    const HStiffener pattern(*variant->stiffeners.front());
+    ToggleEditing user(pattern);
+    Editing* previous = editing;
+    editing = &user;
+    const double mjRd = variant->mjRd;
+    const std::size_t stiffeners = variant->stiffeners.size();
+    auto cycle = [&] {
+        variant->endPlate->handle(nullptr, FXSEL(FX::SEL_COMMAND, Component::ID_CHANGE), nullptr);
+        variant->endPlate->handle(nullptr, FXSEL(FX::SEL_COMMAND, Component::ID_CHANGE), nullptr);
+        variant->handle(nullptr, FXSEL(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWSTIFFENER), nullptr);
+        variant->stiffeners.back()->handle(nullptr, FXSEL(FX::SEL_COMMAND, Component::ID_DELETE), nullptr);
+    };
+    for (int i = 0; i < 300; ++i) cycle();
+    const std::size_t before = heapInUse();
+    const int cycles = 10000;
+    for (int i = 0; i < cycles; ++i) cycle();
+    const std::size_t after = heapInUse();
+    editing = previous;
+    std::cout << "[ soak     ] heap in use before " << before << " B, after " << cycles << " edit cycles " << after
+              << " B\n";
+    // Every command ran, and each cycle came back to the joint it started from.
+    EXPECT_EQ(user.changes, 2 * (300 + cycles));
+    EXPECT_EQ(user.inserts, 300 + cycles);
+    EXPECT_EQ(variant->stiffeners.size(), stiffeners);
+    EXPECT_EQ(variant->mjRd, mjRd);
     EXPECT_LE(after, before + 4096);
 }
 
