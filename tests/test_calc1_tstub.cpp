@@ -86,8 +86,6 @@ protected:
     }
     HStiffener* stiffener(double posz) { return keep(new HStiffener(1.0, 13.0, posz, 0.5, s235, beam, column)); }
 
-    Beam* beam = nullptr;
-    Column* column = nullptr;
     EndPlate* plate = nullptr;
     std::vector<std::unique_ptr<TStub>> stubs;
 };
