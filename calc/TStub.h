@@ -1,6 +1,8 @@
 #ifndef NODRIN_TSTUB_H
 #define NODRIN_TSTUB_H
 
+// The equivalent T-stub (TStub) of a bolt row or row group, end-plate side or column side.
+
 #include <string>
 #include <vector>
 

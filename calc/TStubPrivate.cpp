@@ -1,3 +1,6 @@
+// The T-stub's free formulas and charts: α, the ζ charts and equations of four-bolt rows, and the
+// yield-line pattern lengths of two- and four-bolt rows by row type.
+
 #include "calc/TStubPrivate.h"
 #include "model/Constants.h"
 

@@ -1,6 +1,8 @@
 #ifndef NODRIN_XML_H
 #define NODRIN_XML_H
 
+// Reading and writing XML files as XMLBlock trees (XML).
+
 class XMLBlock;
 
 // The XML form of a tree of blocks: elements only, each on its own line, indented with tabs;

@@ -1,6 +1,8 @@
 #ifndef NODRIN_BASEMODEL_H
 #define NODRIN_BASEMODEL_H
 
+// The model variant's interface (BaseModel), with its errors and its tree items.
+
 #include <iosfwd>
 #include <string>
 #include <vector>

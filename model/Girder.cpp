@@ -1,3 +1,5 @@
+// Beam and column: profile, steel and type of proof, their file elements.
+
 #include "model/Girder.h"
 
 #include "files/BaseSteel.h"

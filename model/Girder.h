@@ -1,6 +1,8 @@
 #ifndef NODRIN_GIRDER_H
 #define NODRIN_GIRDER_H
 
+// The members of a joint (Girder, Beam, Column).
+
 #include <string>
 
 #include "model/Component.h"

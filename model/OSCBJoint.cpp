@@ -1,3 +1,5 @@
+// The one-sided beam-to-column joint: reading and writing it, its tree, its variants and their parts.
+
 #include "model/OSCBJoint.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The supplementary column web plate: its data, position, welds and file element.
+
 #include "model/WebPlate.h"
 
 #include <cstring>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_WEBPLATE_H
 #define NODRIN_WEBPLATE_H
 
+// The supplementary column web plate (WebPlate).
+
 #include "model/Component.h"
 
 class BaseSteel;

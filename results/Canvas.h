@@ -1,6 +1,8 @@
 #ifndef NODRIN_CANVAS_H
 #define NODRIN_CANVAS_H
 
+// The moment-rotation diagram's drawing area (Canvas).
+
 #include <fx.h>
 
 // The area of the moment-rotation diagram in the main window's "M-phi-Diagramm" tab.

@@ -1,3 +1,5 @@
+// The checker without a display: reading and calculating joint files, the text and JSON reports.
+
 #include "results/Checker.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// XML files: writing, reading back, number formats under any locale, and files that cannot be read.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

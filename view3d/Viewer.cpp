@@ -1,3 +1,5 @@
+// The 3D view of the active variant.
+
 #include "view3d/Viewer.h"
 
 FXDEFMAP(Viewer) ViewerMap[] = {

@@ -1,6 +1,8 @@
 #ifndef NODRIN_VIEWER_H
 #define NODRIN_VIEWER_H
 
+// The 3D view of the active variant (Viewer).
+
 #include <fx.h>
 #include <fx3d.h>
 
