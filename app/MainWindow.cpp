@@ -12,6 +12,7 @@
 #include "model/Component.h"
 #include "model/Joint.h"
 #include "results/Canvas.h"
+#include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
 // The About dialog is built separately; until it is there the "?" entry opens nothing.
@@ -46,7 +47,10 @@ FXIMPLEMENT(MainWindow, FX::FXMainWindow, MainWindowMap, ARRAYNUMBER(MainWindowM
 namespace {
 
 const char* const lastFileKeys[MainWindow::lastFileCount] = {"last1", "last2", "last3", "last4"};
-const int defaultSplit = 200;
+// On a first start the 3D view takes this share of the window's width and the details this share
+// of its height.
+const double firstViewerShare = 0.4;
+const double firstDetailsShare = 0.5;
 
 // Tool bar icons in the order the window keeps them.
 const char* const toolIconNames[] = {"filenew",   "fileopen",  "filesave", "filesaveas",
@@ -246,10 +250,12 @@ void MainWindow::create() {
     } else {
         show(FX::PLACEMENT_SCREEN);
     }
-    hSplitter->setSplit(0, ini->getInt("Display", "h_splitter0", defaultSplit));
-    vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", defaultSplit));
-    hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", defaultSplit));
-    vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", defaultSplit));
+    const int viewerWidth = static_cast<int>(firstViewerShare * getWidth());
+    const int detailsHeight = static_cast<int>(firstDetailsShare * getHeight());
+    hSplitter->setSplit(0, ini->getInt("Display", "h_splitter0", getWidth() - viewerWidth));
+    vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", getHeight() - detailsHeight));
+    hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", viewerWidth));
+    vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", detailsHeight));
     menuShell->create();
     fileShell->create();
     viewShell->create();
@@ -275,7 +281,7 @@ void MainWindow::activateMainWindow(bool activate) {
         saveasEntry->enable();
         saveResultsEntry->enable();
     } else {
-        glViewer->setScene(nullptr);
+        glViewer->showScene(nullptr);
         resultList->clear();
         glViewer->disable();
         resultList->disable();
@@ -316,11 +322,7 @@ void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
     activateMainWindow(true);
     // The reader showed the first variant before the document held the joint, when the insert
     // menu could not yet offer the joint's entries.
-    const std::vector<BaseModel*>& variants = joint()->models;
-    if (!variants.empty())
-        variants.front()->setScene();
-    else
-        insertInsertMenu(nullptr);
+    insertInsertMenu(active ? active->menu() : nullptr);
     setNewCaption(name);
     if (addToLastFiles) addNewLastFile(name);
 }
@@ -371,14 +373,25 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
 }
 
 void MainWindow::showModel(BaseModel* model) {
+    if (!model || !model->scene().root || model->scene().root == glViewer->getScene()) return;
+    glViewer->showScene(model->scene().root);
     active = model;
-    if (model) insertInsertMenu(model->menu());
+    insertInsertMenu(model->menu());
 }
 
 void MainWindow::showNoModel() {
     active = nullptr;
-    glViewer->setScene(nullptr);
+    glViewer->showScene(nullptr);
     insertInsertMenu(nullptr);
+}
+
+Scene MainWindow::buildScene(BaseModel& model) { return ::buildScene(model); }
+
+void MainWindow::releaseScene(FX::FXGLGroup* root) { glViewer->releaseScene(root); }
+
+void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
+    replacePreview(temporary, preview);
+    redrawViewer();
 }
 
 FX::FXWindow* MainWindow::messageOwner() const {

@@ -88,6 +88,9 @@ public:
     void showModel(BaseModel* model) override;
     void showNoModel() override;
     BaseModel* activeModel() const override { return active; }
+    Scene buildScene(BaseModel& model) override;
+    void releaseScene(FX::FXGLGroup* root) override;
+    void showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) override;
     void warning(const std::string& title, const std::string& text) const override;
     bool question(const std::string& title, const std::string& text) const override;
 

@@ -25,8 +25,11 @@ int main(int argc, char* argv[]) {
             FX::FXMessageBox::warning(app, FX::MBOX_OK, "Cfg-Fehler", "%s", Config::lastError().c_str());
         }
         Icon icons;
-        new MainWindow(app);
+        auto* mainWindow = new MainWindow(app);
         app->create();
+        // A joint file named on the command line opens as if chosen in the open dialog; the
+        // toolkit has taken its own options out of the arguments.
+        if (argc > 1) mainWindow->openFile(FX::FXPath::absolute(argv[1]).text(), true);
         code = app->run();
     }
     delete app;

@@ -112,12 +112,7 @@ void OSCBJoint::Model::calc() {
 }
 
 void OSCBJoint::Model::calcTStubs() {
-    Profile const* columnProfile = column->profile();
-    for (BoltRow* row : rows) {
-        row->clampOuter = columnProfile->upperFlangeUpperEdge() + endPlate->t;
-        row->clampInner = columnProfile->upperFlangeLowerEdge();
-        if (backingPlate && backingPlate->isRow(row)) row->clampInner -= backingPlate->t;
-    }
+    for (BoltRow* row : rows) setClamping(row);
 
     Joint::sort(rows);
     std::vector<std::vector<BoltRow*>> groups;
@@ -131,7 +126,7 @@ void OSCBJoint::Model::calcTStubs() {
             delete t;
     };
     for (const std::vector<BoltRow*>& group : groups) {
-        keep(endPlateTStubs, new TStub(beam, columnProfile->flangeWidth(), endPlate, rows, group));
+        keep(endPlateTStubs, new TStub(beam, column->profile()->flangeWidth(), endPlate, rows, group));
         keep(columnTStubs, new TStub(beam, column, endPlate, stiffeners, webPlate, backingPlate, rows, group));
     }
 

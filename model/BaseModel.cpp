@@ -16,7 +16,10 @@ const char* const labelPrefix = "Modell: ";
 BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX::FXTreeItem* item)
     : Component(labelPrefix + name), modelItem(item), parentJoint(joint), modelName(name) {}
 
-BaseModel::~BaseModel() { delete insertMenu; }
+BaseModel::~BaseModel() {
+    delete insertMenu;
+    if (glScene.root && workspace) workspace->releaseScene(glScene.root);
+}
 
 void BaseModel::setName(const std::string& name) {
     modelName = name;
@@ -58,6 +61,16 @@ void BaseModel::updateItem() const {
 
 void BaseModel::setScene() {
     if (workspace) workspace->showModel(this);
+}
+
+void BaseModel::setScene(const Scene& newScene) {
+    FX::FXGLGroup* old = glScene.root;
+    glScene = newScene;
+    if (old && old != newScene.root && workspace) workspace->releaseScene(old);
+}
+
+void BaseModel::addTemporary(FX::FXGLGroup* preview) {
+    if (workspace) workspace->showPreview(glScene.temporary, preview);
 }
 
 void BaseModel::reCalc() {

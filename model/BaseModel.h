@@ -10,6 +10,7 @@
 #include "model/Component.h"
 #include "model/JointError.h"
 #include "model/MPhiCurve.h"
+#include "model/Scene.h"
 
 class Joint;
 class Result;
@@ -42,6 +43,12 @@ public:
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
+    // Keeps the variant's newly built scene; the one it had is freed once the view no longer shows it.
+    void setScene(const Scene& newScene);
+    const Scene& scene() const { return glScene; }
+    // Replaces the preview in the scene's temporary group by the given group (taken over; none
+    // empties it) and repaints the view.
+    void addTemporary(FX::FXGLGroup* preview);
 
     virtual BaseModel* copy() const { return nullptr; }
     virtual void writeResult(std::ostream& out) const {}
@@ -49,7 +56,6 @@ public:
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}
     virtual void buildGLCanvas() {}
-    virtual void drawBolt(BoltRow* row) {}
     virtual void removeBoltRow(BoltRow* row) {}
     virtual void removeHaunch(Haunch* haunch) {}
     virtual void removeHStiffener(HStiffener* stiffener) {}
@@ -72,6 +78,7 @@ protected:
     Joint* parentJoint = nullptr;  // not owned
     std::string modelName;
     std::vector<JointError> errorList;
+    Scene glScene;  // owned; freed through the workspace
 };
 
 #endif

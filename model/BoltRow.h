@@ -35,7 +35,6 @@ public:
     virtual double bpRdSum(double t, BaseSteel const* plate) const;
     virtual double tensionResistanceSum(double t, BaseSteel const* plate) const;
     virtual int numberOfBolts() const { return 0; }
-    virtual void drawGL() {}
     // Bearing, shear and interaction proof against the column flange (1) or the end plate (2).
     virtual bool proofBolt1(BaseSteel const* plate, double t, double p1, double e1, double e2) { return false; }
     virtual bool proofBolt2(BaseSteel const* plate, double t, double p1, double e1, double e2) { return false; }

@@ -376,6 +376,17 @@ void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     setScene();
 }
 
+void OSCBJoint::Model::buildGLCanvas() {
+    if (workspace) setScene(workspace->buildScene(*this));
+}
+
+void OSCBJoint::Model::setClamping(BoltRow* row) const {
+    Profile const* columnProfile = column->profile();
+    row->clampOuter = columnProfile->upperFlangeUpperEdge() + endPlate->t;
+    row->clampInner = columnProfile->upperFlangeLowerEdge();
+    if (backingPlate && backingPlate->isRow(row)) row->clampInner -= backingPlate->t;
+}
+
 Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
 
 Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }

@@ -87,6 +87,11 @@ public:
     void removeWebPlate(WebPlate* plate) override;
     void removeBackingPlate(BackingPlate* plate) override;
     bool curve(MPhiCurve& out) const override;
+    // Builds the variant's 3D scene (through the workspace's view) and keeps it.
+    void buildGLCanvas() override;
+    // The row's clamped plies: from the inner face of the column flange (or of a backing plate
+    // that covers the row) to the outer face of the end plate.
+    void setClamping(BoltRow* row) const;
 
     // The stages of the calculation.
     void clear();

@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "model/Scene.h"
+
 namespace FX {
 class FXTreeItem;
 class FXFont;
+class FXGLGroup;
 }
 class LTree;
 class RTree;
@@ -35,6 +38,14 @@ public:
     // No variant is left to show: empty 3D view, no active variant, fallback insert menu.
     virtual void showNoModel() {}
     virtual BaseModel* activeModel() const { return nullptr; }
+
+    // The variant's 3D scene, built by the view from its parts; without a display there is none.
+    virtual Scene buildScene(BaseModel& model) { return Scene(); }
+    // The variant lets go of a scene: it is freed as soon as the view no longer shows it.
+    virtual void releaseScene(FX::FXGLGroup* root) {}
+    // Puts the preview (or nothing) into a scene's temporary group, freeing what it held, and
+    // repaints the view at once.
+    virtual void showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {}
 
     // A warning the user must see (file problems). Without a display it goes to standard error.
     virtual void warning(const std::string& title, const std::string& text) const;

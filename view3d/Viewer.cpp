@@ -1,16 +1,72 @@
-// The 3D view of the active variant.
+// The 3D view: picking and context menus of parts, the scenes it shows and frees.
 
 #include "view3d/Viewer.h"
 
+#include <algorithm>
+
+#include "model/Component.h"
+#include "model/Workspace.h"
+#include "view3d/GLBase.h"
+
 FXDEFMAP(Viewer) ViewerMap[] = {
     FXMAPFUNC(FX::SEL_PAINT, 0, Viewer::onPaint),
+    FXMAPFUNC(FX::SEL_LEFTBUTTONRELEASE, 0, Viewer::onLeftBtnRelease),
+    FXMAPFUNC(FX::SEL_CLICKED, 0, Viewer::onClicked),
+    FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, 0, Viewer::onRightBtnPress),
 };
 
 FXIMPLEMENT(Viewer, FX::FXGLViewer, ViewerMap, ARRAYNUMBER(ViewerMap))
 
+namespace {
+
+// Every joint is looked at in the same box around the origin (cm).
+const float viewBox = 100;
+
+Component* partOf(FX::FXGLObject* object) {
+    auto* base = dynamic_cast<GLBase*>(object);
+    return base ? const_cast<Component*>(base->item()) : nullptr;
+}
+
+}  // namespace
+
 Viewer::Viewer(FX::FXComposite* parent, FX::FXGLVisual* visual, FX::FXObject* target, FX::FXSelector sel,
                FX::FXuint opts, FX::FXint x, FX::FXint y, FX::FXint w, FX::FXint h)
     : FX::FXGLViewer(parent, visual, target, sel, opts, x, y, w, h) {}
+
+Viewer::~Viewer() {
+    setScene(nullptr);
+    for (FX::FXGLGroup* root : released) delete root;
+}
+
+// Creating frames the scene set before; the view always shows the same box.
+void Viewer::create() {
+    FX::FXGLViewer::create();
+    frameJoint();
+}
+
+void Viewer::frameJoint() { setBounds(FX::FXRangef(-viewBox, viewBox, -viewBox, viewBox, -viewBox, viewBox)); }
+
+void Viewer::showScene(FX::FXGLGroup* root) {
+    const bool firstOfJoint = root && !getScene();
+    // The selection may lie in a scene about to be freed.
+    setSelection(nullptr);
+    setScene(root);
+    if (firstOfJoint) frameJoint();
+    for (FX::FXGLGroup* stale : released)
+        if (stale != root) delete stale;
+    released.clear();
+}
+
+void Viewer::releaseScene(FX::FXGLGroup* root) {
+    if (!root) return;
+    if (root == getScene()) {
+        if (std::find(released.begin(), released.end(), root) == released.end()) released.push_back(root);
+    } else {
+        delete root;
+    }
+}
+
+bool Viewer::dialogOpen() const { return getApp()->isModal(const_cast<Viewer*>(this)); }
 
 // Mesa's software GLX path learns a new window size only at a buffer swap, so the first frame after
 // a resize can go into a stale buffer (a black view until the next repaint). Presenting a resized
@@ -28,4 +84,30 @@ long Viewer::onPaint(FX::FXObject*, FX::FXSelector, void*) {
     shownHeight = getHeight();
     makeNonCurrent();
     return 1;
+}
+
+// The toolkit reports a click also after the pointer turned the view; only a click in place picks.
+long Viewer::onLeftBtnRelease(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    releaseMoved = static_cast<FX::FXEvent*>(ptr)->moved;
+    return FX::FXGLViewer::onLeftBtnRelease(sender, sel, ptr);
+}
+
+long Viewer::onClicked(FX::FXObject*, FX::FXSelector, void* ptr) {
+    if (dialogOpen() || releaseMoved) return 1;
+    Component* part = partOf(static_cast<FX::FXGLObject*>(ptr));
+    if (part && workspace) workspace->setCurrentItem(part);
+    return 1;
+}
+
+long Viewer::onRightBtnPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    if (isEnabled() && !dialogOpen()) {
+        Component* part = partOf(pick(event->win_x, event->win_y));
+        if (part && workspace) {
+            workspace->setCurrentItem(part);
+            part->doRightClick(this, event->root_x, event->root_y);
+            return 1;
+        }
+    }
+    return FX::FXGLViewer::onRightBtnPress(sender, sel, ptr);
 }

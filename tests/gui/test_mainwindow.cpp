@@ -294,10 +294,13 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     for (const char* key : {"last1", "last2", "last3", "last4"})
         EXPECT_NE(text.find(std::string("<") + key + ">none</"), std::string::npos) << key;
 
-    // The panes the user does not widen keep their 200 pixels.
+    // Without settings the 3D view takes 40 % of the maximised window's width and the details half
+    // its height, so both are usable without dragging a splitter.
     Ini settings(dir.c_str());
-    EXPECT_EQ(settings.getInt("Display", "h_splitter1", -5), 200);
-    EXPECT_EQ(settings.getInt("Display", "v_splitter1", -5), 200);
+    const int screenWidth = app()->getRootWindow()->getWidth();
+    const int screenHeight = app()->getRootWindow()->getHeight();
+    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * screenWidth, 2);
+    EXPECT_NEAR(settings.getInt("Display", "v_splitter1", -5), 0.5 * screenHeight, 2);
     EXPECT_GT(settings.getInt("Display", "h_splitter0", -5), 0);
     EXPECT_GT(settings.getInt("Display", "v_splitter0", -5), 0);
     int maximized = settings.getInt("Display", "ismaximized", -5);
