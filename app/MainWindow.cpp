@@ -13,6 +13,7 @@
 #include "model/Joint.h"
 #include "results/Canvas.h"
 #include "view3d/SceneBuilder.h"
+#include "results/Diagram.h"
 #include "view3d/Viewer.h"
 
 // The About dialog is built separately; until it is there the "?" entry opens nothing.
@@ -381,6 +382,8 @@ void MainWindow::showModel(BaseModel* model) {
 
 void MainWindow::showNoModel() {
     active = nullptr;
+    // The curves of variants that are gone must not stay in the diagram.
+    showCurves({});
     glViewer->showScene(nullptr);
     insertInsertMenu(nullptr);
 }
@@ -392,6 +395,12 @@ void MainWindow::releaseScene(FX::FXGLGroup* root) { glViewer->releaseScene(root
 void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
     replacePreview(temporary, preview);
     redrawViewer();
+}
+
+void MainWindow::showCurves(const std::vector<MPhiCurve>& curves) {
+    if (!diagram) return;
+    Diagram::fill(diagram->plot(), curves);
+    diagram->update();
 }
 
 FX::FXWindow* MainWindow::messageOwner() const {
@@ -477,9 +486,8 @@ long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
-// Showing the active variant again refills the diagram in the mode the box now shows.
 long MainWindow::onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*) {
-    if (active) showModel(active);
+    if (active) active->setCurves();
     return 1;
 }
 

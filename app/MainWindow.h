@@ -71,7 +71,7 @@ public:
     // Shows every model variant met on the way from the item up to the root.
     void setScene(FX::FXTreeItem* item);
     void redrawViewer();
-    bool showAllModels() const;
+    bool showAllModels() const override;
 
     Document* document() const { return doc; }
     Joint* joint() const;
@@ -87,6 +87,7 @@ public:
     void setCurrentItem(FX::FXTreeItem* item) override;
     void showModel(BaseModel* model) override;
     void showNoModel() override;
+    void showCurves(const std::vector<MPhiCurve>& curves) override;
     BaseModel* activeModel() const override { return active; }
     Scene buildScene(BaseModel& model) override;
     void releaseScene(FX::FXGLGroup* root) override;

@@ -3,6 +3,9 @@
 //
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable (or the catalogue could not be read).
+//
+// With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
+// joint file given: status 0 when written, 2 when the joint or the picture could not be.
 
 #include <iostream>
 #include <string>
@@ -11,11 +14,13 @@
 #include "files/Config.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
+#include "results/Diagram.h"
 
 namespace {
 
 void usage() {
-    std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n";
+    std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
+                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
 }
 
 }  // namespace
@@ -23,6 +28,7 @@ void usage() {
 int main(int argc, char** argv) {
     bool json = false;
     std::string catalogue = "nodrin.cfg";
+    std::string diagram;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -34,6 +40,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             catalogue = argv[i];
+        } else if (arg == "--diagram") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            diagram = argv[i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             usage();
             return Checker::refused;
@@ -41,7 +53,7 @@ int main(int argc, char** argv) {
             files.push_back(arg);
         }
     }
-    if (files.empty()) {
+    if (files.empty() || (!diagram.empty() && (files.size() != 1 || json))) {
         usage();
         return Checker::refused;
     }
@@ -49,6 +61,13 @@ int main(int argc, char** argv) {
     HeadlessWorkspace headless;
     if (!Config::loadFile(catalogue)) {
         std::cerr << catalogue << ": " << Config::lastError() << "\n";
+        return Checker::refused;
+    }
+
+    if (!diagram.empty()) {
+        std::string error;
+        if (Diagram::writeJointFile(files.front(), diagram, error)) return Checker::passed;
+        std::cerr << error << "\n";
         return Checker::refused;
     }
 

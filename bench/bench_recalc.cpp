@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/example_files.h"
 #include "files/Config.h"
 #include "files/Document.h"
 #include "model/BaseModel.h"
@@ -19,16 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> exampleFiles() {
-    std::vector<std::string> files;
-    const fs::path dir = fs::path(NODRIN_SOURCE_DIR) / "examples";
-    if (!fs::is_directory(dir)) return files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().extension() == ".xml") files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 void recalcVariant(benchmark::State& state, const std::string& file) {
     Document document;

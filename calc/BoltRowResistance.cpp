@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
@@ -87,9 +88,11 @@ bool BoltRow::proofBolt(BaseSteel const* plate, double t, double p1, double e1, 
 
     const double vEd = fvEd;
     const double fvRd = fvRdSum();
-    fvUtilization = vEd / fvRd;
-    bearingUtilization = vEd / fbRd;
-    interaction = vEd / std::min(fvRd, fbRd);
+    // Bolts closer than 0.75 d0 to the next row have no bearing resistance (αb < 0): with a shear
+    // on the row their proof fails.
+    fvUtilization = utilization(vEd, fvRd);
+    bearingUtilization = utilization(vEd, fbRd);
+    interaction = utilization(vEd, std::min(fvRd, fbRd));
     if (bendingmoment) {
         ftUtilization = 1.0;
         interaction += 1 / tensionInteractionDivisor;

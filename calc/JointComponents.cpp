@@ -48,16 +48,20 @@ double webBucklingReduction(double lambdaP) {
     return (lambdaP - 0.2) / (lambdaP * lambdaP);
 }
 
-// Longitudinal stress where the flange meets the web: σ = N/A + (M / Wel,y) (UFL / UFU).
+// Largest compressive stress in the web where it meets a flange, compression counted positive:
+// σcom,Ed = -N/A + (|M| / Wel,y) (UFL / UFU). The normal force is negative in compression, so a
+// compressive N adds to the stress and a tensile N relieves it; a moment of either sign compresses
+// one of the two flanges.
 double webRootStress(double n, double m, Profile const* profile) {
-    return n / profile->area +
-           (m / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
+    return -n / profile->area +
+           (std::fabs(m) / profile->wyElastic) * (profile->upperFlangeLowerEdge() / profile->upperFlangeUpperEdge());
 }
 
-// Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy.
+// Reduction for the longitudinal stress in the web: kwc = 1 for σ <= 0.7 fy, else 1.7 - σ/fy, but
+// never below 0: a web stressed that far has no compression resistance left.
 double webStressReduction(double sigma, double fy) {
     if (sigma <= 0.7 * fy) return 1.0;
-    return 1.7 - sigma / fy;
+    return std::max(0.0, 1.7 - sigma / fy);
 }
 
 // Load spread of the end plate under the compression flange:
@@ -345,7 +349,8 @@ bool Joint::checkBolts(EndPlate const* endPlate, Column const* column, Forces co
                        std::vector<BoltRow*>& rows) {
     int nb = 0;
     for (BoltRow const* row : rows) nb += row->numberOfBolts();
-    double v = beamForces->vsdCut;
+    // The sign of the shear only gives its direction: the bolts carry its magnitude.
+    double v = std::fabs(beamForces->vsdCut);
     Profile const* columnProfile = column->profile();
     double tfc = columnProfile->flangeThickness();
     double bfc = columnProfile->flangeWidth();

@@ -6,6 +6,7 @@
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
+#include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "model/BackingPlate.h"
@@ -28,13 +29,12 @@ namespace {
 // An axial force below this share of the joint's axial resistance is neglected in the M-N proof.
 const double negligibleAxialShare = 0.05;
 
+// The finding for a beam moment with tension at the bottom.
+const char* const negativeMomentTitle = "Schnittgroessen";
+const char* const negativeMomentText = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+
 // Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
 const double webPanelSlendernessLimit = 69.0;
-
-// A ratio of an action to a resistance; a missing resistance gives no ratio.
-double ratio(double action, double resistance) {
-    return resistance == 0 ? 0 : action / resistance;
-}
 
 // Removes all T-stub items under a group item of the model tree.
 void removeTStubItems(FX::FXTreeItem* group) {
@@ -171,7 +171,7 @@ void OSCBJoint::Model::calcOtherProofs() {
     vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
     vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
     // The panel carries the shear whichever way it acts.
-    vwpUtilization = ratio(std::fabs(vwpEd), vwpRd);
+    vwpUtilization = utilization(std::fabs(vwpEd), vwpRd);
     if (vwpUtilization > 1) setResultRed();
 
     if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
@@ -188,7 +188,7 @@ void OSCBJoint::Model::calcOtherProofs() {
     if (haunch) {
         fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, haunch, beamSide);
         fcHaunchEd = Joint::calcBeamWebPressureHaunch(haunch, fcEd);
-        haunchUtilization = ratio(fcHaunchEd, fcHaunchRd);
+        haunchUtilization = utilization(fcHaunchEd, fcHaunchRd);
         if (haunchUtilization > 1) setResultRed();
     } else {
         fcHaunchRd = fcHaunchEd = haunchUtilization = 0;
@@ -199,21 +199,24 @@ void OSCBJoint::Model::calcOtherProofs() {
     ncRd = Joint::calcPressureResistance(column, beam, haunch, stiffeners);
     vjRd = Joint::calcShearResistance(rows);
 
-    // The M-N proof takes the forces at the node, not at the cut.
-    double m = beamSide->msd;
+    // The M-N proof takes the forces at the node, not at the cut. The model carries tension in the
+    // upper rows only: a moment with tension at the bottom cannot be proven by it, and the ratio of
+    // its magnitude must not pass as a negative one.
+    if (beamSide->msd < 0) addError(negativeMomentTitle, negativeMomentText, true, beamForces());
+    double m = std::fabs(beamSide->msd);
     double n = beamSide->nsd;
     double axialRatio = 0;
     if (n > 0 && n > negligibleAxialShare * ntRd) {
-        axialRatio = n / ntRd;
+        axialRatio = utilization(n, ntRd);
         withAxialForce = true;
     } else if (n < 0 && -n > negligibleAxialShare * ncRd) {
-        axialRatio = -n / ncRd;
+        axialRatio = utilization(-n, ncRd);
         withAxialForce = true;
     } else {
         withAxialForce = false;
     }
-    // Without a moment resistance there is no M-N proof to make.
-    mnUtilization = mjRd == 0 ? 0 : m / mjRd + axialRatio;
+    // A moment without a moment resistance (no row carries tension) fails the proof.
+    mnUtilization = utilization(m, mjRd) + axialRatio;
     if (mnUtilization > 1) setResultRed();
 
     Joint::checkEndPlateWeld(endPlate, beam, beamSide);
@@ -225,10 +228,10 @@ void OSCBJoint::Model::calcOtherProofs() {
     if (!boltsOk) setResultRed();
 
     if (columnWebCompressionChecked) {
-        fcwcUtilization = ratio(fcEd, fcwcRd);
+        fcwcUtilization = utilization(fcEd, fcwcRd);
         if (fcwcUtilization > 1) setResultRed();
     }
 
-    fcfbUtilization = ratio(fcEd, fcfbRd);
+    fcfbUtilization = utilization(fcEd, fcfbRd);
     if (fcfbUtilization > 1) setResultRed();
 }

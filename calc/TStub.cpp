@@ -400,7 +400,9 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
 
         const double emin = beff / 2 - y;
         const double ew = washerShare * row->bolt->washerDiameter;
-        row->mBeam = m;
+        // The row's stiffness takes the lever it really has: on the extension that is mx, also for a
+        // four-bolt row whose resistances take m as practically infinite for want of a web side.
+        row->mBeam = extension ? m2 : m;
         row->tEndPlate = tp;
 
         if (!validStub()) return;
@@ -588,6 +590,10 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             const double p = exists(i0 + 1, allRows) ? z - allRows[i0 + 1]->posz : z - rows[1]->posz;
             if (i0 > 0 && d > allRows[i0 - 1]->posz - z)
                 calcTwoBoltMultipleRowStub(e, hp / 2 + zp - z, m, m2, p, endRow, row);
+            else if (stiffeners.empty())
+                // The model's first row in an unstiffened column: an end row of the group in a
+                // continuous flange, with no stiffener to lean on and no end nearby.
+                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, endRow, row);
             else
                 calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
         } else if (k + 1 < n) {
@@ -600,6 +606,9 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             const double p = rows[n - 2]->posz - z;
             if (exists(iLast + 1, allRows) && absolute(z - allRows[iLast + 1]->posz) < absolute(d))
                 calcTwoBoltMultipleRowStub(e, z - (zp - hp / 2), m, m2, p, endRow, row);
+            else if (stiffeners.empty())
+                // The model's last row in an unstiffened column, as the first row above.
+                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, endRow, row);
             else
                 calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
         }

@@ -4,7 +4,9 @@
 
 #include "app/LTree.h"
 #include "model/ErrorItem.h"
+#include "model/Joint.h"
 #include "model/Workspace.h"
+#include "results/Diagram.h"
 #include "results/Outline.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
@@ -61,6 +63,15 @@ void BaseModel::updateItem() const {
 
 void BaseModel::setScene() {
     if (workspace) workspace->showModel(this);
+    setCurves();
+}
+
+void BaseModel::setCurves() {
+    if (!workspace) return;
+    if (workspace->showAllModels() && parentJoint)
+        workspace->showCurves(Diagram::curves(parentJoint->models));
+    else
+        workspace->showCurves(Diagram::curves({this}));
 }
 
 void BaseModel::setScene(const Scene& newScene) {

@@ -49,6 +49,8 @@ public:
     // Replaces the preview in the scene's temporary group by the given group (taken over; none
     // empties it) and repaints the view.
     void addTemporary(FX::FXGLGroup* preview);
+    // Refills the diagram: the curves of all the joint's variants in list order, or only this one's.
+    void setCurves();
 
     virtual BaseModel* copy() const { return nullptr; }
     virtual void writeResult(std::ostream& out) const {}

@@ -13,6 +13,9 @@ const double Joint::_distance = 0.5;
 void Joint::reCalc() {
     reCalcJoint();
     for (BaseModel* model : models) model->reCalc();
+    // The diagram holds copies of the curves: the old ones would stay in it.
+    BaseModel* shown = workspace ? workspace->activeModel() : nullptr;
+    if (std::find(models.begin(), models.end(), shown) != models.end()) shown->setCurves();
 }
 
 void Joint::removeModel(BaseModel* model) {

@@ -4,6 +4,7 @@
 // What the joint model needs from its surroundings (Workspace, HeadlessWorkspace).
 
 #include <string>
+#include <vector>
 
 #include "model/Scene.h"
 
@@ -15,6 +16,7 @@ class FXGLGroup;
 class LTree;
 class RTree;
 class BaseModel;
+struct MPhiCurve;
 
 // What the joint model needs from its surroundings: the two trees it lives in and shows itself in,
 // and the few reactions of the user interface after a change. The main window is one workspace;
@@ -38,6 +40,10 @@ public:
     // No variant is left to show: empty 3D view, no active variant, fallback insert menu.
     virtual void showNoModel() {}
     virtual BaseModel* activeModel() const { return nullptr; }
+    // Whether the diagram shows the curves of all variants or only the active one's.
+    virtual bool showAllModels() const { return true; }
+    // Puts the curves into the diagram in place of the ones it showed and fits its axes to them.
+    virtual void showCurves(const std::vector<MPhiCurve>& curves) {}
 
     // The variant's 3D scene, built by the view from its parts; without a display there is none.
     virtual Scene buildScene(BaseModel& model) { return Scene(); }

@@ -2,21 +2,17 @@
 
 #include "results/Canvas.h"
 
-FXDEFMAP(Canvas) CanvasMap[] = {
-    FXMAPFUNC(FX::SEL_PAINT, 0, Canvas::onPaint),
-};
+#include "results/Diagram.h"
 
-FXIMPLEMENT(Canvas, FX::FXCanvas, CanvasMap, ARRAYNUMBER(CanvasMap))
+// Everything the window does is the chart's own.
+FXIMPLEMENT(Canvas, PlotWindow, nullptr, 0)
 
 Canvas::Canvas(FX::FXComposite* parent, unsigned int)
-    : FX::FXCanvas(parent, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y) {
-    setBackColor(FXRGB(255, 255, 255));
-}
+    : PlotWindow(parent, Diagram::plotName, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y) {}
 
-long Canvas::onPaint(FX::FXObject*, FX::FXSelector, void* ptr) {
-    auto* event = static_cast<FX::FXEvent*>(ptr);
-    FX::FXDCWindow dc(this, event);
-    dc.setForeground(getBackColor());
-    dc.fillRectangle(event->rect.x, event->rect.y, event->rect.w, event->rect.h);
-    return 1;
+Canvas::~Canvas() {}
+
+void Canvas::create() {
+    PlotWindow::create();
+    Diagram::setTitles(plot());
 }

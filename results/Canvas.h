@@ -1,18 +1,20 @@
 #ifndef NODRIN_CANVAS_H
 #define NODRIN_CANVAS_H
 
-// The moment-rotation diagram's drawing area (Canvas).
+// The moment-rotation diagram (Canvas).
 
-#include <fx.h>
+#include "chart/PlotWindow.h"
 
-// The area of the moment-rotation diagram in the main window's "M-phi-Diagramm" tab.
-class Canvas : public FX::FXCanvas {
+// The moment-rotation diagram in the main window's "M-phi-Diagramm" tab: the chart with the
+// diagram's name and axis titles; the variants put their curves into it (BaseModel::setCurves).
+class Canvas : public PlotWindow {
     FXDECLARE(Canvas)
 protected:
     Canvas() {}
 public:
     Canvas(FX::FXComposite* parent, unsigned int opts);
-    long onPaint(FX::FXObject*, FX::FXSelector, void*);
+    ~Canvas() override;
+    void create() override;
 };
 
 #endif

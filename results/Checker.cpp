@@ -93,6 +93,8 @@ private:
     std::vector<std::pair<std::string, Json>> members;
 };
 
+}  // namespace
+
 // Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
 bool isUtf8(const std::string& text) {
     size_t i = 0;
@@ -127,6 +129,8 @@ bool isUtf8(const std::string& text) {
     }
     return true;
 }
+
+namespace {
 
 Json forcesJson(Forces const* f) {
     if (!f) return Json::raw("null");

@@ -19,7 +19,7 @@ namespace Checker {
 // Outcome of one file, ordered by severity.
 enum Status {
     passed = 0,   // read, and every variant passes
-    failed = 1,   // some variant has a ratio above 1.0, a failed proof or an error
+    failed = 1,   // some variant has a ratio above 1.0 or a check without resistance, a failed proof or an error
     refused = 2,  // the file could not be read as a joint
 };
 
@@ -47,6 +47,8 @@ std::string jsonDocument(const std::vector<FileCheck>& files);
 // A text as a JSON string literal: quoted, escaped, and in UTF-8 (a text that is not UTF-8 is
 // the program's Latin-1 and is converted).
 std::string jsonString(const std::string& text);
+// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
+bool isUtf8(const std::string& text);
 // A number that reads back as the same double; not-a-number and infinities as null.
 std::string jsonNumber(double value);
 

@@ -23,6 +23,7 @@ using Outline::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;
+using Outline::ratioText;
 
 namespace {
 
@@ -35,6 +36,13 @@ const char* steelName(BaseSteel const* steel) { return steel ? steel->name.c_str
 void steelGroup(BaseSteel const* steel) {
     FX::FXTreeItem* general = group(nullptr, "Allgemeines:");
     line(general, format("Stahlguete: %s", steelName(steel)));
+}
+
+// The smallest effective length of a row on one side. A row without a single-row T-stub of its own on
+// that side (its lever m was never set) has none: it would show the reset value.
+std::string smallestLengthText(double leff, double m) {
+    if (m <= 0) return "leff(min): -";
+    return format("leff(min): %3.0f mm", leff * mmPerCm);
 }
 
 // A ratio line of a bolt row: red when the proof fails, plain otherwise.
@@ -80,23 +88,26 @@ void boltRowTree(const BoltRow& row, Position position) {
 
     FX::FXTreeItem* proofs = group(nullptr, "Nachweise:");
     ratioLine(proofs, format("FtEd/FtRd = %3.3f <= 1.0", row.ftUtilization), row.ftUtilization);
-    ratioLine(proofs, format("Abscheren: FvEd/FvRd = %3.3f <= 1.0", row.fvUtilization), row.fvUtilization);
+    const double fvRd = row.fvRdSum();
+    ratioLine(proofs, ratioText("Abscheren: FvEd/FvRd", row.fvUtilization, "FvRd", fvRd), row.fvUtilization);
     ratioLine(proofs,
-              format("%s Lochleibung: FvEd/FbRd = %3.3f <= 1.0", row.columnSideName.c_str(),
-                     row.bearingUtilizationColumn),
+              ratioText(row.columnSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationColumn, "FbRd",
+                        row.fbRdColumn),
               row.bearingUtilizationColumn);
     ratioLine(proofs,
-              format("%s Lochleibung: FvEd/FbRd = %3.3f <= 1.0", row.beamSideName.c_str(),
-                     row.bearingUtilizationBeam),
+              ratioText(row.beamSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationBeam, "FbRd",
+                        row.fbRdBeam),
               row.bearingUtilizationBeam);
-    ratioLine(proofs,
-              format("%s Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = %3.3f <= 1.0", row.columnSideName.c_str(),
-                     row.interactionColumn),
-              row.interactionColumn);
-    ratioLine(proofs,
-              format("%s Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = %3.3f <= 1.0", row.beamSideName.c_str(),
-                     row.interactionBeam),
-              row.interactionBeam);
+    // The interaction divides the shear by the smaller of the shear and the bearing resistance.
+    auto interactionLine = [&](const std::string& side, double ratio, double fbRd) {
+        const bool shearGoverns = fvRd <= fbRd;
+        ratioLine(proofs,
+                  ratioText(side + " Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd)", ratio, shearGoverns ? "FvRd" : "FbRd",
+                            shearGoverns ? fvRd : fbRd),
+                  ratio);
+    };
+    interactionLine(row.columnSideName, row.interactionColumn, row.fbRdColumn);
+    interactionLine(row.beamSideName, row.interactionBeam, row.fbRdBeam);
 }
 
 }  // namespace
@@ -228,12 +239,12 @@ void TwoBoltRow::createTree() const {
     if (mColumn > 0) {
         FX::FXTreeItem* column = group(stiffness, "Stuetze:");
         line(column, format("m: %3.0f mm", mColumn * mmPerCm));
-        line(column, format("leff(min): %3.0f mm", leffColumn * mmPerCm));
+        line(column, smallestLengthText(leffColumn, mColumn));
         line(column, format("k4: %3.1f mm", k4() * mmPerCm));
     }
     FX::FXTreeItem* beam = group(stiffness, "Traeger:");
     line(beam, format("m: %3.0f mm", mBeam * mmPerCm));
-    line(beam, format("leff(min): %3.0f mm", leffBeam * mmPerCm));
+    line(beam, smallestLengthText(leffBeam, mBeam));
     line(beam, format("k5: %3.1f mm", k5() * mmPerCm));
     line(stiffness, format("k10: %3.1f mm", k10() * mmPerCm));
 }

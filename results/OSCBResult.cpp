@@ -16,6 +16,7 @@ using Outline::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;
+using Outline::ratioText;
 
 namespace {
 
@@ -45,13 +46,23 @@ void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
     line(resistance, format("Vrd: %3.0f kN", proof->vRd));
     FX::FXTreeItem* actions = group(section, "Einwirkungen:");
     if (proof->forces) {
-        line(actions, format("Msd: %3.0f kNcm", proof->forces->msd));
+        // The section is proven at the face of the other member, with the moment there.
+        line(actions, format("Msd (Anschnitt): %3.0f kNcm", proof->forces->msdCut));
         line(actions, format("Nsd: %3.0f kN", proof->forces->nsd));
         line(actions, format("Vsd: %3.0f kN", proof->forces->vsd));
     }
     FX::FXTreeItem* check = group(section, "Nachweis:");
     line(check, format("Rho: %3.3f", proof->rho));
     ratioLine(check, format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", proof->utilization), proof->utilization);
+}
+
+// The M-N proof's text. Without a resistance it names the one it lacks: the moment resistance when
+// a moment met none, else that of the axial force.
+std::string momentProofText(const OSCBJoint::Model& m) {
+    const char* symbols = m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd";
+    Forces const* forces = m.beamForces();
+    if (m.mjRd <= 0 && forces && forces->msd != 0) return ratioText(symbols, m.mnUtilization, "Mrd", m.mjRd);
+    return ratioText(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
 }
 
 void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
@@ -93,10 +104,10 @@ void OSCBJoint::OSCBResult::createTree() const {
         line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
     FX::FXTreeItem* proofs = group(joint, "Nachweise:");
-    ratioLine(proofs,
-              m.withAxialForce ? format("Msd/Mrd+Nsd/Nrd = %3.3f <= 1.0", m.mnUtilization)
-                               : format("Msd/Mrd = %3.3f <= 1.0", m.mnUtilization),
-              m.mnUtilization);
+    // The moment proof takes the moment at the node, not the one at the end plate shown above.
+    if (Forces const* beamForces = m.beamForces())
+        line(proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd));
+    ratioLine(proofs, momentProofText(m), m.mnUtilization);
 
     // The end plate's welds.
     FX::FXTreeItem* welds = group(nullptr, "Stirnblechschweissnaehte:");
@@ -129,9 +140,9 @@ void OSCBJoint::OSCBResult::createTree() const {
     line(webActions, format("Schub: %3.0f kN", m.vwpEd));
     line(webActions, compressionOrTension(m.fcEd));
     FX::FXTreeItem* webProofs = group(web, "Nachweise:");
-    ratioLine(webProofs, format("VwpEd/VwpRd = %3.3f <= 1.0", m.vwpUtilization), m.vwpUtilization);
+    ratioLine(webProofs, ratioText("VwpEd/VwpRd", m.vwpUtilization, "VwpRd", m.vwpRd), m.vwpUtilization);
     if (m.columnWebCompressionChecked)
-        ratioLine(webProofs, format("FcwcEd/FcwcRd = %3.3f <= 1.0", m.fcwcUtilization), m.fcwcUtilization);
+        ratioLine(webProofs, ratioText("FcwcEd/FcwcRd", m.fcwcUtilization, "FcwcRd", m.fcwcRd), m.fcwcUtilization);
     else
         line(webProofs, "Stegblechbeulen nicht massgebend");
 
@@ -146,10 +157,11 @@ void OSCBJoint::OSCBResult::createTree() const {
     line(flangeActions, compressionOrTension(m.fcEd));
     if (m.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
-    ratioLine(flangeProofs, format("FcEd/FcfbRd = %3.3f <= 1.0", m.fcfbUtilization), m.fcfbUtilization);
+    ratioLine(flangeProofs, ratioText("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd), m.fcfbUtilization);
     if (m.haunch)
         ratioLine(flangeProofs,
-                  format("Druck (Voute)/Widerstand Druck (Voute) = %3.3f <= 1.0", m.haunchUtilization),
+                  ratioText("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
+                            "Widerstand Druck (Voute)", m.fcHaunchRd),
                   m.haunchUtilization);
 
     // The stiffness exists only where a row transmits moment.

@@ -8,6 +8,7 @@
 
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
+#include "calc/Utilization.h"
 #include "model/Workspace.h"
 
 namespace Outline {
@@ -53,6 +54,13 @@ std::string format(const char* fmt, ...) {
     std::vsnprintf(text.data(), text.size(), fmt, again);
     va_end(again);
     return text.data();
+}
+
+std::string ratioText(const std::string& symbols, double ratio, const char* resistanceSymbol, double resistance) {
+    // 0.0 + resistance, so that a resistance of -0 shows as 0.
+    if (withoutResistance(ratio))
+        return format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol, 0.0 + resistance);
+    return format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
 }
 
 }  // namespace Outline

@@ -315,23 +315,45 @@ TEST_F(TStubs, ColumnGroupEndRowsReachToThePlateEdges) {
     }
 }
 
-TEST_F(TStubs, ColumnGroupAtTheModelsEndsTakesTheChartWithoutStiffener) {
-    // The group of the extension row and the row under the flange spans all rows of the model: with
-    // no row beyond either end, both ends take the stiffened pattern with m2 = 0, where the chart
-    // gives α = 8.
-    BoltRow* r0 = twoBoltRow(18.5);
-    BoltRow* r1 = twoBoltRow(10.0);
-    std::vector<BoltRow*> rows = sorted({r0, r1});
-    TStub* t = columnStub(rows, {r0, r1});
-    const double m = 5.0 - rColumn;
-    const double e = 10.0;
-    const double p = 8.5;
-    ASSERT_LT(m / (m + e), 0.2);  // α = 8 in this corner of the chart
-    const double lnc = 0.5 * p + 8 * m - (2 * m + 0.625 * e);
-    EXPECT_NEAR(t->effectiveLength2(), 2 * lnc, 1e-9);
-    EXPECT_NEAR(t->effectiveLength1(), 2 * lnc, 1e-9);
-    EXPECT_NEAR(t->circularLength(), 2 * (pi * m + p), 1e-9);
-    EXPECT_EQ(t->e1, 0);
+TEST_F(TStubs, ColumnGroupEndAtTheModelsEndWithoutStiffenerIsAnEndRowOfAContinuousFlange) {
+    // A group end that is the model's first or last row, in a column without any stiffener: an end
+    // row of a group in a continuous flange, Lcp = πm + p and Lnc = 2m + 0.625e + 0.5p, with no
+    // end-distance terms. HEB 300: r = 0.8 * 2.7 + 0.55 = 2.71, m = y - 2.71, e = 15 - y.
+    // (Before, such an end counted as next to a stiffener with m2 = 0, α = 8: Lnc = 0.5p + 6m - 0.625e.)
+    struct Case {
+        const char* what;
+        std::vector<double> z;  // the model's rows; the group is the first two listed
+        double y;
+        double lncFirst, lcpFirst, lncLast, lcpLast;
+    } cases[] = {
+        // Both ends at the model's ends, y = 5: m = 2.29, e = 10, p = 18.5 - 10 = 8.5.
+        // Lnc = 4.58 + 6.25 + 4.25 = 15.08; Lcp = 7.194247 + 8.5 = 15.694247. (Before: 11.74, e > 3.2m.)
+        {"whole model, e > 3.2 m", {18.5, 10.0}, 5.0, 15.08, 15.694247, 15.08, 15.694247},
+        // y = 9: m = 6.29, e = 6, p = 8.5. Lnc = 12.58 + 3.75 + 4.25 = 20.58;
+        // Lcp = 19.760618 + 8.5 = 28.260618. (Before: 38.24, e < 3.2m.)
+        {"whole model, e < 3.2 m", {18.5, 10.0}, 9.0, 20.58, 28.260618, 20.58, 28.260618},
+        // Group {10, 0} under a row at 18.5, y = 5, p = 10. The first row has the row above it between
+        // it and the plate's upper edge: e1 = 22.5 - 10 = 12.5, Lnc = min(4.58 + 6.25 + 5, 12.5 + 5) = 15.83,
+        // Lcp = min(7.194247 + 10, 25 + 10) = 17.194247. The last row is the model's last:
+        // Lnc = 15.83, Lcp = 17.194247.
+        {"model's last row", {10.0, 0.0, 18.5}, 5.0, 15.83, 17.194247, 15.83, 17.194247},
+    };
+    EndPlate* wide = makeEndPlate(2.0, 40.0, 24.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BoltRow*> made;
+        for (double z : c.z) made.push_back(twoBoltRow(z, c.y));
+        BoltRow* first = made[0];
+        BoltRow* last = made[1];
+        std::vector<BoltRow*> rows = sorted(made);
+        TStub* t = columnStub(rows, {first, last}, {}, nullptr, nullptr, wide);
+        ASSERT_TRUE(t->valid);
+        EXPECT_NEAR(t->effectiveLength2(), c.lncFirst + c.lncLast, 1e-6);
+        EXPECT_NEAR(t->effectiveLength1(), c.lncFirst + c.lncLast, 1e-6);
+        EXPECT_NEAR(t->circularLength(), c.lcpFirst + c.lcpLast, 1e-6);
+        EXPECT_NEAR(first->leffColumn, std::min(c.lncFirst, c.lcpFirst), 1e-6);
+        EXPECT_NEAR(last->leffColumn, std::min(c.lncLast, c.lcpLast), 1e-6);
+    }
 }
 
 TEST_F(TStubs, EndPlateRowPositions) {
@@ -644,6 +666,37 @@ TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
     const double avc = (152 - 2 * 30 * 1.9 + (1.28 + 2 * 2.7) * 1.9) + dc * 1.5;
     const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(leff1 * 1.28 / avc, 2));
     EXPECT_NEAR(t->ftRdWeb, omega * std::min(leff1, leff2) * 1.4 * 1.28 * 23.5, 1e-9);
+}
+
+TEST_F(TStubs, ExtensionRowStiffnessTakesItsLeverToTheFlange) {
+    // A row on the extension at z = 18.5: mx = 18.5 - 15 - af = 3.5 - 0.678823 = 2.821177, mx^3 = 22.453871,
+    // π mx = 8.862990. k5 = 0.9 leff tp^3 / mx^3 with tp = 2.0 (tp^3 = 8).
+    struct Case {
+        const char* what;
+        bool fourBolts;
+        double leff, k5;
+    } cases[] = {
+        // Bolts 50 mm from the web, ex = 22.5 - 18.5 = 4, w = 10, bp = 16:
+        // Lcp = min(2π mx, π mx + w, π mx + 2ex) = 16.862990, Lnc = min(16.2847, 12.14235, 0.5 bp = 8, 13.14235) = 8;
+        // k5 = 0.9 * 8 * 8 / 22.453871 = 2.565259.
+        {"two bolts", false, 8.0, 2.565259},
+        // Bolts 30 and 65 mm from the web, e = 8 - 6.5 = 1.5, p = 3.5:
+        // Lcp = 0.5 (min(π mx + 2e, π mx + p, 2π mx) + min(2π mx, 3 + 6.5)) = 0.5 (11.862990 + 9.5) = 10.681495,
+        // Lnc = 9.5/2 + min(13.159710, 8.079855, 0.5 bp = 8, 9.829855) = 12.75;
+        // k5 = 0.9 * 10.681495 * 8 / 22.453871 = 3.425100 (with m = 1000 it was 7.7e-8).
+        {"four bolts", true, 10.681495, 3.425100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoltRow* row = c.fourBolts ? static_cast<BoltRow*>(fourBoltRow(18.5, 3.0, 6.5)) : twoBoltRow(18.5, 5.0);
+        std::vector<BoltRow*> rows = sorted({row});
+        TStub* t = endPlateStub(rows, {row});
+        ASSERT_TRUE(t->valid);
+        EXPECT_NEAR(row->mBeam, 2.821177, 1e-6);
+        EXPECT_NEAR(row->leffBeam, c.leff, 1e-6);
+        EXPECT_EQ(row->tEndPlate, 2.0);
+        EXPECT_NEAR(row->k5(), c.k5, 1e-6);
+    }
 }
 
 TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {

@@ -379,34 +379,94 @@ TEST_F(Calc2Components, EffectiveWidthOfTheColumnWebInCompression) {
     }
 }
 
-TEST_F(Calc2Components, WebsInCompressionAreReducedByTheStressAtTheFlange) {
-    // HEB 300 column, S235 (fy = 23.5 for the 1.1 cm web): A = 149.08 cm2, Wel,y = 1678 cm3,
-    // UFL/UFU = (15 - 1.9)/15. N = 298.16 kN, M = 40000 kNcm:
-    // σ = 298.16/149.08 + 40000/1678 * 13.1/15 = 2 + 20.8184 = 22.8184 > 0.7 * 23.5 = 16.45,
-    // kwc = 1.7 - 22.8184/23.5 = 0.72900.
-    double sigmaColumn = 298.16 / 149.08 + 40000.0 / 1678 * 13.1 / 15;
-    double kwcColumn = 1.7 - sigmaColumn / 23.5;
-    ASSERT_LT(kwcColumn, 1.0);
+TEST_F(Calc2Components, WebsInCompressionAreReducedByTheirLargestCompressiveStress) {
+    // σcom,Ed = -N/A + |M|/Wel,y * UFL/UFU, compression positive; kwc = 1.7 - σ/fy above 0.7 fy.
+    // HEB 300 column, S235 (fy = 23.5 for the 1.1 cm web, 0.7 fy = 16.45): A = 149.08 cm2,
+    // Wel,y = 1678 cm3, UFL/UFU = 13.1/15 = 0.873333.
+    //   |M| = 40000: 40000/1678 * 0.873333 = 20.818435;  |N| = 1000: 1000/149.08 = 6.707808.
+    struct Case {
+        const char* name;
+        double n, m;
+        double kwc;
+    };
+    const Case columnWeb[] = {
+        // 6.707808 + 20.818435 = 27.526243, kwc = 1.7 - 27.526243/23.5 = 0.528671
+        {"compression and moment", -1000, 40000, 0.528671},
+        {"compression and negative moment", -1000, -40000, 0.528671},
+        // -6.707808 + 20.818435 = 14.110627 <= 16.45
+        {"tension relieves the web", 1000, 40000, 1.0},
+        {"tension and negative moment", 1000, -40000, 1.0},
+        // -298.16/149.08 + 20.818435 = -2 + 20.818435 = 18.818435, kwc = 1.7 - 0.800785 = 0.899215
+        {"small tension", 298.16, 40000, 0.899215},
+        // 20.818435, kwc = 1.7 - 0.885891 = 0.814109
+        {"negative moment alone", 0, -40000, 0.814109},
+        // 6.707808 <= 16.45
+        {"compression alone, moderate", -1000, 0, 1.0},
+    };
     Forces none(0, 0, 0, 0, "Stuetze", "c");
-    Forces loaded(40000, 298.16, 0, 0, "Stuetze", "c");
-    Forces moderate(0, 0.5 * 23.5 * 149.08, 0, 0, "Stuetze", "c");  // σ = 0.5 fy: no reduction
     double beff = 0;
-    double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
     EXPECT_NEAR(beff, Joint::calcColumnWebBEff(column, beam, endPlate), 1e-12);
-    double reduced = Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr);
-    EXPECT_NEAR(reduced / unreduced, kwcColumn, 1e-9);
-    EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &moderate, column, beam, endPlate, nullptr),
-                unreduced, 1e-9);
+    for (const Case& c : columnWeb) {
+        SCOPED_TRACE(c.name);
+        Forces loaded(c.m, c.n, 0, 0, "Stuetze", "c");
+        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr) / unreduced,
+                    c.kwc, 1e-6);
+    }
 
-    // The beam web at a haunch: IPE 300, A = 53.81, Wel,y = 557.1, UFL/UFU = (15 - 1.07)/15,
-    // M = 12000 kNcm, N = 0: σ = 12000/557.1 * 13.93/15 = 20.0036, kwc = 1.7 - 20.0036/23.5.
-    double kwcBeam = 1.7 - (12000.0 / 557.1 * 13.93 / 15) / 23.5;
+    // The beam web at a haunch with the beam's forces: IPE 300, A = 53.81, Wel,y = 557.1,
+    // UFL/UFU = 13.93/15 = 0.928667; |M| = 12000: 12000/557.1 * 0.928667 = 20.003590.
+    const Case beamWeb[] = {
+        // kwc = 1.7 - 20.003590/23.5 = 0.848783
+        {"moment", 0, 12000, 0.848783},
+        {"negative moment", 0, -12000, 0.848783},
+        // 100/53.81 = 1.858391: 21.861981, kwc = 1.7 - 0.930297 = 0.769703
+        {"compression adds", -100, -12000, 0.769703},
+        // 20.003590 - 1.858391 = 18.145199, kwc = 1.7 - 0.772136 = 0.927864
+        {"tension relieves", 100, 12000, 0.927864},
+    };
     Haunch haunch(20, 30, 15, 0.8, 1.2, s235, beam);
     Forces beamNone(0, 0, 0, 0, "Traeger", "b");
-    Forces beamLoaded(12000, 0, 0, 0, "Traeger", "b");
-    EXPECT_NEAR(Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &beamLoaded) /
-                    Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &beamNone),
-                kwcBeam, 1e-9);
+    const double beamUnreduced = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &beamNone);
+    for (const Case& c : beamWeb) {
+        SCOPED_TRACE(c.name);
+        Forces loaded(c.m, c.n, 0, 0, "Traeger", "b");
+        EXPECT_NEAR(Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &loaded) / beamUnreduced, c.kwc, 1e-6);
+    }
+}
+
+TEST_F(Calc2Components, WebStressReductionEndsAtZero) {
+    // kwc = 1.7 - σ/fy, not below 0. HEB 300 column, S235, compression alone: σ = |N| / 149.08.
+    // IPE 300 beam web at a haunch: σ = |N| / 53.81.
+    struct Case {
+        const char* name;
+        double n;
+        double kwcColumn, kwcBeam;
+    };
+    const Case cases[] = {
+        // column: 5000/149.08 = 33.539039, kwc = 1.7 - 1.427193 = 0.272807;
+        // beam: 5000/53.81 = 92.919532, 1.7 - 3.954023 < 0
+        {"column web still carries", -5000, 0.272807, 0},
+        // column: 1.7 * 23.5 * 149.08 = 5955.746 gives σ = 1.7 fy exactly
+        {"at 1.7 fy", -5955.746, 0, 0},
+        // column: 8000/149.08 = 53.662463, 1.7 - 2.283509 = -0.583509 < 0
+        {"beyond 1.7 fy", -8000, 0, 0},
+    };
+    Forces none(0, 0, 0, 0, "Stuetze", "c");
+    Haunch haunch(20, 30, 15, 0.8, 1.2, s235, beam);
+    double beff = 0;
+    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double beamUnreduced = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &none);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Forces loaded(0, c.n, 0, 0, "Stuetze", "c");
+        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr);
+        const double beamWeb = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &loaded);
+        EXPECT_NEAR(columnWeb / columnUnreduced, c.kwcColumn, 1e-6);
+        EXPECT_NEAR(beamWeb / beamUnreduced, c.kwcBeam, 1e-6);
+        EXPECT_GE(columnWeb, 0);
+        EXPECT_GE(beamWeb, 0);
+    }
 }
 
 TEST_F(Calc2Components, DeepHaunchKeepsAFifthOfTheWebResistance) {
@@ -433,6 +493,8 @@ TEST_F(Calc2Components, CompressionResistanceOfTheBeamWithItsHaunch) {
 }
 
 TEST_F(Calc2Components, BoltShearIsSharedByTheNumberOfBolts) {
+    // A plate as wide as the column flange, so that the outer bolts at 100 mm lie inside it.
+    endPlate->b = 30;
     BoltRow* two = addRow(10);
     BoltRow* four = addFourBoltRow(0, 4.5, 10);
     Forces small(0, 0, 120, 0, "Traeger", "b");

@@ -1,6 +1,7 @@
 // The calculation of a whole variant: T-stubs into the tree, proofs, the colour of the result
 // item, unusable rows without NaN, and the forces of the column below the joint.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -8,18 +9,24 @@
 
 #include "app/RTree.h"
 #include "calc/TStub.h"
+#include "calc/Utilization.h"
 #include "model/Result.h"
+#include "results/Checker.h"
 #include "results/TStubItem.h"
 #include "results/TStubRootItem.h"
 #include "test_calc2_fixture.h"
 
 namespace {
 
-// Every number the variant shows, its rows show and its curve holds.
+// Every number the variant shows, its rows show and its curve holds. A ratio may also be that of
+// a check without resistance (infinite, shown as "kein Widerstand"), but never NaN or negative.
 std::string nonFinite(const OSCBJoint::Model& m) {
     std::ostringstream out;
     auto check = [&out](const char* name, double v) {
         if (!std::isfinite(v)) out << name << "=" << v << " ";
+    };
+    auto checkRatio = [&out](const char* name, double v) {
+        if (std::isnan(v) || v < 0) out << name << "=" << v << " ";
     };
     check("z", m.z);
     check("fcEd", m.fcEd);
@@ -28,18 +35,18 @@ std::string nonFinite(const OSCBJoint::Model& m) {
     check("ntRd", m.ntRd);
     check("ncRd", m.ncRd);
     check("vjRd", m.vjRd);
-    check("mnUtilization", m.mnUtilization);
+    checkRatio("mnUtilization", m.mnUtilization);
     check("vwpEd", m.vwpEd);
     check("vwpRd", m.vwpRd);
-    check("vwpUtilization", m.vwpUtilization);
+    checkRatio("vwpUtilization", m.vwpUtilization);
     check("fcwcRd", m.fcwcRd);
-    check("fcwcUtilization", m.fcwcUtilization);
+    checkRatio("fcwcUtilization", m.fcwcUtilization);
     check("beffCwc", m.beffCwc);
     check("fcfbRd", m.fcfbRd);
-    check("fcfbUtilization", m.fcfbUtilization);
+    checkRatio("fcfbUtilization", m.fcfbUtilization);
     check("fcHaunchRd", m.fcHaunchRd);
     check("fcHaunchEd", m.fcHaunchEd);
-    check("haunchUtilization", m.haunchUtilization);
+    checkRatio("haunchUtilization", m.haunchUtilization);
     check("k1", m.k1);
     check("k2", m.k2);
     check("k3", m.k3);
@@ -54,12 +61,12 @@ std::string nonFinite(const OSCBJoint::Model& m) {
         check("row.ftRdTStub", r->ftRdTStub);
         check("row.ftEd", r->ftEd);
         check("row.fvEd", r->fvEd);
-        check("row.ftUtilization", r->ftUtilization);
-        check("row.fvUtilization", r->fvUtilization);
-        check("row.bearingUtilizationColumn", r->bearingUtilizationColumn);
-        check("row.bearingUtilizationBeam", r->bearingUtilizationBeam);
-        check("row.interactionColumn", r->interactionColumn);
-        check("row.interactionBeam", r->interactionBeam);
+        checkRatio("row.ftUtilization", r->ftUtilization);
+        checkRatio("row.fvUtilization", r->fvUtilization);
+        checkRatio("row.bearingUtilizationColumn", r->bearingUtilizationColumn);
+        checkRatio("row.bearingUtilizationBeam", r->bearingUtilizationBeam);
+        checkRatio("row.interactionColumn", r->interactionColumn);
+        checkRatio("row.interactionBeam", r->interactionBeam);
         check("row.k3", r->k3);
         check("row.keff", r->keff);
     }
@@ -97,6 +104,15 @@ std::string nonFiniteLines(const OSCBJoint::Model& m) {
         collectNonFinite(workspace->resultTree()->getFirstItem(), out);
     }
     return out.str();
+}
+
+// Whether the item's outline holds the line in red (the checker's "! " mark).
+bool showsInRed(Component const* item, const std::string& text) {
+    item->createTree();
+    std::istringstream outline(Checker::outlineText(workspace->resultTree()));
+    for (std::string line; std::getline(outline, line);)
+        if (line.substr(line.find_first_not_of(' ')) == "! " + text) return true;
+    return false;
 }
 
 int childCount(FX::FXTreeItem const* item) {
@@ -309,6 +325,176 @@ TEST_F(Calc2Sequence, WebPanelShearCountsWhicheverWayItActs) {
     EXPECT_NEAR(model->vwpUtilization, -model->vwpEd / model->vwpRd, 1e-12);
     EXPECT_GT(model->vwpUtilization, 1);
     EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
+}
+
+TEST_F(Calc2Sequence, ACheckWithoutResistanceFails) {
+    // IPE 300 on HEB 300, S235; Msd = 5000 kNcm, Vsd = 50 kN; rows of two M20 8.8, 45 mm from the web.
+    struct Case {
+        const char* name;
+        std::function<void(Calc2Sequence&)> build;
+        std::function<double(const Calc2Sequence&)> ratio;
+        std::function<Component const*(const Calc2Sequence&)> shownBy;
+        const char* line;
+    };
+    auto result = [](const Calc2Sequence& t) -> Component const* { return t.model->result; };
+    const Case cases[] = {
+        {"no bolt row under a moment", [](Calc2Sequence&) {},
+         [](const Calc2Sequence& t) { return t.model->mnUtilization; }, result, "Msd/Mrd: kein Widerstand (Mrd = 0)"},
+        // Rows 15 mm apart, closer than 0.75 d0 = 16.5 mm: αb = 1.5/(3 * 2.2) - 0.25 = -0.0227273. The
+        // column flange (tfc 19 mm, fu 36): e2 = 150 - 45 = 105 mm and p2 = 90 mm give k1 = 2.5;
+        // FbRd = 2 * 2.5 * -0.0227273 * 36 * 2.0 * 1.9 / 1.25 = -12.4364 kN.
+        {"bolts too close for bearing",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.addRow(6.5);
+         },
+         [](const Calc2Sequence& t) { return t.model->rows.front()->bearingUtilizationColumn; },
+         [](const Calc2Sequence& t) -> Component const* { return t.model->rows.front(); },
+         "Stuetze Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = -12.4364)"},
+        // The column above under N = -8000 kN: σ = 8000/149.08 = 53.66 > 1.7 fy = 39.95, so kwc = 0.
+        {"column web without compression resistance",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.columnForces->nsd = t.columnForces->nsdCut = -8000;
+         },
+         [](const Calc2Sequence& t) { return t.model->fcwcUtilization; }, result,
+         "FcwcEd/FcwcRd: kein Widerstand (FcwcRd = 0)"},
+        // The beam under N = -3000 kN: σ >= 3000/53.81 = 55.75 > 39.95, kwc = 0 in the web at the haunch,
+        // while Fc,Ed = Mcut/z + 1500 > 0 pushes the haunch flange into it.
+        {"beam web at the haunch without resistance",
+         [](Calc2Sequence& t) {
+             t.addHaunch(15, 30);
+             t.addRow(8);
+             t.beamForces->nsd = t.beamForces->nsdCut = -3000;
+         },
+         [](const Calc2Sequence& t) { return t.model->haunchUtilization; }, result,
+         "Druck (Voute)/Widerstand Druck (Voute): kein Widerstand (Widerstand Druck (Voute) = 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        model->calc();
+        EXPECT_TRUE(withoutResistance(c.ratio(*this)));
+        EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
+        EXPECT_TRUE(showsInRed(c.shownBy(*this), c.line)) << Checker::outlineText(workspace->resultTree());
+    }
+}
+
+TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
+    struct Case {
+        const char* name;
+        std::function<void(Calc2Sequence&)> build;
+        std::function<double(const Calc2Sequence&)> ratio;
+        double expected;
+    };
+    const Case cases[] = {
+        // Vsd = -50 kN over two rows of two bolts: FvEd = 50 * 2/4 = 25 kN a row;
+        // FvRd = 2 * 0.6 * 80 * 3.1416 / 1.25 = 241.2749 kN, 25 / 241.2749 = 0.103616.
+        {"shear acting upwards",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.addRow(0);
+             t.beamForces->vsd = t.beamForces->vsdCut = -50;
+             t.beamForces->recalc();
+         },
+         [](const Calc2Sequence& t) { return t.model->rows.back()->fvUtilization; }, 0.103616},
+        // No shear: the bolts closer than 0.75 d0 have nothing to bear.
+        {"no shear on bolts without bearing resistance",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.addRow(6.5);
+             t.beamForces->vsd = t.beamForces->vsdCut = 0;
+             t.beamForces->recalc();
+         },
+         [](const Calc2Sequence& t) { return t.model->rows.front()->bearingUtilizationColumn; }, 0},
+        // A tensile N = 3000 kN: Fc,Ed = (5000 - 50 * 15)/z - 1500 < 0 for any lever arm above 2.9 cm.
+        {"tension leaves no compression in the column web",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.beamForces->nsd = t.beamForces->nsdCut = 3000;
+         },
+         [](const Calc2Sequence& t) { return t.model->fcwcUtilization; }, 0},
+        {"tension leaves no compression at the beam flange",
+         [](Calc2Sequence& t) {
+             t.addRow(8);
+             t.beamForces->nsd = t.beamForces->nsdCut = 3000;
+         },
+         [](const Calc2Sequence& t) { return t.model->fcfbUtilization; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        model->calc();
+        EXPECT_NEAR(c.ratio(*this), c.expected, 1e-6);
+    }
+}
+
+TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
+    const std::string text = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    struct Case {
+        double msd;
+        bool finding;
+        double momentShare;  // the moment that enters Msd/Mrd
+    };
+    const Case cases[] = {
+        {5000, false, 5000},
+        {-5000, true, 5000},  // tension at the bottom: not provable, and |Msd| = 5000 enters the ratio
+        {0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msd);
+        TearDown();
+        SetUp();
+        addRow(8);
+        addRow(0);
+        beamForces->msd = c.msd;
+        beamForces->recalc();
+        model->calc();
+        ASSERT_GT(model->mjRd, 0);
+        EXPECT_FALSE(model->withAxialForce);
+        EXPECT_NEAR(model->mnUtilization, c.momentShare / model->mjRd, 1e-12);
+        EXPECT_EQ(findings("Schnittgroessen"), c.finding ? std::vector<std::string>{text} : std::vector<std::string>{});
+        EXPECT_EQ(Checker::variantFails(model), c.finding);
+    }
+
+    // Its place in the list: after the warning of the slender web panel (HEA 1000 in S460:
+    // dc/tw = (99 - 2 * 3.1 - 2 * 3) / 1.65 = 52.6 > 69 * sqrt(23.5/46) = 49.3), before the detailing
+    // findings (the plate 14 cm wide is narrower than the beam's flange), and linked to the beam's forces.
+    TearDown();
+    Calc2Joint::SetUp();
+    makeJoint("IPE300", "HEA1000", -5000, 0, 50);
+    column->material = Config::getBaseSteel("S460");
+    makeModel(2.0, 40.0, 14.0);
+    addRow(8);
+    addRow(0);
+    model->calc();
+    std::vector<std::string> titles;
+    for (const JointError& e : model->errors()) titles.push_back(e.title);
+    auto at = [&titles](const std::string& title) {
+        return std::find(titles.begin(), titles.end(), title) - titles.begin();
+    };
+    ASSERT_LT(at("Stegblech - Schubnachweis"), static_cast<long>(titles.size()));
+    ASSERT_LT(at("Schnittgroessen"), static_cast<long>(titles.size()));
+    ASSERT_LT(at("Stirnblech"), static_cast<long>(titles.size()));
+    EXPECT_LT(at("Stegblech - Schubnachweis"), at("Schnittgroessen"));
+    EXPECT_LT(at("Schnittgroessen"), at("Stirnblech"));
+    EXPECT_TRUE(model->errors()[at("Schnittgroessen")].isError);
+    EXPECT_EQ(model->errors()[at("Schnittgroessen")].item, beamForces);
+}
+
+TEST_F(Calc2Sequence, ARowInTheBeamFlangeShowsNoEffectiveLengthOnTheEndPlate) {
+    // IPE 300 upper flange from 13.93 to 15: a row at 14.5 has no end-plate T-stub of its own.
+    BoltRow* inFlange = addRow(14.5);
+    addRow(8);
+    model->calc();
+    ASSERT_EQ(inFlange->mBeam, 0);
+    inFlange->createTree();
+    const std::string outline = Checker::outlineText(workspace->resultTree());
+    EXPECT_NE(outline.find("  Traeger:\n    m:   0 mm\n    leff(min): -\n"), std::string::npos) << outline;
 }
 
 TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) {

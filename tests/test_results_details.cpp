@@ -2,6 +2,8 @@
 
 #include "tests/test_results_fixture.h"
 
+#include <limits>
+
 #include "app/RTreeItem.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
@@ -167,6 +169,31 @@ TEST_F(DetailTree, StiffnessOfABoltRowOnlyForTwoBoltRowsThatTransmitMoment) {
     EXPECT_EQ(countLine(shownLines(), "    m:  25 mm"), 1);
 }
 
+TEST_F(DetailTree, EffectiveLengthOnlyFromTheRowsOwnTStub) {
+    // m is set only by the row's own single-row T-stub; without one, the length shown would be the
+    // reset value 1e9 cm (or that of a group) and is replaced by "-".
+    struct Case {
+        const char* what;
+        double mBeam, leffBeam;
+        const char* shown;
+    } cases[] = {
+        {"own T-stub", 3.5, 20, "    leff(min): 200 mm"},
+        {"no T-stub at all", 0, 1e9, "    leff(min): -"},
+        {"only in a group", 0, 12, "    leff(min): -"},
+    };
+    TwoBoltRow* row = addTwoBoltRow(0, true);
+    row->clampInner = 13.1;
+    row->clampOuter = 17.0;
+    for (const Case& c : cases) {
+        row->mBeam = c.mBeam;
+        row->leffBeam = c.leffBeam;
+        row->tEndPlate = c.mBeam > 0 ? 2.0 : 0;
+        row->createTree();
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.what;
+        EXPECT_FALSE(hasLineContaining(shownLines(), "10000000000")) << c.what;
+    }
+}
+
 TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     TwoBoltRow* row = addTwoBoltRow(0, true);
     row->ftUtilization = 1.0;
@@ -187,6 +214,27 @@ TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 1.500 <= 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  ! Nachweise erfuellt: nein"), 1);
     EXPECT_FALSE(static_cast<const RTreeItem*>(shownItem("Abscheren: FvEd/FvRd = 1.010 <= 1.0"))->isBold());
+}
+
+TEST_F(DetailTree, BoltRowProofsWithoutResistanceNameIt) {
+    // M20 10.9: FvRd of the row = 2 * 0.5 * 100 * 3.1416 / 1.25 = 251.328 kN, more than FbRd, so the
+    // interaction, which divides by the smaller of the two, lacks FbRd.
+    const double none = std::numeric_limits<double>::infinity();
+    TwoBoltRow* row = addTwoBoltRow(0, true);
+    row->fbRdColumn = -12.5;
+    row->fbRdBeam = 0;
+    row->bearingUtilizationColumn = none;
+    row->bearingUtilizationBeam = none;
+    row->interactionColumn = none;
+    row->interactionBeam = none;
+    row->columnProofOk = row->beamProofOk = false;
+    row->createTree();
+    std::vector<std::string> lines = shownLines();
+    EXPECT_EQ(countLine(lines, "  ! Stuetze Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = -12.5)"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = 0)"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Stuetze Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd): kein Widerstand (FbRd = -12.5)"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd): kein Widerstand (FbRd = 0)"), 1);
+    EXPECT_EQ(countLine(lines, "  Abscheren: FvEd/FvRd = 0.000 <= 1.0"), 1);
 }
 
 TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {

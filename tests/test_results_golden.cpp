@@ -263,6 +263,34 @@ TEST_F(CheckerVerdict, FilesThatCannotBeReadAreRefusedWithTheirReason) {
     fs::remove_all(dir);
 }
 
+TEST_F(CheckerVerdict, AVariantWithoutResistanceFailsWithNullRatios) {
+    // A variant without bolt rows, as the new-variant dialog makes it, under Msd = 10000 kNcm:
+    // Mj,Rd = 0 against a moment.
+    const fs::path path = fs::temp_directory_path() / ("nodrin_norows_" + std::to_string(getpid()) + ".xml");
+    std::ofstream(path) << "<joint><configuration>onesidecolumnbeamjoint</configuration>"
+                           "<beam1><typeofproof>elastic</typeofproof><material>S235</material>"
+                           "<profile>IPE300</profile></beam1>"
+                           "<column><typeofproof>elastic</typeofproof><material>S235</material>"
+                           "<profile>HEB300</profile></column>"
+                           "<forces><beam1><msd>10000</msd><vsd>0</vsd><nsd>0</nsd></beam1>"
+                           "<column><msd>0</msd><vsd>0</vsd><nsd>0</nsd></column></forces>"
+                           "<model><name>Ohne Schrauben</name><distributionofboldloads>plastic</distributionofboldloads>"
+                           "<endplate1><material>S235</material><t>2.0</t><h>40.0</h><b>16.0</b><posz>0.0</posz>"
+                           "<webweld>0.4</webweld><flangeweld>0.6</flangeweld></endplate1></model></joint>";
+
+    Checker::FileCheck text = Checker::checkFile(path.string(), false);
+    EXPECT_EQ(text.status, Checker::failed);
+    EXPECT_NE(text.output.find("\n    ! Msd/Mrd: kein Widerstand (Mrd = 0)\n"), std::string::npos) << text.output;
+
+    Checker::FileCheck json = Checker::checkFile(path.string(), true);
+    EXPECT_EQ(json.status, Checker::failed);
+    const nlohmann::json model = nlohmann::json::parse(json.output)["models"][0];
+    EXPECT_TRUE(model["results"]["mnUtilization"].is_null());
+    EXPECT_EQ(model["results"]["mjRd"], 0.0);
+    EXPECT_TRUE(model["resultRed"].get<bool>());
+    fs::remove(path);
+}
+
 TEST(CheckerJson, TextsBecomeUtf8AndNumbersRoundTrip) {
     struct Case {
         std::string text, literal;

@@ -3,6 +3,8 @@
 
 #include "tests/test_results_fixture.h"
 
+#include <limits>
+
 #include "app/RTreeItem.h"
 #include "results/Outline.h"
 #include "model/Haunch.h"
@@ -76,10 +78,56 @@ TEST_F(VariantResultTree, RatiosTurnRedAndBoldOnlyAboveOne) {
     model->mnUtilization = 1.5;
     model->result->createTree();
     const FX::FXTreeItem* joint = workspace->resultTree()->getFirstItem();
-    const FX::FXTreeItem* proof = joint->getLast()->getFirst();
+    const FX::FXTreeItem* proof = joint->getLast()->getLast();
     auto* marked = dynamic_cast<const RTreeItem*>(proof);
     ASSERT_NE(marked, nullptr);
     EXPECT_TRUE(marked->isBold());
+}
+
+TEST_F(VariantResultTree, MomentProofWithoutResistanceNamesTheMissingOne) {
+    const double none = std::numeric_limits<double>::infinity();
+    struct Case {
+        double msd, nsd, mjRd, ntRd, ncRd;
+        bool withAxialForce;
+        const char* shown;
+    } cases[] = {
+        {10000, 0, 0, 0, 1000, false, "    ! Msd/Mrd: kein Widerstand (Mrd = 0)"},
+        {10000, 200, 0, 0, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Mrd = 0)"},
+        {0, 200, 0, 0, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Nrd = 0)"},
+        {10000, 200, 5000, -3, 1000, true, "    ! Msd/Mrd+Nsd/Nrd: kein Widerstand (Nrd = -3)"},
+    };
+    for (const Case& c : cases) {
+        beamForces->msd = c.msd;
+        beamForces->nsd = c.nsd;
+        model->mjRd = c.mjRd;
+        model->ntRd = c.ntRd;
+        model->ncRd = c.ncRd;
+        model->withAxialForce = c.withAxialForce;
+        model->mnUtilization = none;
+        EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.shown;
+    }
+}
+
+TEST_F(VariantResultTree, EachProofShowsTheMomentItUses) {
+    // Beam: Msd = 10000 kNcm at the node, Vsd = 100 kN, cut 30/2 = 15 cm away: 10000 - 100 * 15 = 8500.
+    // Column: Msd = 5000, Vsd = 50, beam 30 cm high: 5000 - 50 * 15 = 4250.
+    struct Case {
+        const char* group;  // the group that holds the line, under its parents
+        const char* shown;
+    } cases[] = {
+        {"Stirnblechanschluss (T-Stummel-Modell): / Nachweise:", "    Msd (Knoten): 10000 kNcm"},
+        {"Traeger: / Querschnittsnachweis: / Einwirkungen:", "      Msd (Anschnitt): 8500 kNcm"},
+        {"Stuetze: / Querschnittsnachweis: / Einwirkungen:", "      Msd (Anschnitt): 4250 kNcm"},
+    };
+    const std::vector<std::string> lines = resultLines();
+    for (const Case& c : cases) EXPECT_EQ(countLine(lines, c.shown), 1) << c.group;
+    EXPECT_FALSE(hasLineContaining(lines, "Msd: "));
+
+    // The moment line stands right above the ratio it enters.
+    const FX::FXTreeItem* proofs = workspace->resultTree()->getFirstItem()->getLast();
+    EXPECT_STREQ(proofs->getText().text(), "Nachweise:");
+    EXPECT_STREQ(proofs->getFirst()->getText().text(), "Msd (Knoten): 10000 kNcm");
+    EXPECT_EQ(std::string(proofs->getLast()->getText().text()).rfind("Msd/Mrd", 0), 0u);
 }
 
 TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {

@@ -3,6 +3,7 @@
 #include "view3d/GLShapes.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include <GL/gl.h>
 
@@ -22,13 +23,23 @@ void turn(const Angles& angles) {
     glRotated(angles.z, 0, 0, 1);
 }
 
-void quad(const Vec3& normal, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
+// Emits the corners of a face so that they run counter-clockwise seen from the side its normal
+// points to: the viewer lights both sides and takes a face's side from its winding.
+void face(const Vec3& normal, std::initializer_list<Vec3> corners) {
+    const Vec3* p = corners.begin();
+    const Vec3 u = {p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
+    const Vec3 v = {p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z};
+    const Vec3 n = {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    const bool reversed = n.x * normal.x + n.y * normal.y + n.z * normal.z < 0;
     glNormal3d(normal.x, normal.y, normal.z);
-    glVertex3d(a.x, a.y, a.z);
-    glVertex3d(b.x, b.y, b.z);
-    glVertex3d(c.x, c.y, c.z);
-    glVertex3d(d.x, d.y, d.z);
+    const int count = static_cast<int>(corners.size());
+    for (int i = 0; i < count; ++i) {
+        const Vec3& q = p[reversed ? count - 1 - i : i];
+        glVertex3d(q.x, q.y, q.z);
+    }
 }
+
+void quad(const Vec3& normal, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) { face(normal, {a, b, c, d}); }
 
 }  // namespace
 
@@ -103,12 +114,13 @@ void GLBoltNut::drawshape(FX::FXGLViewer*) {
     const std::array<Vec2, 6> corners = GEOMETRY::hexagonCorners(s);
     const std::array<Vec2, 6> normals = GEOMETRY::hexagonSideNormals();
     const double top = height / 2;
-    // Each end face as one strip that zigzags across the hexagon.
-    static const int stripOrder[6] = {0, 1, 5, 2, 4, 3};
-    for (double face : {top, -top}) {
+    // Each end face as one strip zigzagging across the hexagon, counter-clockwise seen from outside.
+    static const int topOrder[6] = {0, 1, 5, 2, 4, 3};
+    static const int bottomOrder[6] = {0, 5, 1, 4, 2, 3};
+    for (double end : {top, -top}) {
         glBegin(GL_TRIANGLE_STRIP);
-        glNormal3d(0, 0, face > 0 ? 1 : -1);
-        for (int i : stripOrder) glVertex3d(corners[i].x, corners[i].y, face);
+        glNormal3d(0, 0, end > 0 ? 1 : -1);
+        for (int i : end > 0 ? topOrder : bottomOrder) glVertex3d(corners[i].x, corners[i].y, end);
         glEnd();
     }
     glBegin(GL_QUADS);
@@ -139,10 +151,9 @@ void GLHaunch::drawshape(FX::FXGLViewer*) {
     // The web: two triangles, the face under the beam flange and the face on the column; the
     // sloped side is covered by the flange.
     glBegin(GL_TRIANGLES);
-    for (double face : {zw, -zw}) {
-        glNormal3d(0, 0, face > 0 ? 1 : -1);
-        for (const Vec2& p : o.web) glVertex3d(p.x, p.y, face);
-    }
+    for (double side : {zw, -zw})
+        face({0, 0, side > 0 ? 1.0 : -1.0},
+             {{o.web[0].x, o.web[0].y, side}, {o.web[1].x, o.web[1].y, side}, {o.web[2].x, o.web[2].y, side}});
     glEnd();
     glBegin(GL_QUADS);
     quad({0, 1, 0}, {0, 0, -zw}, {w, 0, -zw}, {w, 0, zw}, {0, 0, zw});
@@ -157,9 +168,9 @@ void GLHaunch::drawshape(FX::FXGLViewer*) {
         quad({0, 1, 0}, {bi.x, bi.y, -zf}, {bo.x, bo.y, -zf}, {bo.x, bo.y, zf}, {bi.x, bi.y, zf});
         quad(up, {cu.x, cu.y, -zf}, {bi.x, bi.y, -zf}, {bi.x, bi.y, zf}, {cu.x, cu.y, zf});
         quad(down, {cl.x, cl.y, -zf}, {cl.x, cl.y, zf}, {bo.x, bo.y, zf}, {bo.x, bo.y, -zf});
-        for (double face : {zf, -zf})
-            quad({0, 0, face > 0 ? 1.0 : -1.0}, {cu.x, cu.y, face}, {bi.x, bi.y, face}, {bo.x, bo.y, face},
-                 {cl.x, cl.y, face});
+        for (double side : {zf, -zf})
+            quad({0, 0, side > 0 ? 1.0 : -1.0}, {cu.x, cu.y, side}, {bi.x, bi.y, side}, {bo.x, bo.y, side},
+                 {cl.x, cl.y, side});
     }
     glEnd();
     glPopMatrix();
