@@ -6,6 +6,18 @@
 // m2 distance bolt - stiffener or beam flange, p pitch, bp plate width, t flange thickness.
 namespace TSTUB_PRIVATE {
 
+// The yield-line pattern type of a row, decided by its place among the rows, the beam flange and
+// the stiffeners; the pattern lengths and the four-bolt modes switch on it.
+enum RowType {
+    withinFlangeRow = 0,  // at the height of the beam flange: no pattern of its own on the end plate
+    endRow = 1,           // first or last tension row beside no stiffener, with the end distance e1
+    stiffenedRow = 2,     // next to a column stiffener (α chart, m2 to the stiffener)
+    extensionRow = 3,     // on the end plate's extension above the beam
+    flangeRow = 4,        // first row under the beam's upper flange (α chart, m2 to the flange)
+    innerRow = 5,         // inner row of a group; on the end plate also the lowest single row
+    otherEndRow = 6,      // last row of an end-plate group; a single end-plate row with a row below
+};
+
 // a / b; by use μ = p / m, ν = e / p, χ = cPlate / cBolt.
 double mu(double a, double b);
 double nu(double a, double b);

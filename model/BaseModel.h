@@ -74,7 +74,9 @@ public:
     FX::FXTreeItem* modelItem = nullptr;
     ErrorItem* errorItem = nullptr;
     int curveNumber = 0;
-    int distribution = 1;  // distribution of the bolt forces: 1 elastic, otherwise plastic
+    // How the row forces make the moment resistance (the file's "distributionofboldloads").
+    enum BoltForceDistribution { plasticDistribution = 0, elasticDistribution = 1 };
+    int distribution = elasticDistribution;  // a BoltForceDistribution
 
 protected:
     Joint* parentJoint = nullptr;  // not owned

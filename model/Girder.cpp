@@ -13,7 +13,7 @@ FXIMPLEMENT(Column, Girder, nullptr, 0)
 
 namespace {
 
-// The texts of the type of proof, indexed by its value.
+// The file's texts of the type of proof, indexed by its value.
 const char* const proof[2] = {"plastic", "elastic"};
 
 const char* const beamText = "Traeger";
@@ -41,9 +41,9 @@ void readMember(const XMLBlock* block, Girder& member) {
 Girder::Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof)
     : Component(text), section(profile), material(steel), typeofproof(typeofproof != 0 ? 1 : 0) {}
 
-int Girder::typeOfProof(const std::string& text) { return text == proof[0] ? 0 : 1; }
+int Girder::typeOfProof(const std::string& text) { return text == proof[plastic] ? plastic : elastic; }
 
-const char* Girder::typeofProof(int value) { return proof[value == 0 ? 0 : 1]; }
+const char* Girder::typeofProof(int value) { return proof[value == plastic ? plastic : elastic]; }
 
 Beam::Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName)
     : Girder(beamText, profile, steel, typeofproof), elementName(elementName ? elementName : "") {}

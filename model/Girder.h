@@ -21,6 +21,9 @@ protected:
     Girder() {}
 
 public:
+    // The type of the member's cross-section proof, as the file ("typeofproof") numbers it.
+    enum TypeOfProof { plastic = 0, elastic = 1 };
+
     Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof);
 
     Profile const* profile() const { return section; }
@@ -43,7 +46,7 @@ public:
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned
-    int typeofproof = 1;
+    int typeofproof = elastic;  // a TypeOfProof
 };
 
 class Beam : public Girder {

@@ -131,7 +131,7 @@ void Girder::createTree(FX::FXTreeItem* parent) const {
     line(general, format("Stahlguete: %s", steelName(material)));
 
     FX::FXTreeItem* method = group(parent, "Nachweisverfahren:");
-    line(method, typeofproof == 1 ? "elastisch" : "plastisch");
+    line(method, typeofproof == elastic ? "elastisch" : "plastisch");
 }
 
 void Beam::createTree() const {

@@ -49,7 +49,7 @@ public:
     }
 
     // The members, their forces (moment, normal and shear force of the beam and of the column) and
-    // the joint. typeofproof of the beam: 1 plastic, 0 elastic.
+    // the joint. typeofproof of the beam: 0 plastic, 1 elastic.
     void makeJoint(const char* beamProfile = "IPE300", const char* columnProfile = "HEB300", double msd = 0,
                    double nsd = 0, double vsd = 0, double columnMsd = 0, double columnNsd = 0,
                    double columnVsd = 0, int beamTypeofproof = 1) {
