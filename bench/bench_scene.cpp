@@ -28,15 +28,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The viewer's drawing of one frame, without the swap.
-struct BenchViewer : public Viewer {
-    void drawFrame() {
-        makeCurrent();
-        drawWorld(wvt);
+// One repaint of the view as the toolkit asks for it, finished before the clock is read.
+void repaintOnce(Viewer* viewer) {
+    viewer->handle(viewer, FXSEL(FX::SEL_PAINT, 0), nullptr);
+    if (viewer->makeCurrent()) {
         glFinish();
-        makeNonCurrent();
+        viewer->makeNonCurrent();
     }
-};
+}
 
 OSCBJoint::Model* largestVariant(Document& document, const std::string& file) {
     if (!document.openDoc(file) || !document.joint()) return nullptr;
@@ -58,9 +57,11 @@ FX::FXApp* displayApp() {
     if (!display || !*display || !FX::FXApp::instance()) return nullptr;
     static char name[] = "nodrin_bench";
     static char* argv[] = {name, nullptr};
-    int argc = 1;
+    // The toolkit keeps the argument count it was given.
+    static int argc = 1;
     app = FX::FXApp::instance();
     app->init(argc, argv);
+    app->getRootWindow()->create();
     return app;
 }
 
@@ -110,7 +111,7 @@ void repaint(benchmark::State& state, const std::string& file) {
     Scene scene = buildScene(*variant);
     viewer->showScene(scene.root);
     state.SetLabel(std::to_string(viewer->getWidth()) + " x " + std::to_string(viewer->getHeight()));
-    for (auto _ : state) static_cast<BenchViewer*>(viewer)->drawFrame();
+    for (auto _ : state) repaintOnce(viewer);
     viewer->showScene(nullptr);
     delete scene.root;
     delete shell;

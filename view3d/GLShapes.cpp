@@ -64,25 +64,23 @@ NODRIN_TURNED_SHAPE(GLHaunch, FX::FXGLShape)
 GLCube::GLCube(float x, float y, float z, float w, float h, float d, const Component* component, GLBase* parent)
     : FX::FXGLCube(x, y, z, w, h, d), GLBase(component, parent) {}
 
-void GLCube::drawshape(FX::FXGLViewer* viewer) {
-    glPushMatrix();
-    turnShape();
-    setMarked();
-    FX::FXGLCube::drawshape(viewer);
-    glPopMatrix();
-}
+// The toolkit's geometry, turned by the shape angles and marked as its part is.
+#define NODRIN_MARKED_SHAPE(Class, Base)                \
+    void Class::drawshape(FX::FXGLViewer* viewer) {     \
+        glPushMatrix();                                 \
+        turnShape();                                    \
+        setMarked();                                    \
+        Base::drawshape(viewer);                        \
+        glPopMatrix();                                  \
+    }
+
+NODRIN_MARKED_SHAPE(GLCube, FX::FXGLCube)
 
 GLCylinder::GLCylinder(float x, float y, float z, float length, float radius, const Component* component,
                        GLBase* parent)
     : FX::FXGLCylinder(x, y, z, length, radius), GLBase(component, parent) {}
 
-void GLCylinder::drawshape(FX::FXGLViewer* viewer) {
-    glPushMatrix();
-    turnShape();
-    setMarked();
-    FX::FXGLCylinder::drawshape(viewer);
-    glPopMatrix();
-}
+NODRIN_MARKED_SHAPE(GLCylinder, FX::FXGLCylinder)
 
 GLCone::GLCone(float x, float y, float z, float height, float radius, const Component* component, GLBase* parent)
     : FX::FXGLCone(x, y, z, height, radius), GLBase(component, parent) {}

@@ -13,6 +13,20 @@
 
 #include "app/MainWindow.h"
 
+// A press and release of the left or right button at (x, y) of the widget, without motion.
+inline void clickAt(FX::FXWindow* widget, FX::FXint x, FX::FXint y, bool right = false) {
+    FX::FXEvent event{};
+    event.win_x = event.last_x = event.click_x = x;
+    event.win_y = event.last_y = event.click_y = y;
+    widget->translateCoordinatesTo(event.root_x, event.root_y, widget->getRoot(), x, y);
+    event.click_count = 1;
+    event.click_button = event.code = right ? FX::RIGHTBUTTON : FX::LEFTBUTTON;
+    event.type = right ? FX::SEL_RIGHTBUTTONPRESS : FX::SEL_LEFTBUTTONPRESS;
+    widget->handle(widget, FXSEL(event.type, 0), &event);
+    event.type = right ? FX::SEL_RIGHTBUTTONRELEASE : FX::SEL_LEFTBUTTONRELEASE;
+    widget->handle(widget, FXSEL(event.type, 0), &event);
+}
+
 // Each window test gets a fresh working directory with the shipped catalogue and builds its own
 // main window there, so the settings file the window reads and writes is the test's own.
 class WindowTest : public testing::Test {

@@ -5,6 +5,7 @@
 #include <fx.h>
 
 #include "app/Icon.h"
+#include "files/Config.h"
 
 // One toolkit application for all window tests, connected to the X server of the test run.
 int main(int argc, char** argv) {
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
     app.init(argc, argv);
     app.create();
     Icon icons;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The window tests load the catalogue; freeing it keeps the leak check of sanitizer builds clean.
+    Config::clear();
+    return result;
 }

@@ -90,19 +90,6 @@ std::vector<FX::FXMenuCommand*> recentEntries(MainWindow* win) {
 }
 
 // A left or right click at (x, y) of the widget, delivered as the X server would deliver it.
-void clickAt(FX::FXWindow* widget, FX::FXint x, FX::FXint y, bool right = false) {
-    FX::FXEvent event{};
-    event.win_x = event.last_x = event.click_x = x;
-    event.win_y = event.last_y = event.click_y = y;
-    widget->translateCoordinatesTo(event.root_x, event.root_y, widget->getRoot(), x, y);
-    event.click_count = 1;
-    event.click_button = event.code = right ? FX::RIGHTBUTTON : FX::LEFTBUTTON;
-    event.type = right ? FX::SEL_RIGHTBUTTONPRESS : FX::SEL_LEFTBUTTONPRESS;
-    widget->handle(widget, FXSEL(event.type, 0), &event);
-    event.type = right ? FX::SEL_RIGHTBUTTONRELEASE : FX::SEL_LEFTBUTTONRELEASE;
-    widget->handle(widget, FXSEL(event.type, 0), &event);
-}
-
 // The middle of an item's row in a tree list; -1 when the row is not visible.
 FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
     for (FX::FXint y = 0; y < list->getHeight(); ++y)

@@ -75,18 +75,7 @@ std::vector<Colour> colours(Viewer* viewer, const std::vector<Pixel>& points) {
     return result;
 }
 
-void clickAt(Viewer* viewer, const Pixel& p, bool right = false) {
-    FX::FXEvent event{};
-    event.win_x = event.last_x = event.click_x = p.x;
-    event.win_y = event.last_y = event.click_y = p.y;
-    viewer->translateCoordinatesTo(event.root_x, event.root_y, viewer->getRoot(), p.x, p.y);
-    event.click_count = 1;
-    event.click_button = event.code = right ? FX::RIGHTBUTTON : FX::LEFTBUTTON;
-    event.type = right ? FX::SEL_RIGHTBUTTONPRESS : FX::SEL_LEFTBUTTONPRESS;
-    viewer->handle(viewer, FXSEL(event.type, 0), &event);
-    event.type = right ? FX::SEL_RIGHTBUTTONRELEASE : FX::SEL_LEFTBUTTONRELEASE;
-    viewer->handle(viewer, FXSEL(event.type, 0), &event);
-}
+void clickAt(Viewer* viewer, const Pixel& p, bool right = false) { ::clickAt(viewer, p.x, p.y, right); }
 
 class View3D : public WindowTest {
 protected:
