@@ -344,7 +344,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             setError(onlyTwoOrFour, true);
             return;
         }
-        fourBolt = bolts == 4 ? 1 : 0;
+        fourBolt = bolts == 4;
 
         int type = withinFlangeRow;
         double m2 = 0;
@@ -482,7 +482,7 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             setError(onlyTwoOrFour, true);
             return;
         }
-        fourBolt = bolts == 4 ? 1 : 0;
+        fourBolt = bolts == 4;
 
         int type;
         double m2 = 0;

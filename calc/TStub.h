@@ -67,7 +67,7 @@ public:
     double m = 0;
     double e = 0;
     double e1 = 0;
-    int fourBolt = 0;
+    bool fourBolt = false;  // a row of four bolts, else two
 
 private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);

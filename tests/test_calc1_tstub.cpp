@@ -716,7 +716,7 @@ TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
         const double lcp = 0.5 * (std::min({pi * mx + 2 * e, pi * mx + p, 2 * pi * mx}) + std::min(2 * pi * mx, 3.0 + 6.5));
         const double lnc = (3.0 + 6.5) / 2 + std::min({4 * mx + 1.25 * e, e + 2 * mx + 0.625 * e, 0.5 * 16.0,
                                                        0.5 * 6.5 + 2 * mx + 0.625 * e});
-        EXPECT_EQ(t->fourBolt, 1);
+        EXPECT_TRUE(t->fourBolt);
         EXPECT_EQ(t->m, 1000);
         EXPECT_NEAR(t->e, e, 1e-12);
         EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
