@@ -64,6 +64,13 @@ const FX::FXuint toolButtonStyle = FX::BUTTON_TOOLBAR | FX::FRAME_RAISED;
 
 }  // namespace
 
+std::string patternExtension(const std::string& pattern) {
+    const std::size_t star = pattern.rfind("*.");
+    if (star == std::string::npos) return std::string();
+    const std::size_t end = pattern.find_first_of(") ,;", star);
+    return pattern.substr(star + 1, end == std::string::npos ? std::string::npos : end - star - 1);
+}
+
 std::string withDefaultExtension(const std::string& name, const std::string& extension) {
     if (name.find('.') != std::string::npos) return name;
     return name + extension;
@@ -416,14 +423,14 @@ bool MainWindow::question(const std::string& title, const std::string& text) con
            FX::MBOX_CLICKED_YES;
 }
 
-std::string MainWindow::askSaveName(const char* pattern, const char* extension) {
+std::string MainWindow::askSaveName(const char* patterns) {
     FX::FXFileDialog dialog(this, "Datei speichern");
-    dialog.setPatternList(pattern);
+    dialog.setPatternList(patterns);
     dialog.setDirectory(FX::FXSystem::getCurrentDirectory());
     if (!dialog.execute()) return std::string();
     std::string name = dialog.getFilename().text();
     if (name.empty()) return name;
-    return withDefaultExtension(name, extension);
+    return withDefaultExtension(name, patternExtension(dialog.getPatternText(dialog.getCurrentPattern()).text()));
 }
 
 long MainWindow::onCmdNew(FX::FXObject*, FX::FXSelector, void*) {
@@ -450,7 +457,7 @@ long MainWindow::onCmdSave(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     std::string name = doc->fileName();
     if (name.empty()) {
-        name = askSaveName("*.xml", ".xml");
+        name = askSaveName("*.xml");
         if (name.empty()) return 1;
         if (name != doc->fileName()) addNewLastFile(name);
         setNewCaption(name);
@@ -461,7 +468,7 @@ long MainWindow::onCmdSave(FX::FXObject*, FX::FXSelector, void*) {
 
 long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
-    std::string name = askSaveName("*.xml", ".xml");
+    std::string name = askSaveName("*.xml");
     if (name.empty()) return 1;
     if (name != doc->fileName()) addNewLastFile(name);
     setNewCaption(name);
@@ -471,7 +478,7 @@ long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
 
 long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
-    std::string name = askSaveName("*.txt", ".txt");
+    std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
     if (!name.empty()) doc->saveResult(name);
     return 1;
 }

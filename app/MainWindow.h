@@ -97,8 +97,9 @@ public:
 
 private:
     void buildFont();
-    // The chosen name of a save dialog, or an empty string when it was cancelled.
-    std::string askSaveName(const char* pattern, const char* extension);
+    // The name chosen in a save dialog with the patterns; a name without any dot gets the
+    // extension of the chosen pattern. Empty when none was chosen.
+    std::string askSaveName(const char* patterns);
     bool discardOpenDocument();
     void openLastFile(int index);
     // Message boxes need a created owner; before that they belong to the application.
@@ -145,6 +146,8 @@ private:
     std::deque<std::string> recentFiles;
 };
 
+// The extension of a file dialog pattern: ".html" of "HTML-Seite (*.html)"; none without one.
+std::string patternExtension(const std::string& pattern);
 // The name a save dialog's choice is stored under: a name without any dot gets the extension.
 std::string withDefaultExtension(const std::string& name, const std::string& extension);
 

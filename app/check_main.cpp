@@ -1,8 +1,10 @@
 // nodrin-check: reads the catalogue and joint files without a display, calculates every variant
-// and prints the result outlines (or, with --json, the raw results) of each file.
+// and prints the result outlines (or, with --json, the raw results) of each file. With --report
+// FILE it also writes the results report of the one joint file (HTML for FILE ending in ".html").
 //
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
-// failed proof or an error; 2 a file was refused or unreadable (or the catalogue could not be read).
+// failed proof or an error; 2 a file was refused or unreadable (or the catalogue could not be read,
+// or the report could not be written).
 //
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "files/Config.h"
+#include "files/Document.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
@@ -20,6 +23,7 @@ namespace {
 
 void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
+                 "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
 }
 
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
     bool json = false;
     std::string catalogue = "nodrin.cfg";
     std::string diagram;
+    std::string report;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -46,6 +51,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             diagram = argv[i];
+        } else if (arg == "--report") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            report = argv[i];
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             usage();
             return Checker::refused;
@@ -53,7 +64,8 @@ int main(int argc, char** argv) {
             files.push_back(arg);
         }
     }
-    if (files.empty() || (!diagram.empty() && (files.size() != 1 || json))) {
+    if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
+        (!report.empty() && files.size() != 1)) {
         usage();
         return Checker::refused;
     }
@@ -82,5 +94,12 @@ int main(int argc, char** argv) {
             std::cout << check.output;
     }
     if (json) std::cout << Checker::jsonDocument(checks);
+
+    // The report is written without asking: naming it on the command line is the answer. A joint
+    // that cannot be read has no report; its refusal was reported above.
+    if (!report.empty() && status != Checker::refused) {
+        Document document;
+        if (!document.openDoc(files.front()) || !document.saveResult(report, false)) status = Checker::refused;
+    }
     return status;
 }

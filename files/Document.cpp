@@ -3,8 +3,8 @@
 #include "files/Document.h"
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
-#include <fstream>
 #include <iostream>
 
 #include "app/LTree.h"
@@ -18,6 +18,7 @@
 #include "model/OSCBJoint.h"
 #include "model/TSCBJoint.h"
 #include "model/Workspace.h"
+#include "results/Report.h"
 
 namespace {
 
@@ -114,15 +115,24 @@ void Document::clearDoc() {
     workspace->showNoModel();
 }
 
-void Document::saveResult(const std::string& fileName) {
-    if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
-        std::fclose(existing);
-        if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return;
+bool Document::saveResult(const std::string& fileName, bool ask) {
+    if (ask) {
+        if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
+            std::fclose(existing);
+            if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
+        }
     }
-    std::ofstream out(fileName, std::ios::out | std::ios::trunc);
-    if (!out) {
+    Report report(Report::formatFor(fileName), name, std::time(nullptr));
+    if (theJoint) theJoint->writeResult(report);
+    // The report's outlines were built in the result tree; it shows the current item's details again.
+    if (workspace) workspace->redraw();
+
+    // Written like the joint files: a failure leaves the old report as it was.
+    std::string reason;
+    if (!XML::replaceFile(fileName.c_str(), report.document(), &reason)) {
         std::cout << "Konnte Datei '" << fileName << "' nicht zum Schreiben oeffnen" << std::endl;
-        return;
+        if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + fileName + "': " + reason);
+        return false;
     }
-    if (theJoint) theJoint->writeResult(out);
+    return true;
 }

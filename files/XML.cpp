@@ -178,25 +178,6 @@ mode_t newFileMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
-// Writes the data to a new file beside the target and renames it over the target only when it
-// is completely on disk, so a failure never leaves a truncated or missing file behind.
-bool replaceFile(const char* path, const std::string& data) {
-    std::string target = path;
-    if (char* real = ::realpath(path, nullptr)) {  // write through a link, not over it
-        target = real;
-        std::free(real);
-    }
-    std::string temp = target + ".XXXXXX";
-    int fd = ::mkstemp(&temp[0]);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, newFileMode(target)) == 0 && writeAll(fd, data);
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 namespace XML {
@@ -264,6 +245,31 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
         return false;
     }
     return true;
+}
+
+// Writes the data to a new file beside the target and renames it over the target only when it
+// is completely on disk, so a failure never leaves a truncated or missing file behind.
+bool replaceFile(const char* path, const std::string& data, std::string* reason) {
+    auto failed = [reason](int error) {
+        if (reason) *reason = std::strerror(error);
+        return false;
+    };
+    std::string target = path;
+    if (char* real = ::realpath(path, nullptr)) {  // write through a link, not over it
+        target = real;
+        std::free(real);
+    }
+    std::string temp = target + ".XXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0) return failed(errno);
+    int error = 0;
+    if (::fchmod(fd, newFileMode(target)) != 0 || !writeAll(fd, data)) error = errno;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (!error) return true;
+    ::unlink(temp.c_str());
+    return failed(error);
 }
 
 }  // namespace XML

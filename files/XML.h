@@ -3,6 +3,8 @@
 
 // Reading and writing XML files as XMLBlock trees (XML).
 
+#include <string>
+
 class XMLBlock;
 
 // The XML form of a tree of blocks: elements only, each on its own line, indented with tabs;
@@ -16,6 +18,10 @@ XMLBlock* readXMLFile(const char* path);
 // Writes the tree. With ask set, an existing file is only overwritten when the user agrees.
 // The file is replaced only by a complete new one; true when it was written.
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask);
+
+// Replaces the file by one holding the data: written beside it and renamed over it once complete,
+// so that a failure leaves the old file as it was. The reason of a failure goes to reason.
+bool replaceFile(const char* path, const std::string& data, std::string* reason = nullptr);
 
 }  // namespace XML
 

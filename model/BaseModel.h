@@ -13,6 +13,7 @@
 #include "model/Scene.h"
 
 class Joint;
+class Report;
 class Result;
 class ErrorItem;
 class BoltRow;
@@ -53,7 +54,7 @@ public:
     void setCurves();
 
     virtual BaseModel* copy() const { return nullptr; }
-    virtual void writeResult(std::ostream& out) const {}
+    virtual void writeResult(Report& report) const {}
     virtual void calc() {}
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
-#include <ostream>
 
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
@@ -28,6 +27,7 @@
 #include "model/Workspace.h"
 #include "results/BoltRowRootItem.h"
 #include "results/Outline.h"
+#include "results/Report.h"
 #include "results/TStubRootItem.h"
 #include "results/WeldRootItem.h"
 
@@ -151,8 +151,9 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     return root;
 }
 
-void OSCBJoint::writeResult(std::ostream& out) const {
-    for (BaseModel* model : models) model->writeResult(out);
+void OSCBJoint::writeResult(Report& report) const {
+    report.joint(*this);
+    for (BaseModel* model : models) model->writeResult(report);
 }
 
 // Asking for a new variant needs the new-variant dialog, which is not part of the model; until a
@@ -373,6 +374,8 @@ void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     reCalc();
     setScene();
 }
+
+void OSCBJoint::Model::writeResult(Report& report) const { report.variant(*this); }
 
 void OSCBJoint::Model::buildGLCanvas() {
     if (workspace) setScene(workspace->buildScene(*this));

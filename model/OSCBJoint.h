@@ -42,7 +42,7 @@ public:
     void buildTree();
 
     XMLBlock* getXMLBlock() const override;
-    void writeResult(std::ostream& out) const override;
+    void writeResult(Report& report) const override;
     void reCalcJoint() override;
     double beta() const override { return 1.0; }
     std::string configuration() const override { return "einseitige Traeger-Stuetzen-Verbindung"; }
@@ -75,7 +75,7 @@ public:
     ~Model() override;
 
     BaseModel* copy() const override { return new Model(*this); }
-    void writeResult(std::ostream& out) const override {}
+    void writeResult(Report& report) const override;
     void calc() override;
     void buildTree(FX::FXTreeItem* before) override;
     void createTree() const override;

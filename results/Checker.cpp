@@ -255,17 +255,6 @@ const char* configurationName(const Joint* joint) {
     return "";
 }
 
-void writeOutline(std::string& out, const FX::FXTreeItem* item, int depth) {
-    for (; item; item = item->getNext()) {
-        out.append(2 * depth, ' ');
-        auto* marked = dynamic_cast<const RTreeItem*>(item);
-        if (marked && marked->colour() == Outline::red) out += "! ";
-        out += item->getText().text();
-        out += '\n';
-        writeOutline(out, item->getFirst(), depth + 1);
-    }
-}
-
 // A heading of the text output: the label of a model-tree item, red ones marked like red lines.
 std::string heading(const Component* item) {
     return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name() + "\n";
@@ -280,10 +269,24 @@ std::string jsonNumber(double value) {
     return text;
 }
 
-std::string jsonString(const std::string& text) {
-    const bool utf8 = isUtf8(text);
-    std::string out = "\"";
+std::string utf8(const std::string& text) {
+    if (isUtf8(text)) return text;
+    std::string out;
     for (const char ch : text) {
+        const unsigned char c = ch;
+        if (c < 0x80) {
+            out += ch;
+        } else {  // Latin-1: the byte is the code point.
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : utf8(text)) {
         const unsigned char c = ch;
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -296,10 +299,6 @@ std::string jsonString(const std::string& text) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", c);
             out += escape;
-        } else if (c >= 0x80 && !utf8) {
-            // Latin-1: the byte is the code point.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
             out += ch;
         }
@@ -309,7 +308,8 @@ std::string jsonString(const std::string& text) {
 
 std::string outlineText(const FX::FXTreeList* tree) {
     std::string out;
-    if (tree) writeOutline(out, tree->getFirstItem(), 0);
+    for (const Outline::Entry& line : Outline::entries(tree))
+        out += std::string(2 * line.depth, ' ') + (line.red ? "! " : "") + line.text + "\n";
     return out;
 }
 

@@ -56,6 +56,20 @@ std::string format(const char* fmt, ...) {
     return text.data();
 }
 
+static void collect(std::vector<Entry>& out, const FX::FXTreeItem* item, int depth) {
+    for (; item; item = item->getNext()) {
+        auto* marked = dynamic_cast<const RTreeItem*>(item);
+        out.push_back({depth, item->getText().text(), marked && marked->colour() == red});
+        collect(out, item->getFirst(), depth + 1);
+    }
+}
+
+std::vector<Entry> entries(const FX::FXTreeList* tree) {
+    std::vector<Entry> out;
+    if (tree) collect(out, tree->getFirstItem(), 0);
+    return out;
+}
+
 std::string ratioText(const std::string& symbols, double ratio, const char* resistanceSymbol, double resistance) {
     // 0.0 + resistance, so that a resistance of -0 shows as 0.
     if (withoutResistance(ratio))

@@ -4,6 +4,7 @@
 // Building blocks of the result tree's outlines (Outline).
 
 #include <string>
+#include <vector>
 
 #include <fx.h>
 
@@ -28,6 +29,15 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The text of a proof's ratio: "<symbols> = 0.745 <= 1.0"; for a demand that met no resistance
 // "<symbols>: kein Widerstand (<resistance symbol> = <its value>)".
 std::string ratioText(const std::string& symbols, double ratio, const char* resistanceSymbol, double resistance);
+
+// One line of a built outline as text: its depth below the top level and whether it is red.
+struct Entry {
+    int depth;
+    std::string text;
+    bool red;
+};
+// The outline in the tree, line by line from the top as it reads.
+std::vector<Entry> entries(const FX::FXTreeList* tree);
 
 }  // namespace Outline
 

@@ -1,7 +1,12 @@
 // Joint files through the document: the examples read, written and read again; files refused as
 // a whole with their reason; files that hold anything at all; the results report.
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -440,34 +445,83 @@ TEST_F(DocumentFiles, CurveNumbersFollowTheFileAndThenTheCount) {
     EXPECT_EQ(topLabels().back(), "Modell: Stirnblech ueberstehend");
 }
 
-TEST_F(DocumentFiles, ResultsReport) {
+// The report replaces an existing file only when the user agrees, and then as a whole.
+TEST_F(DocumentFiles, ResultsReportAsksBeforeItReplacesAFile) {
     ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
     const std::string report = file("report.txt");
     {
         Listening user(false);
-        doc.saveResult(report);
-        EXPECT_TRUE(fs::exists(report));
-        EXPECT_EQ(fs::file_size(report), 0u);
+        EXPECT_TRUE(doc.saveResult(report));
         EXPECT_EQ(user.questions, 0);
+        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
     writeText(report, "keep");
     {
         Listening user(false);
-        doc.saveResult(report);
+        EXPECT_FALSE(doc.saveResult(report));
         EXPECT_EQ(user.questions, 1);
         EXPECT_EQ(readText(report), "keep");
     }
     {
         Listening user(true);
-        doc.saveResult(report);
-        EXPECT_EQ(readText(report), "");
+        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_EQ(user.questions, 1);
+        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
+    {
+        writeText(report, "keep");
+        Listening user(false);
+        EXPECT_TRUE(doc.saveResult(report, false)) << "told not to ask, as the checker is";
+        EXPECT_EQ(user.questions, 0);
+        EXPECT_NE(readText(report), "keep");
+    }
+}
+
+// A report that cannot be written warns with the file and the reason, on the console as before
+// and in a box, and leaves the file that was there as it was.
+TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
     const std::string nowhere = file("no/such/dir/report.txt");
-    std::ostringstream console;
-    std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-    doc.saveResult(nowhere);
-    std::cout.rdbuf(previous);
-    EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
+    {
+        Listening user(true);
+        std::ostringstream console;
+        std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
+        EXPECT_FALSE(doc.saveResult(nowhere));
+        std::cout.rdbuf(previous);
+        EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
+        ASSERT_EQ(user.warnings.size(), 1u);
+        EXPECT_EQ(user.warnings[0], "Datei nicht gespeichert | Datei '" + nowhere + "': " + std::strerror(ENOENT));
+    }
+
+    // A disk that fills up while the report is written: the process may write no more than a
+    // few bytes into any file.
+    const std::string report = file("report.html");
+    writeText(report, "the report of yesterday");
+    struct rlimit previousLimit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previousLimit;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written;
+    std::vector<std::string> warnings;
+    {
+        Listening user(true);
+        std::ostringstream console;
+        std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
+        written = doc.saveResult(report);
+        std::cout.rdbuf(previous);
+        warnings = user.warnings;
+    }
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Datei nicht gespeichert | Datei '" + report + "': " + std::strerror(EFBIG));
+    EXPECT_EQ(readText(report), "the report of yesterday");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"report.html"}) << "no half-written file stays behind";
 }
 
 }  // namespace

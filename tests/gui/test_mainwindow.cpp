@@ -366,6 +366,20 @@ TEST(SaveName, ExtensionOnlyWithoutAnyDot) {
     for (const auto& c : cases) EXPECT_EQ(withDefaultExtension(c.chosen, ".xml"), c.stored) << c.chosen;
 }
 
+// The results report takes the extension of the pattern chosen in the dialog.
+TEST(SaveName, ExtensionOfTheChosenPattern) {
+    const struct {
+        const char* pattern;
+        const char* extension;
+    } cases[] = {
+        {"*.xml", ".xml"},
+        {"Textdatei (*.txt)", ".txt"},
+        {"HTML-Seite zum Drucken (*.html)", ".html"},
+        {"Alle Dateien (*)", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(patternExtension(c.pattern), c.extension) << c.pattern;
+}
+
 // The model tree with parts in it, the window active so that both trees take clicks.
 class TreeTest : public MainWindowTest {
 protected:
