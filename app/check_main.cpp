@@ -3,8 +3,9 @@
 // FILE it also writes the results report of the one joint file (HTML for FILE ending in ".html").
 //
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
-// failed proof or an error; 2 a file was refused or unreadable (or the catalogue could not be read,
-// or the report could not be written).
+// failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
+// or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
+// written.
 //
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     }
 
     HeadlessWorkspace headless;
+    // The catalogue's records are freed on every way out, also after a refused catalogue.
+    struct CatalogueRelease {
+        ~CatalogueRelease() { Config::clear(); }
+    } release;
     if (!Config::loadFile(catalogue)) {
         std::cerr << catalogue << ": " << Config::lastError() << "\n";
         return Checker::refused;

@@ -83,14 +83,15 @@ void OSCBJoint::Model::clear() {
 }
 
 void OSCBJoint::Model::calc() {
+    // The tree items of the T-stubs point at them: they go before the T-stubs do.
+    removeTStubItems(columnTStubItem);
+    removeTStubItems(endPlateTStubItem);
     clear();
     if (result) result->setTextColour(FXRGB(0, 0, 0));
     calcTStubs();
     calcOtherProofs();
     calcStiffness();
 
-    removeTStubItems(columnTStubItem);
-    removeTStubItems(endPlateTStubItem);
     auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
         for (TStub* t : tstubs) {
             TStubItem* item = nullptr;
@@ -116,7 +117,12 @@ void OSCBJoint::Model::calcTStubs() {
 
     Joint::sort(rows);
     std::vector<std::vector<BoltRow*>> groups;
-    Joint::generateTStubs(groups, rows);
+    // The row groups grow with the square of the rows: a variant beyond the limit (which neither a
+    // file nor a command lets in) gets no T-stubs instead of a calculation without end.
+    if (boltRowsAllowed(rows.size()))
+        Joint::generateTStubs(groups, rows);
+    else
+        addError("Schraubenreihen", tooManyBoltRows(), true, boltRowItem);
 
     // A T-stub is kept when it is usable or when its error must be reported.
     auto keep = [](std::vector<TStub*>& list, TStub* t) {

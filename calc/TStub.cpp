@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/TStubPrivate.h"
 #include "files/BaseSteel.h"
@@ -77,28 +78,28 @@ double nearestBolt(BoltRow const* row, const std::vector<BoltRow*>& rows, BoltRo
     return best;
 }
 
-// The stiffener face nearest to the row: the signed distance face - z_row, or noNeighbour.
-double nearestDistanceStiffener(BoltRow const* row, const std::vector<HStiffener*>& stiffeners, HStiffener*& out) {
-    out = nullptr;
-    double best = noNeighbour;
+// The stiffener face nearest to a row. Only a variant with stiffeners has one, so a caller
+// cannot reach a stiffener that is not there.
+struct NearestStiffener {
+    HStiffener* stiffener;
+    double distance;  // signed: face - z_row
+};
+
+std::optional<NearestStiffener> nearestStiffener(BoltRow const* row, const std::vector<HStiffener*>& stiffeners) {
+    std::optional<NearestStiffener> nearest;
     for (HStiffener* s : stiffeners) {
         const double lower = s->lowerFace() - row->posz;
         const double upper = s->upperFace() - row->posz;
-        if (std::fabs(lower) < std::fabs(best)) {
-            best = lower;
-            out = s;
-        }
-        if (std::fabs(upper) < std::fabs(best) && std::fabs(upper) < std::fabs(lower)) {
-            best = upper;
-            out = s;
-        }
+        if (!nearest || std::fabs(lower) < std::fabs(nearest->distance)) nearest = NearestStiffener{s, lower};
+        if (std::fabs(upper) < std::fabs(nearest->distance) && std::fabs(upper) < std::fabs(lower))
+            nearest = NearestStiffener{s, upper};
     }
-    return best;
+    return nearest;
 }
 
-double nearestAbsoluteDistanceStiffener(BoltRow const* row, const std::vector<HStiffener*>& stiffeners,
-                                        HStiffener*& out) {
-    return absolute(nearestDistanceStiffener(row, stiffeners, out));
+// The signed distance to the nearest stiffener face, or noNeighbour without stiffeners.
+double stiffenerDistance(const std::optional<NearestStiffener>& nearest) {
+    return nearest ? nearest->distance : noNeighbour;
 }
 
 // Whether the stiffener face at the signed distance d is the row's neighbour, i.e. the nearest
@@ -268,25 +269,42 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
     const double f = sumFtRd / 2;
     mpl = 0.25 * leff2 * t * t * steel->fy(t);
     const double betaValue = beta(mpl, mValue, row->bolt->ftRd(row->material));
+    // Bolts on or beyond the weld or the face (no lever m or m2) or outer bolts not outside the
+    // inner ones (no pitch p) leave the formulas without meaning: the plate then carries nothing,
+    // as a negative resistance would, and the detailing checks name the cause.
+    const bool leversDefined = mValue > 0 && p > 0 && mu > 0;
+    const bool faceLeverDefined = leversDefined && m2 > 0;
 
     switch (type) {
-    case 0:
+    case withinFlangeRow:
     case stiffenedRow:
     case flangeRow:
+        if (!faceLeverDefined) {
+            ftRd1 = ftRd2 = ftRd3 = 0;
+            break;
+        }
         ftRd1 = 4 * mpl / m2;
         ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
         break;
     case extensionRow:
+        checkWeb = false;
+        if (!(m2 > 0)) {
+            ftRd1 = ftRd2 = ftRd3 = 0;
+            break;
+        }
         // m2 is the distance mx to the beam flange.
         ftRd1 = 4 * mpl / m2;
         ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = 2 * f;
-        checkWeb = false;
         break;
     case endRow:
     case innerRow: {
         mpl2 = mpl;
+        if (!leversDefined) {
+            ftRd1 = ftRd2 = ftRd3 = 0;
+            break;
+        }
         ftRd1 = 4 * mpl / mValue;
         const double zeta2 = nSMode2Zeta(betaValue, chi, mu, nu);
         ftRd2 = 2 * (mpl + f * mu * (1 + nu + nu * zeta2) / (1 + mu + mu * nu));
@@ -486,7 +504,6 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
 
         int type;
         double m2 = 0;
-        HStiffener* stiffener = nullptr;
         const bool endOfTension =
             !tensionRows.empty() && (row == tensionRows.front() || row == tensionRows.back());
         if (endOfTension) {
@@ -495,16 +512,19 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
                     type = endRow;
                 } else {
                     type = stiffenedRow;
-                    m2 = nearestAbsoluteDistanceStiffener(row, stiffeners, stiffener) - stiffener->rRed();
+                    const auto nearest = nearestStiffener(row, stiffeners);
+                    m2 = absolute(nearest->distance) - nearest->stiffener->rRed();
                 }
             } else if (stiffeners.empty()) {
                 type = endRow;
             } else {
                 BoltRow* neighbour;
-                const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+                const auto nearest = nearestStiffener(row, stiffeners);
+                const double d = nearest->distance;
                 const double b = nearestBolt(row, allRows, neighbour);
                 if (stiffenerIsAdjacent(d, b)) {
                     type = stiffenedRow;
+                    HStiffener const* stiffener = nearest->stiffener;
                     const double face = d < 0 ? z - stiffener->upperFace() : stiffener->lowerFace() - z;
                     m2 = face - stiffener->rRed();
                 } else {
@@ -515,11 +535,12 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             type = innerRow;
         } else {
             BoltRow* neighbour;
-            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
+            const auto nearest = nearestStiffener(row, stiffeners);
+            const double d = nearest->distance;
             const double b = nearestBolt(row, allRows, neighbour);
             if (stiffenerIsAdjacent(d, b)) {
                 type = stiffenedRow;
-                m2 = absolute(d) - stiffener->rRed();
+                m2 = absolute(d) - nearest->stiffener->rRed();
             } else {
                 type = innerRow;
             }
@@ -576,9 +597,9 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
         const double z = row->posz;
         if (k == 0) {
             const int i0 = indexOf(row, allRows);
-            HStiffener* stiffener;
-            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
-            const double m2 = stiffener ? absolute(d) - stiffener->rRed() : 0;
+            const auto nearest = nearestStiffener(row, stiffeners);
+            const double d = stiffenerDistance(nearest);
+            const double m2 = nearest ? absolute(d) - nearest->stiffener->rRed() : 0;
             const double p = exists(i0 + 1, allRows) ? z - allRows[i0 + 1]->posz : z - rows[1]->posz;
             if (i0 > 0 && d > allRows[i0 - 1]->posz - z)
                 calcTwoBoltMultipleRowStub(e, hp / 2 + zp - z, m, m2, p, endRow, row);
@@ -592,9 +613,9 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, innerRow, row);
         } else {
             const int iLast = indexOf(row, allRows);
-            HStiffener* stiffener;
-            const double d = nearestDistanceStiffener(row, stiffeners, stiffener);
-            const double m2 = stiffener ? absolute(d) - stiffener->rRed() : 0;
+            const auto nearest = nearestStiffener(row, stiffeners);
+            const double d = stiffenerDistance(nearest);
+            const double m2 = nearest ? absolute(d) - nearest->stiffener->rRed() : 0;
             const double p = rows[n - 2]->posz - z;
             if (exists(iLast + 1, allRows) && absolute(z - allRows[iLast + 1]->posz) < absolute(d))
                 calcTwoBoltMultipleRowStub(e, z - (zp - hp / 2), m, m2, p, endRow, row);

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/NumberRange.h"
 #include "model/Profile.h"
 
 std::map<std::string, BaseSteel*> Config::basesteel_map;
@@ -52,14 +54,30 @@ bool readNumber(const std::string& token, double& value) {
     return ec == std::errc() && end == last && std::isfinite(value);
 }
 
-// The N numbers after the record's name; later tokens are ignored.
+// The N numbers after the record's name, each within its range; later tokens are ignored.
 template <std::size_t N>
-bool readNumbers(const std::vector<std::string>& tokens, double (&values)[N]) {
+bool readNumbers(const std::vector<std::string>& tokens, const NumberRange* const (&ranges)[N], double (&values)[N]) {
     if (tokens.size() < N + 1) return false;
     for (std::size_t i = 0; i < N; ++i)
-        if (!readNumber(tokens[i + 1], values[i])) return false;
+        if (!readNumber(tokens[i + 1], values[i]) || !ranges[i]->contains(values[i])) return false;
     return true;
 }
+
+// What each number of a record may be, in the order of the file's columns.
+const NumberRange* const baseSteelRanges[5] = {&NumberRange::strength, &NumberRange::strength, &NumberRange::strength,
+                                               &NumberRange::strength, &NumberRange::factor};
+const NumberRange* const boltSteelRanges[2] = {&NumberRange::strength, &NumberRange::strength};
+// d A As m k dmHead dmNut s e washerDiameter washerThickness
+const NumberRange* const boltRanges[11] = {
+    &NumberRange::size, &NumberRange::sectionValue, &NumberRange::sectionValue, &NumberRange::size,
+    &NumberRange::size, &NumberRange::size, &NumberRange::size, &NumberRange::gap, &NumberRange::gap,
+    &NumberRange::size, &NumberRange::gap};
+// h b tw tf r1 r2 A flangeSlope Iy iy Wel,y Wpl,y Iz Wel,z Wpl,z It
+const NumberRange* const profileRanges[16] = {
+    &NumberRange::size, &NumberRange::size, &NumberRange::thickness, &NumberRange::thickness,
+    &NumberRange::gap, &NumberRange::gap, &NumberRange::sectionValue, &NumberRange::slope,
+    &NumberRange::sectionValue, &NumberRange::size, &NumberRange::sectionValue, &NumberRange::sectionValue,
+    &NumberRange::sectionValue, &NumberRange::sectionValue, &NumberRange::sectionValue, &NumberRange::sectionValue};
 
 // A later record of the same name replaces the earlier one.
 template <class Record>
@@ -99,27 +117,30 @@ bool readRecord(Section section, const std::vector<std::string>& tokens) {
         return true;
     case Section::baseMaterial: {
         double v[5];
-        if (!readNumbers(tokens, v)) return false;
+        if (!readNumbers(tokens, baseSteelRanges, v)) return false;
         enter(Config::basesteel_map, name, new BaseSteel(name, v[0], v[1], v[2], v[3], v[4]));
         return true;
     }
     case Section::boltMaterial: {
         double v[2];
-        if (!readNumbers(tokens, v)) return false;
+        if (!readNumbers(tokens, boltSteelRanges, v)) return false;
         enter(Config::boltsteel_map, name, new BoltSteel(name, v[0], v[1]));
         return true;
     }
     case Section::bolts: {
         double v[11];
-        if (!readNumbers(tokens, v)) return false;
+        if (!readNumbers(tokens, boltRanges, v)) return false;
         enter(Config::bolt_map, name,
               new Bolt(name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]));
         return true;
     }
     case Section::profiles: {
         double v[16];
-        if (!readNumbers(tokens, v)) return false;
-        enter<Profile>(Config::profile_map, name, new IProfile(name, v));
+        if (!readNumbers(tokens, profileRanges, v)) return false;
+        std::unique_ptr<IProfile> profile(new IProfile(name, v));
+        // Flanges that leave no web between them, or a web wider than the flanges, are no I-section.
+        if (!(profile->dc() > 0) || !(profile->b > profile->tw)) return false;
+        enter<Profile>(Config::profile_map, name, profile.release());
         return true;
     }
     }

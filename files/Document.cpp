@@ -20,28 +20,6 @@
 #include "model/Workspace.h"
 #include "results/Report.h"
 
-namespace {
-
-// The places of the bolt rows a one-sided joint file holds that no row can be made of: rows of
-// two or four bolts are all there are.
-std::string rowsLeftOut(const XMLBlock* root) {
-    std::string places;
-    for (const XMLBlock* model : root->children()) {
-        if (std::string(model->name()) != "model") continue;
-        const XMLBlock* plate = model->child("endplate1");
-        if (!plate) continue;
-        for (const XMLBlock* row : plate->children()) {
-            if (std::string(row->name()) != "boltrow") continue;
-            int numbers = row->iTag("numbers");
-            if (numbers == 2 || numbers == 4) continue;
-            places += (places.empty() ? "" : ", ") + JointFile::path(row);
-        }
-    }
-    return places;
-}
-
-}  // namespace
-
 Document::~Document() { clearDoc(); }
 
 // The new-joint wizard is not there yet; without it no joint can be made.
@@ -77,12 +55,10 @@ bool Document::openDoc(const std::string& fileName) {
         }
     }
     if (problem.empty()) {
-        // The joint is open, but what could not be read must not vanish unnoticed.
-        std::string skipped = dynamic_cast<OSCBJoint*>(theJoint) ? rowsLeftOut(tree) : std::string();
-        if (!skipped.empty() && workspace)
-            workspace->warning("Schraubenreihen nicht gelesen",
-                               "Datei '" + fileName + "': nur Reihen mit 2 oder 4 Schrauben sind moeglich (" +
-                                   skipped + ")");
+        // Only the one-sided joint is calculated; the user must not take the others for checked.
+        if (!dynamic_cast<OSCBJoint*>(theJoint) && workspace)
+            workspace->warning("Verbindung nicht berechnet", "Datei '" + fileName + "': Verbindungsart '" +
+                                                                 theJoint->configuration() + "' wird nicht berechnet");
         return true;
     }
 

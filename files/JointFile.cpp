@@ -2,10 +2,13 @@
 
 #include "files/JointFile.h"
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "files/Config.h"
 #include "files/FileError.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 namespace JointFile {
@@ -82,8 +85,22 @@ double real(const XMLBlock* block, const char* tag) {
 }
 
 int integer(const XMLBlock* block, const char* tag) {
-    requireNumber(block, tag);
-    return block->iTag(tag);
+    const double value = real(block, tag);
+    if (value != std::trunc(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
+        refuse("Wert '" + numberText(value) + "' ist keine ganze Zahl", tagPath(block, tag));
+    return static_cast<int>(value);
+}
+
+double real(const XMLBlock* block, const char* tag, const NumberRange& range) {
+    if (!block->existsTag(tag) && !range.contains(0.0)) {
+        if (block->child(tag)) refuse("Element '" + quote(tag) + "' ist leer", tagPath(block, tag));
+        refuse("Element '" + quote(tag) + "' fehlt", tagPath(block, tag));
+    }
+    const double value = real(block, tag);
+    if (!range.contains(value))
+        refuse("Wert '" + numberText(value) + "' liegt nicht im Bereich " + range.text(), tagPath(block, tag));
+    return value;
 }
 
 BaseSteel const* baseSteel(const XMLBlock* block, const char* tag) {

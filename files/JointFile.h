@@ -10,6 +10,7 @@ class BaseSteel;
 class BoltSteel;
 class Bolt;
 class Profile;
+struct NumberRange;
 
 // What the element readers of a joint file need from a block: the children and texts a part
 // cannot do without, its numbers and its catalogue records. Whatever is missing or unknown
@@ -27,9 +28,13 @@ XMLBlock* child(const XMLBlock* block, const char* name);
 // The text of the tag; throws when the tag is missing or holds no text.
 std::string text(const XMLBlock* block, const char* tag);
 
-// The number of the tag; a missing tag reads as 0, a tag holding text is refused.
+// The number of the tag; a missing tag reads as 0, a tag holding text is refused. An integer
+// may be written as a real of whole value ("2.0", "12e3"); any other real is refused.
 double real(const XMLBlock* block, const char* tag);
 int integer(const XMLBlock* block, const char* tag);
+// The number of the tag within the range; a value outside is refused, and so is a missing tag
+// where 0 lies outside.
+double real(const XMLBlock* block, const char* tag, const NumberRange& range);
 
 // Catalogue records named by a text tag; an unknown name is refused.
 BaseSteel const* baseSteel(const XMLBlock* block, const char* tag = "material");

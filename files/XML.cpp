@@ -28,8 +28,6 @@ namespace {
 constexpr std::size_t maxDepth = 1000;
 constexpr std::size_t chunkSize = 1 << 20;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The parser is told that every file is Latin-1, so each byte of the file is one character and
 // no byte sequence is ever refused as bad UTF-8. Expat hands the characters over as UTF-8; this
 // turns them back into the bytes of the file. Characters above 0xFF (only possible through
@@ -54,27 +52,24 @@ bool isIndentation(const std::string& text) {
     return text.find_first_not_of("\n\t") == std::string::npos;
 }
 
-// The value a leaf element's text stands for: a text starting with a digit or "-" is a number,
-// a real if it holds a ".", else the integer of its leading digits (text that has no number
-// in it reads as 0, as the C library's conversions do). A number a double or an int cannot
-// hold stays text, so nothing of the file is lost.
+// The value a leaf element's text stands for: a text that is a number as a whole is one, an
+// integer if an int holds it, else a real (with or without decimal point or exponent, as the
+// writer and hand-edited files have it). Everything else stays text, also a number a double
+// cannot hold and "inf" or "nan", so nothing of the file is lost and the readers of number tags
+// refuse it with the text itself.
 XMLBlock::Value* valueOf(const std::string& text) {
-    if (!isDigit(text[0]) && text[0] != '-') return new XMLBlock::CValue(text);
     const char* first = text.data();
-    const char* last = first + text.size();
-    if (text.find('.') != std::string::npos) {
-        double value = 0.0;
-        auto result = std::from_chars(first, last, value);
-        if (result.ec == std::errc::invalid_argument) return new XMLBlock::FValue(0.0);
-        if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
-            return new XMLBlock::CValue(text);
-        return new XMLBlock::FValue(value);
-    }
-    int value = 0;
-    auto result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::invalid_argument) return new XMLBlock::IValue(0);
-    if (result.ec == std::errc::result_out_of_range) return new XMLBlock::CValue(text);
-    return new XMLBlock::IValue(value);
+    const char* const last = first + text.size();
+    if (first != last && *first == '+') ++first;  // an explicit sign, but only one
+    if (first == last || *first == '+' || (*first == '-' && first + 1 != last && first[1] == '+'))
+        return new XMLBlock::CValue(text);
+    int integer = 0;
+    auto asInteger = std::from_chars(first, last, integer);
+    if (asInteger.ec == std::errc() && asInteger.ptr == last) return new XMLBlock::IValue(integer);
+    double real = 0.0;
+    auto asReal = std::from_chars(first, last, real);
+    if (asReal.ec == std::errc() && asReal.ptr == last && std::isfinite(real)) return new XMLBlock::FValue(real);
+    return new XMLBlock::CValue(text);
 }
 
 struct Reader {

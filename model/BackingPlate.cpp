@@ -4,6 +4,7 @@
 
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/BoltRow.h"
 
@@ -17,9 +18,9 @@ BackingPlate::BackingPlate(double t, double h, double posz, BaseSteel const* ste
     : Component(plateText), t(t), posz(posz), h(h), material(steel) {}
 
 BackingPlate::BackingPlate(XMLBlock* block) : Component(plateText) {
-    t = JointFile::real(block, "t");
-    posz = JointFile::real(block, "posz");
-    h = JointFile::real(block, "h");
+    t = JointFile::real(block, "t", NumberRange::thickness);
+    posz = JointFile::real(block, "posz", NumberRange::position);
+    h = JointFile::real(block, "h", NumberRange::size);
     material = JointFile::baseSteel(block);
 }
 

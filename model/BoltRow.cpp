@@ -7,7 +7,9 @@
 
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/FileError.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/Profile.h"
 
@@ -108,16 +110,29 @@ XMLBlock* FourBoltRow::getXMLBlock() const {
 }
 
 BoltRow* rowFactory(XMLBlock* element, BaseModel* model) {
-    // Only rows of two or four bolts exist; any other row of the file is left out.
-    int numbers = element->iTag("numbers");
-    if (numbers != 2 && numbers != 4) return nullptr;
+    // Only rows of two or four bolts exist; a row of the file that is neither refuses the file,
+    // since leaving it out would check a joint the user never described.
+    int numbers = JointFile::integer(element, "numbers");
+    if (numbers != 2 && numbers != 4)
+        throw FileError("Schraubenanzahl '" + std::to_string(numbers) + "' ist nicht moeglich, nur 2 oder 4 (" +
+                        JointFile::path(element) + "/numbers)");
     BoltSteel const* material = JointFile::boltSteel(element);
     Bolt const* bolt = JointFile::bolt(element);
-    double posz = JointFile::real(element, "posz");
-    double posy1 = JointFile::real(element, "posy1");
+    double posz = JointFile::real(element, "posz", NumberRange::position);
+    double posy1 = JointFile::real(element, "posy1", NumberRange::size);
     bool bendingmoment = JointFile::integer(element, "bendingmoment") != 0;
-    double holediff = JointFile::real(element, "holediff");
+    double holediff = JointFile::real(element, "holediff", NumberRange::gap);
     if (numbers == 2) return new TwoBoltRow(material, bolt, posz, posy1, bendingmoment, holediff, model);
-    double posy2 = JointFile::real(element, "posy2");
+    double posy2 = JointFile::real(element, "posy2", NumberRange::size);
+    // The outer bolts lie outside the inner ones; the bolts of one side cannot stand on one spot.
+    if (posy2 <= posy1)
+        throw FileError("Wert '" + numberText(posy2) + "' muss groesser als posy1 (" + numberText(posy1) + ") sein (" +
+                        JointFile::path(element) + "/posy2)");
     return new FourBoltRow(material, bolt, posz, posy1, posy2, bendingmoment, holediff, model);
+}
+
+bool boltRowsAllowed(std::size_t count) { return count <= maxBoltRows; }
+
+std::string tooManyBoltRows() {
+    return "Mehr als " + std::to_string(maxBoltRows) + " Schraubenreihen in einer Variante sind nicht moeglich";
 }

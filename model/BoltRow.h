@@ -3,6 +3,7 @@
 
 // Bolt rows (BoltRow, TwoBoltRow, FourBoltRow): the bolts at one height and their calculated values.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,16 @@ protected:
 };
 
 // The row of a "boltrow" element of a joint file, belonging to the model variant: a TwoBoltRow or
-// a FourBoltRow after its "numbers"; none for any other number of bolts. Throws FileError when
-// the grade or the bolt is missing or not in the catalogue.
+// a FourBoltRow after its "numbers". Throws FileError for any other number of bolts, when the
+// grade or the bolt is missing or not in the catalogue, or a number lies outside its range.
 BoltRow* rowFactory(XMLBlock* element, BaseModel* model);
+
+// An end plate holds a few rows; the row groups grow with the square of their number, so a
+// variant may hold this many at most (reading a file and inserting a row both keep to it).
+constexpr std::size_t maxBoltRows = 20;
+// Whether a variant may hold that many rows.
+bool boltRowsAllowed(std::size_t count);
+// The message that refuses one more row, naming the limit.
+std::string tooManyBoltRows();
 
 #endif

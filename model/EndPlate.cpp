@@ -6,6 +6,7 @@
 
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
 
@@ -38,12 +39,12 @@ EndPlate::EndPlate(double t, double h, double b, double posz, double webweld, do
 
 EndPlate::EndPlate(XMLBlock* block) : Component(plateText), elementName(block->name()) {
     material = JointFile::baseSteel(block);
-    h = JointFile::real(block, "h");
-    t = JointFile::real(block, "t");
-    b = JointFile::real(block, "b");
-    posz = JointFile::real(block, "posz");
-    double flange = JointFile::real(block, "flangeweld");
-    double web = JointFile::real(block, "webweld");
+    h = JointFile::real(block, "h", NumberRange::size);
+    t = JointFile::real(block, "t", NumberRange::thickness);
+    b = JointFile::real(block, "b", NumberRange::size);
+    posz = JointFile::real(block, "posz", NumberRange::position);
+    double flange = JointFile::real(block, "flangeweld", NumberRange::gap);
+    double web = JointFile::real(block, "webweld", NumberRange::gap);
     flangeweld = new Weld(flangeWeldText, flange, twoSided);
     webweld = new Weld(webWeldText, web, twoSided);
 }

@@ -3,6 +3,7 @@
 #include "model/Forces.h"
 
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 FXIMPLEMENT(Forces, Component, nullptr, 0)
@@ -23,9 +24,9 @@ Forces::Forces(double msd, double nsd, double vsd, double distance, const char* 
 
 Forces::Forces(XMLBlock* block, double distance, const char* label)
     : Component(label), distance(distance), elementName(block->name()) {
-    msd = JointFile::real(block, "msd");
-    nsd = JointFile::real(block, "nsd");
-    vsd = JointFile::real(block, "vsd");
+    msd = JointFile::real(block, "msd", NumberRange::moment);
+    nsd = JointFile::real(block, "nsd", NumberRange::force);
+    vsd = JointFile::real(block, "vsd", NumberRange::force);
     nsdCut = nsd;
     vsdCut = vsd;
     recalc();

@@ -6,6 +6,7 @@
 
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
 
@@ -30,10 +31,10 @@ HStiffener::HStiffener(double t, double b, double posz, double weld, BaseSteel c
 
 HStiffener::HStiffener(XMLBlock* block, Beam const* beam, Column const* column)
     : Component(stiffenerText), beam(beam), column(column) {
-    t = JointFile::real(block, "t");
-    b = JointFile::real(block, "b");
-    posz = JointFile::real(block, "posz");
-    double a = JointFile::real(block, "weld");
+    t = JointFile::real(block, "t", NumberRange::thickness);
+    b = JointFile::real(block, "b", NumberRange::size);
+    posz = JointFile::real(block, "posz", NumberRange::position);
+    double a = JointFile::real(block, "weld", NumberRange::gap);
     material = JointFile::baseSteel(block);
     weld = new Weld(weldText, a, oneSided);
 }

@@ -6,6 +6,7 @@
 
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 FXIMPLEMENT(Haunch, Component, nullptr, 0)
@@ -19,11 +20,11 @@ Haunch::Haunch(double h, double w, double b, double tw, double tf, BaseSteel con
     : Component(haunchText), h(h), w(w), b(b), tw(tw), tf(tf), material(steel), beam(beam) {}
 
 Haunch::Haunch(XMLBlock* block, Beam const* beam) : Component(haunchText), beam(beam) {
-    h = JointFile::real(block, "h");
-    w = JointFile::real(block, "w");
-    b = JointFile::real(block, "b");
-    tw = JointFile::real(block, "tw");
-    tf = JointFile::real(block, "tf");
+    h = JointFile::real(block, "h", NumberRange::size);
+    w = JointFile::real(block, "w", NumberRange::gap);
+    b = JointFile::real(block, "b", NumberRange::size);
+    tw = JointFile::real(block, "tw", NumberRange::thickness);
+    tf = JointFile::real(block, "tf", NumberRange::thickness);
     material = JointFile::baseSteel(block);
 }
 

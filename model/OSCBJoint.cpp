@@ -10,6 +10,7 @@
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
+#include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
@@ -186,7 +187,9 @@ OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* 
         endPlate = new EndPlate(plate);
         for (XMLBlock* element : plate->children()) {
             if (!named(element, "boltrow")) continue;
-            if (BoltRow* row = rowFactory(element, this)) rows.push_back(row);
+            if (!boltRowsAllowed(rows.size() + 1))
+                throw FileError(tooManyBoltRows() + " (" + JointFile::path(element) + ")");
+            rows.push_back(rowFactory(element, this));
         }
         if (XMLBlock* element = plate->child("backingplate")) backingPlate = new BackingPlate(element);
         if (XMLBlock* element = plate->child("haunch")) haunch = new Haunch(element, beam);

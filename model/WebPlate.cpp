@@ -6,6 +6,7 @@
 
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/Weld.h"
 
@@ -37,10 +38,10 @@ WebPlate::WebPlate(int position, double t, double posz, double h, double weld, B
 }
 
 WebPlate::WebPlate(XMLBlock* block, Column const* column) : Component(plateText), column(column) {
-    t = JointFile::real(block, "t");
-    posz = JointFile::real(block, "posz");
-    h = JointFile::real(block, "h");
-    double a = JointFile::real(block, "weld");
+    t = JointFile::real(block, "t", NumberRange::thickness);
+    posz = JointFile::real(block, "posz", NumberRange::position);
+    h = JointFile::real(block, "h", NumberRange::size);
+    double a = JointFile::real(block, "weld", NumberRange::gap);
     material = JointFile::baseSteel(block);
     const char* text = block->cTag("position");
     position = bothSides;

@@ -335,24 +335,40 @@ bool variantFails(const BaseModel* model) {
     return false;
 }
 
+namespace {
+
+const char* const nothingChecked = "Nichts geprueft";
+
+// A file that yields nothing to check is no pass: the caller learns it as a refusal.
+FileCheck notChecked(const std::string& path, const std::string& heading, const std::string& message, bool json) {
+    FileCheck check;
+    check.status = refused;
+    if (json) {
+        Json j = Json::object();
+        j.add("file", path).add("ok", false).add("message", message);
+        j.write(check.output, 2);
+    } else {
+        check.output = "=== " + path + "\n! " + heading + ": " + message + "\n";
+    }
+    return check;
+}
+
+}  // namespace
+
 FileCheck checkFile(const std::string& path, bool json) {
     FileCheck check;
     Document document;
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
         if (message.empty()) message = path + ": Datei nicht lesbar";
-        check.status = refused;
-        if (json) {
-            Json j = Json::object();
-            j.add("file", path).add("ok", false).add("message", message);
-            j.write(check.output, 2);
-        } else {
-            check.output = "=== " + path + "\n! Datei nicht geoeffnet: " + message + "\n";
-        }
-        return check;
+        return notChecked(path, "Datei nicht geoeffnet", message, json);
     }
 
     Joint* joint = document.joint();
+    if (!dynamic_cast<OSCBJoint*>(joint))
+        return notChecked(path, nothingChecked,
+                          std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json);
+    if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json);
     for (BaseModel* model : joint->models)
         if (variantFails(model)) check.status = failed;
 

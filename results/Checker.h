@@ -20,7 +20,7 @@ namespace Checker {
 enum Status {
     passed = 0,   // read, and every variant passes
     failed = 1,   // some variant has a ratio above 1.0 or a check without resistance, a failed proof or an error
-    refused = 2,  // the file could not be read as a joint
+    refused = 2,  // the file could not be read as a joint, or held nothing to check
 };
 
 struct FileCheck {

@@ -195,20 +195,37 @@ TEST_F(CatalogueTest, GradeKeyAndShearFactor) {
 }
 
 TEST_F(CatalogueTest, BadRecordLineStopsReadingWithItsNumber) {
-    const std::string start = "[base-material]\nS235 23.5 36 21.5 36 0.8\n[bolt-material]\n";
+    const std::string start = "[base-material]\nS235 23.5 36 21.5 36 0.8\n";
     struct Case {
+        const char* section;
         const char* line;
     } cases[] = {
-        {"(8.8) 64"},            // too few numbers
-        {"(8.8) 64 8O"},         // unreadable number
-        {"(8.8) 64 80,5"},       // decimal comma
-        {"(8.8) 64 +-80"},
-        {"(8.8) 64 nan"},
-        {"X 64 80"},             // one character: no grade key
+        {"[bolt-material]", "(8.8) 64"},            // too few numbers
+        {"[bolt-material]", "(8.8) 64 8O"},         // unreadable number
+        {"[bolt-material]", "(8.8) 64 80,5"},       // decimal comma
+        {"[bolt-material]", "(8.8) 64 +-80"},
+        {"[bolt-material]", "(8.8) 64 nan"},
+        {"[bolt-material]", "X 64 80"},             // one character: no grade key
+        // values that make no physical sense
+        {"[bolt-material]", "(8.8) 64 0"},
+        {"[bolt-material]", "(8.8) 64 -80"},
+        {"[bolt-material]", "(8.8) 64 1e9"},
+        {"[base-material]", "S355 35.5 49 33.5 47 0"},
+        {"[bolts]", "M20 0 3.1416 2.45 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 0.4"},
+        {"[bolts]", "M20 2 3.1416 -2.45 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 0.4"},
+        {"[bolts]", "M20 2 3.1416 2.45 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 -0.4"},
+        {"[profiles]", "IPE80 8 4.6 0 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
+        {"[profiles]", "IPE80 8 4.6 0.38 25 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
+        {"[profiles]", "IPE80 8 4.6 0.38 0.52 -0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
+        {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 7.64 2 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
+        {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 0 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
+        {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 1e10"},
+        {"[profiles]", "IPE80 2 4.6 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},  // no web
+        {"[profiles]", "IPE80 8 0.3 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},  // b < tw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_FALSE(loadText(start + c.line + "\r\n(10.9) 90 100\n"));
+        EXPECT_FALSE(loadText(start + c.section + "\n" + c.line + "\r\n(10.9) 90 100\n"));
         EXPECT_EQ(Config::lastError(), loadFailed + "\nZeile 4: " + c.line);
         EXPECT_FALSE(Config::built);
         // What was read before the fault stays listed, but nothing can be looked up.

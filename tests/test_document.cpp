@@ -286,6 +286,11 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
     const std::string base = readText(example("variants_compared.xml"));
     const std::string haunched = readText(example("haunched_webplate.xml"));
     const std::string stiffened = readText(example("extended_endplate_stiffened.xml"));
+    const std::string flush = readText(example("flush_endplate.xml"));
+    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const std::string row = flush.substr(flush.find("<boltrow>"), flush.find("</boltrow>") + 10 - flush.find("<boltrow>"));
+    std::string crowded = flush;  // three rows and eighteen more
+    for (int i = 0; i < 18; ++i) crowded = replaced(crowded, "</endplate1>", row + "</endplate1>");
     struct Case {
         std::string text;
         std::string message;
@@ -319,6 +324,35 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Wert '1.0e999' ist keine Zahl (joint/model/webplate/t)"},
         {replaced(haunched, "<material>S235</material>", "<material>S275x</material>", "<webplate>"),
          "Stahl 'S275x' ist nicht im Katalog (joint/model/webplate/material)"},
+        // numbers are numbers as a whole and lie in their range
+        {replaced(flush, "<t>1.5</t>", "<t>1,5</t>"), "Wert '1,5' ist keine Zahl (joint/model/endplate1/t)"},
+        {replaced(flush, "<t>1.5</t>", "<t>1.5mm</t>"), "Wert '1.5mm' ist keine Zahl (joint/model/endplate1/t)"},
+        {replaced(flush, "<t>1.5</t>", "<t>12e3</t>"),
+         "Wert '12000' liegt nicht im Bereich ueber 0 bis 20 (joint/model/endplate1/t)"},
+        {replaced(flush, "<t>1.5</t>", "<t>0.0</t>"), "Wert '0' liegt nicht im Bereich ueber 0 bis 20 (joint/model/endplate1/t)"},
+        {replaced(flush, "<t>1.5</t>", ""), "Element 't' fehlt (joint/model/endplate1/t)"},
+        {replaced(flush, "<h>38.0</h>", "<h>-38.0</h>"),
+         "Wert '-38' liegt nicht im Bereich ueber 0 bis 1000 (joint/model/endplate1/h)"},
+        {replaced(flush, "<webweld>0.4</webweld>", "<webweld>-0.4</webweld>"),
+         "Wert '-0.4' liegt nicht im Bereich 0 bis 1000 (joint/model/endplate1/webweld)"},
+        {replaced(flush, "<posz>0.0</posz>", "<posz>1.0e6</posz>"),
+         "Wert '1000000' liegt nicht im Bereich -1000 bis 1000 (joint/model/endplate1/posz)"},
+        {replaced(flush, "<holediff>0.2</holediff>", "<holediff>-0.1</holediff>"),
+         "Wert '-0.1' liegt nicht im Bereich 0 bis 1000 (joint/model/endplate1/boltrow[1]/holediff)"},
+        {replaced(flush, "<msd>9000.0</msd>", "<msd>2e8</msd>"),
+         "Wert '200000000' liegt nicht im Bereich -100000000 bis 100000000 (joint/forces/beam1/msd)"},
+        {replaced(flush, "<nsd>-300.0</nsd>", "<nsd>-3e6</nsd>"),
+         "Wert '-3000000' liegt nicht im Bereich -1000000 bis 1000000 (joint/forces/column/nsd)"},
+        {replaced(fourBolt, "<posy2>11.0</posy2>", "<posy2>5.5</posy2>"),
+         "Wert '5.5' muss groesser als posy1 (5.5) sein (joint/model[1]/endplate1/boltrow[1]/posy2)"},
+        // a row of another number of bolts is not left out silently
+        {replaced(flush, "<numbers>2</numbers>", "<numbers>3</numbers>", "<posz>10.5</posz>"),
+         "Schraubenanzahl '3' ist nicht moeglich, nur 2 oder 4 (joint/model/endplate1/boltrow[2]/numbers)"},
+        {replaced(flush, "<numbers>2</numbers>", "<numbers>2.5</numbers>"),
+         "Wert '2.5' ist keine ganze Zahl (joint/model/endplate1/boltrow[1]/numbers)"},
+        {replaced(flush, "<numbers>2</numbers>", ""),
+         "Schraubenanzahl '0' ist nicht moeglich, nur 2 oder 4 (joint/model/endplate1/boltrow[1]/numbers)"},
+        {crowded, "Mehr als 20 Schraubenreihen in einer Variante sind nicht moeglich (joint/model/endplate1/boltrow[21])"},
         {replaced(base, "onesidecolumnbeamjoint", "spliceplate"),
          "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
         {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
@@ -345,29 +379,32 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
     EXPECT_EQ(doc.lastError(), "Die Datei ist nicht lesbar oder keine XML-Datei");
 }
 
-TEST_F(DocumentFiles, RowsOfAnotherNumberOfBoltsAreLeftOut) {
+// Numbers written otherwise than the program writes them, but whole numbers all the same.
+TEST_F(DocumentFiles, NumbersInAnyStrictDecimalForm) {
     std::string text = readText(example("flush_endplate.xml"));
-    // The second row (the first one ends with its posz 10.5) gets three bolts, and lacks what a
-    // row needs: it is left out all the same.
-    text = replaced(text, "<numbers>2</numbers>", "<numbers>3</numbers>", "<posz>10.5</posz>");
-    text = replaced(text, "<bolt>M20</bolt>", "", "<posz>10.5</posz>");
-    const std::string path = file("three.xml");
+    text = replaced(text, "<numbers>2</numbers>", "<numbers>2.0</numbers>");
+    text = replaced(text, "<t>1.5</t>", "<t>15e-1</t>");
+    text = replaced(text, "<posz>1.5</posz>", "<posz>+1.5</posz>");
+    text = replaced(text, "<msd>9000.0</msd>", "<msd>9000</msd>");
+    const std::string path = file("numbers.xml");
     writeText(path, text);
-    Listening user;
     ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
-    EXPECT_EQ(user.warnings, std::vector<std::string>{"Schraubenreihen nicht gelesen | Datei '" + path +
-                                                      "': nur Reihen mit 2 oder 4 Schrauben sind moeglich "
-                                                      "(joint/model/endplate1/boltrow[2])"});
-    auto* model = static_cast<OSCBJoint::Model*>(static_cast<OSCBJoint*>(doc.joint())->models.front());
-    ASSERT_EQ(model->rows.size(), 2u);
-    EXPECT_DOUBLE_EQ(model->rows[0]->posz, 10.5);
-    EXPECT_DOUBLE_EQ(model->rows[1]->posz, -12);
+    auto* joint = static_cast<OSCBJoint*>(doc.joint());
+    auto* model = static_cast<OSCBJoint::Model*>(joint->models.front());
+    ASSERT_EQ(model->rows.size(), 3u);
+    EXPECT_EQ(model->rows[0]->numberOfBolts(), 2);
+    EXPECT_DOUBLE_EQ(model->rows[1]->posz, 1.5);
+    EXPECT_DOUBLE_EQ(model->endPlate->t, 1.5);
+    EXPECT_DOUBLE_EQ(joint->beamForces->msd, 9000.0);
 }
 
 TEST_F(DocumentFiles, BeamSpliceOpensEmptyAndIsNotWritten) {
     const std::string path = file("splice.xml");
     writeText(path, "<joint>\n\t<configuration>beambeamjoint</configuration>\n</joint>\n");
+    Listening user;
     ASSERT_TRUE(doc.openDoc(path));
+    EXPECT_EQ(user.warnings, std::vector<std::string>{"Verbindung nicht berechnet | Datei '" + path +
+                                                      "': Verbindungsart 'Traegerstoss' wird nicht berechnet"});
     ASSERT_NE(doc.joint(), nullptr);
     EXPECT_EQ(doc.joint()->configuration(), "Traegerstoss");
     EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);

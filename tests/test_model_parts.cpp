@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FileError.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -157,6 +158,7 @@ TEST_F(ModelParts, WebPlatePositionInTheFile) {
         XMLBlock block("webplate");
         block.addTag("material", new XMLBlock::CValue("S235"));
         block.addTag("t", new XMLBlock::FValue(1.2));
+        block.addTag("h", new XMLBlock::FValue(20));
         block.addTag("posy", new XMLBlock::FValue(3.5));  // not a position the plate keeps
         if (c.text) block.addTag("position", new XMLBlock::CValue(c.text));
         WebPlate plate(&block, nullptr);
@@ -180,7 +182,8 @@ TEST_F(ModelParts, RowsReadFromTheirElements) {
         block->addTag("holediff", new XMLBlock::FValue(0.3));
         return std::unique_ptr<XMLBlock>(block);
     };
-    for (int numbers : {0, 1, 3, 6, -1}) EXPECT_EQ(rowFactory(rowElement(numbers).get(), nullptr), nullptr);
+    // A row of any other number of bolts refuses the file instead of vanishing from it.
+    for (int numbers : {0, 1, 3, 6, -1}) EXPECT_THROW(rowFactory(rowElement(numbers).get(), nullptr), FileError);
 
     std::unique_ptr<BoltRow> two(rowFactory(rowElement(2).get(), nullptr));
     ASSERT_NE(dynamic_cast<TwoBoltRow*>(two.get()), nullptr);

@@ -232,18 +232,26 @@ TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
 TEST_F(CheckerVerdict, FilesThatCannotBeReadAreRefusedWithTheirReason) {
     const fs::path dir = fs::temp_directory_path() / ("nodrin_checker_" + std::to_string(getpid()));
     fs::create_directories(dir);
+    const std::string members =
+        "<beam1><typeofproof>elastic</typeofproof><material>S235</material><profile>IPE300</profile></beam1>"
+        "<column><typeofproof>elastic</typeofproof><material>S235</material><profile>HEB300</profile></column>"
+        "<forces><beam1><msd>0</msd><vsd>0</vsd><nsd>0</nsd></beam1>"
+        "<column><msd>0</msd><vsd>0</vsd><nsd>0</nsd></column></forces>";
+    const std::string noVariant =
+        "<joint><configuration>onesidecolumnbeamjoint</configuration>" + members + "</joint>";
+    std::string unknownProfile = noVariant;
+    unknownProfile.replace(unknownProfile.find("IPE300"), 6, "IPE999");
     struct Case {
         const char* name;
         const char* content;  // none: the file does not exist
+        const char* heading;  // of the text output
     } cases[] = {
-        {"missing.xml", nullptr},
-        {"broken.xml", "<joint><configuration>onesidecolumnbeamjoint</configuration>"},
-        {"unknownprofile.xml",
-         "<joint><configuration>onesidecolumnbeamjoint</configuration>"
-         "<beam1><typeofproof>elastic</typeofproof><material>S235</material><profile>IPE999</profile></beam1>"
-         "<column><typeofproof>elastic</typeofproof><material>S235</material><profile>HEB300</profile></column>"
-         "<forces><beam1><msd>0</msd><vsd>0</vsd><nsd>0</nsd></beam1>"
-         "<column><msd>0</msd><vsd>0</vsd><nsd>0</nsd></column></forces></joint>"},
+        {"missing.xml", nullptr, "Datei nicht geoeffnet"},
+        {"broken.xml", "<joint><configuration>onesidecolumnbeamjoint</configuration>", "Datei nicht geoeffnet"},
+        {"unknownprofile.xml", unknownProfile.c_str(), "Datei nicht geoeffnet"},
+        // nothing to check is not a pass
+        {"novariant.xml", noVariant.c_str(), "Nichts geprueft"},
+        {"splice.xml", "<joint><configuration>beambeamjoint</configuration></joint>", "Nichts geprueft"},
     };
     for (const Case& c : cases) {
         const std::string path = (dir / c.name).string();
@@ -258,7 +266,7 @@ TEST_F(CheckerVerdict, FilesThatCannotBeReadAreRefusedWithTheirReason) {
 
         Checker::FileCheck text = Checker::checkFile(path, false);
         EXPECT_EQ(text.status, Checker::refused);
-        EXPECT_EQ(text.output.rfind("=== " + path + "\n! Datei nicht geoeffnet: ", 0), 0u) << text.output;
+        EXPECT_EQ(text.output.rfind("=== " + path + "\n! " + c.heading + ": ", 0), 0u) << text.output;
     }
     fs::remove_all(dir);
 }

@@ -197,11 +197,24 @@ TEST_F(XMLFiles, LeafTextBecomesATagOfTheKindItsTextShows) {
     } cases[] = {
         {"<r><t>8.8</t></r>", nullptr, -1, 8.8},
         {"<r><t>-0.5</t></r>", nullptr, -1, -0.5},
-        {"<r><t>1.2.3</t></r>", nullptr, -1, 1.2},
         {"<r><t>42</t></r>", nullptr, 42, 42.0},
         {"<r><t>-7</t></r>", nullptr, -7, -7.0},
-        {"<r><t>12abc</t></r>", nullptr, 12, 12.0},
-        {"<r><t>-</t></r>", nullptr, 0, 0.0},
+        {"<r><t>+5</t></r>", nullptr, 5, 5.0},
+        {"<r><t>12e3</t></r>", nullptr, -1, 12000.0},
+        {"<r><t>2.0</t></r>", nullptr, -1, 2.0},
+        {"<r><t>.5</t></r>", nullptr, -1, 0.5},
+        {"<r><t>-1.5E-2</t></r>", nullptr, -1, -0.015},
+        {"<r><t>99999999999</t></r>", nullptr, -1, 99999999999.0},  // beyond an int, still a real
+        // a number is a number as a whole: anything else is text that the number readers refuse
+        {"<r><t>1.2.3</t></r>", "1.2.3", -1, -1.0},
+        {"<r><t>12abc</t></r>", "12abc", -1, -1.0},
+        {"<r><t>1,5</t></r>", "1,5", -1, -1.0},
+        {"<r><t>1.5mm</t></r>", "1.5mm", -1, -1.0},
+        {"<r><t> 12</t></r>", " 12", -1, -1.0},
+        {"<r><t>0x10</t></r>", "0x10", -1, -1.0},
+        {"<r><t>++1</t></r>", "++1", -1, -1.0},
+        {"<r><t>-</t></r>", "-", -1, -1.0},
+        {"<r><t>nan</t></r>", "nan", -1, -1.0},
         {"<r><t>HEA 200</t></r>", "HEA 200", -1, -1.0},
         {"<r><t>S 235</t></r>", "S 235", -1, -1.0},
         {"<r><t>a&lt;b&amp;c&gt;d</t></r>", "a<b&c>d", -1, -1.0},
@@ -209,8 +222,7 @@ TEST_F(XMLFiles, LeafTextBecomesATagOfTheKindItsTextShows) {
         {"<r><t>  </t></r>", "  ", -1, -1.0},
         {"<r><t>x</t><t>y</t></r>", "x", -1, -1.0},  // the first of two equal names wins
         {"<r><t a=\"1\">x</t></r>", "x", -1, -1.0},  // attributes are ignored
-        // numbers an int or a double cannot hold are kept as text
-        {"<r><t>99999999999</t></r>", "99999999999", -1, -1.0},
+        // numbers a double cannot hold are kept as text
         {"<r><t>1.0e999</t></r>", "1.0e999", -1, -1.0},
         {"<r><t>-inf.0</t></r>", "-inf.0", -1, -1.0},
     };

@@ -1,0 +1,45 @@
+// The sane ranges of the numbers that the joint files and the catalogue may hold.
+#include "files/NumberRange.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+const double maxThickness = 20.0;   // cm
+const double maxLength = 1000.0;    // cm, ten metres
+const double maxForce = 1e6;        // kN
+const double maxMoment = 1e8;       // kNcm
+const double maxStrength = 1e3;     // kN/cm2
+const double maxSectionValue = 1e9; // cm2, cm3, cm4
+const double maxFactor = 10.0;
+const double maxSlope = 1.0;
+}  // namespace
+
+const NumberRange NumberRange::thickness{0.0, maxThickness, false};
+const NumberRange NumberRange::size{0.0, maxLength, false};
+const NumberRange NumberRange::gap{0.0, maxLength, true};
+const NumberRange NumberRange::position{-maxLength, maxLength, true};
+const NumberRange NumberRange::force{-maxForce, maxForce, true};
+const NumberRange NumberRange::moment{-maxMoment, maxMoment, true};
+const NumberRange NumberRange::strength{0.0, maxStrength, false};
+const NumberRange NumberRange::sectionValue{0.0, maxSectionValue, false};
+const NumberRange NumberRange::factor{0.0, maxFactor, false};
+const NumberRange NumberRange::slope{0.0, maxSlope, true};
+
+bool NumberRange::contains(double value) const {
+    // Written so that not-a-number lies outside every range.
+    return (lowIncluded ? value >= low : value > low) && value <= high;
+}
+
+std::string NumberRange::text() const {
+    return (lowIncluded ? "" : "ueber ") + numberText(low) + " bis " + numberText(high);
+}
+
+std::string numberText(double value) {
+    // Without an exponent, as the user writes dimensions and forces; only tiny values need one.
+    const bool tiny = value != 0 && std::fabs(value) < 1e-6;
+    char buffer[400];  // the longest fixed form of a double is about 330 characters
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                 tiny ? std::chars_format::general : std::chars_format::fixed);
+    return std::string(buffer, written.ptr);
+}

@@ -1,0 +1,42 @@
+#ifndef NODRIN_NUMBERRANGE_H
+#define NODRIN_NUMBERRANGE_H
+
+// The sane ranges of the numbers a joint file or the catalogue may hold (NumberRange).
+
+#include <string>
+
+// The values a number of a joint file or of the catalogue may take: what makes physical sense
+// and keeps every intermediate value of the calculation finite. Lengths in cm, forces in kN,
+// moments in kNcm, strengths in kN/cm2.
+struct NumberRange {
+    double low;
+    double high;
+    bool lowIncluded;  // false: the value must lie above low (a dimension that must be positive)
+
+    bool contains(double value) const;
+    // "0 bis 20" or "ueber 0 bis 20", for a message.
+    std::string text() const;
+
+    // Plates, stiffeners, flanges and webs.
+    static const NumberRange thickness;
+    // Heights, widths, diameters and the other sizes of a part.
+    static const NumberRange size;
+    // Weld throats, hole clearances, radii: none is possible, less is not.
+    static const NumberRange gap;
+    // Places on the joint's axes.
+    static const NumberRange position;
+    static const NumberRange force;
+    static const NumberRange moment;
+    // Strengths of steels and bolts.
+    static const NumberRange strength;
+    // Areas, section moduli, second moments of area of the catalogue.
+    static const NumberRange sectionValue;
+    // Dimensionless factors and slopes of the catalogue.
+    static const NumberRange factor;
+    static const NumberRange slope;
+};
+
+// A number as the shortest text that reads back as it.
+std::string numberText(double value);
+
+#endif
