@@ -1,3 +1,6 @@
+// The icon registry and the tool bar pictures: the application icon from its XPM picture, the
+// tool bar icons from their GIF bytes.
+
 #include "app/Icon.h"
 
 #include <fx.h>

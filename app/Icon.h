@@ -1,6 +1,8 @@
 #ifndef NODRIN_ICON_H
 #define NODRIN_ICON_H
 
+// The process-wide icon registry (Icon) and its lifetime in main().
+
 #include <cstring>
 #include <map>
 

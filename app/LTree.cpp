@@ -1,3 +1,5 @@
+// The model tree's window and the test for its current item.
+
 #include "app/LTree.h"
 
 #include "calc/TStub.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_LTREE_H
 #define NODRIN_LTREE_H
 
+// The model tree (LTree), whose items are the joint's parts.
+
 #include <fx.h>
 
 // The model tree: its items are the joint's parts themselves.

@@ -1,3 +1,6 @@
+// The main window: menus, tool bars, splitters and tabs, the file commands, the recent files, the
+// window state in the settings file, and the workspace the joint model lives in.
+
 #include "app/MainWindow.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_MAINWINDOW_H
 #define NODRIN_MAINWINDOW_H
 
+// The main window (MainWindow): the program's one top-level window and its workspace.
+
 #include <deque>
 #include <string>
 

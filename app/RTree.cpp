@@ -1,3 +1,5 @@
+// The result tree's window: clearing it and following the link of a clicked line.
+
 #include "app/RTree.h"
 
 #include "app/RTreeItem.h"

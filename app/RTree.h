@@ -1,6 +1,8 @@
 #ifndef NODRIN_RTREE_H
 #define NODRIN_RTREE_H
 
+// The result tree (RTree), rebuilt for every selected model-tree item.
+
 #include <fx.h>
 
 // The result tree: the detail lines of the current model-tree item, rebuilt on every selection.

@@ -1,3 +1,5 @@
+// Result-tree lines with colour, bold font and link, and the item painting both trees share.
+
 #include "app/RTreeItem.h"
 
 #include "model/Workspace.h"

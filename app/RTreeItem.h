@@ -1,6 +1,8 @@
 #ifndef NODRIN_RTREEITEM_H
 #define NODRIN_RTREEITEM_H
 
+// One line of the result tree (RTreeItem) and the item painting shared with the model tree.
+
 #include <fx.h>
 
 // A line of the result tree with its own colour, an optional bold font and an optional link to

@@ -1,3 +1,5 @@
+// Program entry: locale, toolkit application, catalogue, icons, main window and event loop.
+
 #include <clocale>
 
 #include <fx.h>

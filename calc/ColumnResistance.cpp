@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/BaseSteel.h"
+#include "model/Constants.h"
 #include "model/Girder.h"
 #include "model/Profile.h"
 #include "model/WebPlate.h"
@@ -13,8 +14,6 @@ namespace {
 // Coefficients of ω1 and ω2 (interaction of the web in shear with transverse tension or compression).
 const double omega1Factor = 1.3;
 const double omega2Factor = 5.2;
-// Stiffness coefficient of a component that does not deform.
-const double rigidStiffness = 1e9;
 // Factors of the stiffness coefficients k1 (web panel in shear) and k2, k3 (web in compression, tension).
 const double k1Factor = 0.38;
 const double k23Factor = 0.7;

@@ -21,10 +21,6 @@ namespace {
 
 // Factor of the net section resistance 0.9 Anet fu / γM2.
 const double netSectionFactor = 0.9;
-// Strengths are taken for parts up to 4 cm thick, read at 1 cm.
-const double strengthThickness = 1.0;
-// Type of proof: elastic.
-const int elastic = 1;
 
 // Shear resistance Av fy / sqrt(3).
 double shearResistance(double shearArea, double fy) { return shearArea * fy / std::sqrt(3.0); }
@@ -73,7 +69,7 @@ GirderProof::GirderProof(Forces const* forces, Girder const* girder, std::vector
 static void reduceForShear(const GirderProof& proof, double rho, double& iy, double& w) {
     const double h = proof.profile->height();
     const double tw = proof.profile->webThickness();
-    if (proof.girder->typeofproof == elastic) {
+    if (proof.girder->typeofproof == Girder::elastic) {
         iy -= rho * tw * h * h * h / 12;
         w = 2 * iy / h;
     } else {
@@ -120,7 +116,7 @@ void GirderProof::proof1(WebPlate const* webPlate) {
     const double flangeResistance = fy * profile->flangeWidth() * profile->flangeThickness();
     if (forces->msd < 0 && flangeResistance > nu) {
         for (const ProfileHole& hole : holes) {
-            if (girder->typeofproof == elastic)
+            if (girder->typeofproof == Girder::elastic)
                 iy -= hole.i(profile->upperFlangeCenter());
             else
                 w -= hole.s();

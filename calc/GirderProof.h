@@ -1,6 +1,8 @@
 #ifndef NODRIN_GIRDERPROOF_H
 #define NODRIN_GIRDERPROOF_H
 
+// The cross-section proof of a member at the joint (GirderProof): resistances, actions and ratios.
+
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
+#include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
@@ -24,9 +25,6 @@ namespace {
 
 // A row whose tension force reaches this share of its bolts' resistance is governed by the bolts.
 const double boltGovernedShare = 0.95;
-
-// Reset values of a row before its T-stubs are built: no length found yet.
-const double noEffectiveLength = 1e9;
 
 // The lowest row has no row below it: its pitch is taken as practically infinite.
 const double pitchOfLowestRow = 1000000.0;
@@ -74,7 +72,7 @@ double endPlateSpread(double tp, double overhang, double tfb) {
 // Web thickness in compression with supplementary plates: 1.5 tw on one side, 2 tw on both.
 double compressedWebThickness(double tw, WebPlate const* webPlate) {
     if (!webPlate) return tw;
-    if (webPlate->position == 0 || webPlate->position == 1) return 1.5 * tw;
+    if (webPlate->position == WebPlate::front || webPlate->position == WebPlate::back) return 1.5 * tw;
     return 2.0 * tw;
 }
 
@@ -110,12 +108,7 @@ void Joint::generateTStubs(std::vector<std::vector<BoltRow*>>& groups, std::vect
         std::vector<BoltRow*> group;
         for (size_t j = i; j < rows.size(); ++j) {
             BoltRow* row = rows[j];
-            row->tColumnFlange = 0;
-            row->tEndPlate = 0;
-            row->mColumn = 0;
-            row->mBeam = 0;
-            row->leffColumn = noEffectiveLength;
-            row->leffBeam = noEffectiveLength;
+            row->resetStiffnessValues();
             if (row->bendingmoment) {
                 group.push_back(row);
                 groups.push_back(group);
@@ -229,12 +222,12 @@ double Joint::calcWebPressure(Forces const* beamForces, double z) {
 
 double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution) {
     double mjRd = 0;
-    if (distribution == 0) {
+    if (distribution == BaseModel::plasticDistribution) {
         for (BoltRow const* row : rows)
             if (row->bendingmoment) mjRd += row->ftEd * row->leverArm;
         return mjRd;
     }
-    if (distribution == 1) {
+    if (distribution == BaseModel::elasticDistribution) {
         if (rows.empty()) return 0;
         double h1 = rows.front()->leverArm;
         // Without a lever arm of the highest row the triangular distribution has no scale.
@@ -256,7 +249,7 @@ double Joint::calcPressureResistance(Column const* column, Beam const* beam, Hau
                                      const std::vector<HStiffener*>& stiffeners) {
     double area = beam->profile()->area;
     if (haunch) area += haunch->tf * haunch->b + (haunch->h - haunch->tf / 2) * haunch->tw;
-    return beam->steel()->fy(1) * area;
+    return beam->steel()->fy(strengthThickness) * area;
 }
 
 double Joint::calcShearResistance(const std::vector<BoltRow*>& rows) {

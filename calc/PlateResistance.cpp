@@ -6,14 +6,13 @@
 #include "files/BaseSteel.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
+#include "model/Constants.h"
 #include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 
 namespace {
 
-// Position of plates on both sides of the web.
-const int bothSides = 2;
 // Factors on the web thickness in tension: weld as thick as the plate (one plate, plates on both
 // sides), weld at least ts / sqrt(2) for the steels S235, S275 and S355 and for the others.
 const double fullWeldOneSide = 1.5;
@@ -40,7 +39,7 @@ double WebPlate::factorCrossTension() const {
     const double ts = t;
     if (a >= ts) return position == bothSides ? fullWeldBothSides : fullWeldOneSide;
     if (a >= ts / std::sqrt(2.0)) {
-        const double fy = material->fy(1);
+        const double fy = material->fy(strengthThickness);
         return fy == fyS235 || fy == fyS275 || fy == fyS355 ? partialWeldCommonSteel : partialWeldOtherSteel;
     }
     return noIncrease;

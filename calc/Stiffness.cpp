@@ -13,11 +13,11 @@
 namespace {
 
 
-// Ratio of the initial to the secant stiffness at the moment resistance: 1.5^2.7.
-const double secantStiffnessRatio = 2.98845278987250218;
-
 // Stiffness exponent ψ of the moment-rotation curve of an end-plate joint.
 const double curveExponent = 2.7;
+
+// Ratio of the initial to the secant stiffness at the moment resistance: 1.5^ψ.
+const double secantStiffnessRatio = std::pow(1.5, curveExponent);
 
 // The origin, the end of the linear part, and the non-linear part in steps of 1/60 of the
 // resistance from 2/3 up to 59/60 of it.

@@ -1,6 +1,8 @@
 #ifndef NODRIN_STIFFNESS_H
 #define NODRIN_STIFFNESS_H
 
+// Rotational stiffness of the joint (JOINT_STIFFNESS): initial and secant stiffness, the curve.
+
 #include <initializer_list>
 
 // Rotational stiffness of a joint by the component method. Spring coefficients k in cm, lever

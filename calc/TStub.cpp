@@ -37,14 +37,6 @@ const double nLimitFactor = 1.25;
 // Reduction factor ω of the end-plate side: the beam web sees no column shear.
 const double noWebReduction = 1.0;
 
-// Yield-line pattern types.
-const int endRow = 1;
-const int stiffenedRow = 2;
-const int extensionRow = 3;
-const int flangeRow = 4;
-const int innerRow = 5;
-const int otherEndRow = 6;
-
 const char* const noRow = "Keine Schraubenreihe";
 const char* const belowBeamIgnored = "Schraubenreihe ist unterhalb des unteren Traegerflansches und wird ignoriert";
 const char* const twoRowsOutside = "Zwei Schraubenreihen ausserhalb des Traegerflansches sind nicht moeglich.";
@@ -284,7 +276,7 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
     const bool faceLeverDefined = leversDefined && m2 > 0;
 
     switch (type) {
-    case 0:
+    case withinFlangeRow:
     case stiffenedRow:
     case flangeRow:
         if (!faceLeverDefined) {
@@ -370,9 +362,9 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             setError(onlyTwoOrFour, true);
             return;
         }
-        fourBolt = bolts == 4 ? 1 : 0;
+        fourBolt = bolts == 4;
 
-        int type = 0;
+        int type = withinFlangeRow;
         double m2 = 0;
         double p = 0;
         bool extension = false;
@@ -508,7 +500,7 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             setError(onlyTwoOrFour, true);
             return;
         }
-        fourBolt = bolts == 4 ? 1 : 0;
+        fourBolt = bolts == 4;
 
         int type;
         double m2 = 0;

@@ -1,6 +1,8 @@
 #ifndef NODRIN_TSTUB_H
 #define NODRIN_TSTUB_H
 
+// The equivalent T-stub (TStub) of a bolt row or row group, end-plate side or column side.
+
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ public:
     double m = 0;
     double e = 0;
     double e1 = 0;
-    int fourBolt = 0;
+    bool fourBolt = false;  // a row of four bolts, else two
 
 private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);

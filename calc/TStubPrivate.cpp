@@ -1,3 +1,6 @@
+// The T-stub's free formulas and charts: α, the ζ charts and equations of four-bolt rows, and the
+// yield-line pattern lengths of two- and four-bolt rows by row type.
+
 #include "calc/TStubPrivate.h"
 #include "model/Constants.h"
 
@@ -249,21 +252,21 @@ void twoBoltSingleRowLengths(int type, double e, double e1, double m, double m2,
                              double bp, double& lcp, double& lnc)
 {
     switch (type) {
-    case 1:
+    case endRow:
         lcp = std::min(2 * pi * m, pi * m + 2 * e1);
         lnc = std::min(4 * m + 1.25 * e, e1 + 2 * m + 0.625 * e);
         break;
-    case 2:
-    case 4:
+    case stiffenedRow:
+    case flangeRow:
         lcp = 2 * pi * m;
         lnc = alpha(m / (m + e), m2 / (m + e)) * m;
         break;
-    case 3:
+    case extensionRow:
         lcp = min3(2 * pi * m, pi * m + w, pi * m + 2 * e);
         lnc = min4(4 * m + 1.25 * e, e + 2 * m + 0.625 * e, 0.5 * bp, 0.5 * w + 2 * m + 0.625 * e);
         break;
-    case 5:
-    case 6:
+    case innerRow:
+    case otherEndRow:
         lcp = 2 * pi * m;
         lnc = 4 * m + 1.25 * e;
         break;
@@ -277,20 +280,20 @@ void twoBoltGroupRowLengths(int type, double e, double e1, double m, double m2, 
                             double& lcp, double& lnc)
 {
     switch (type) {
-    case 1:
+    case endRow:
         lcp = std::min(pi * m + p, 2 * e1 + p);
         lnc = std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
         break;
-    case 2:
-    case 4:
+    case stiffenedRow:
+    case flangeRow:
         lcp = pi * m + p;
         lnc = 0.5 * p + alpha(m / (m + e), m2 / (m + e)) * m - (2 * m + 0.625 * e);
         break;
-    case 5:
+    case innerRow:
         lcp = 2 * p;
         lnc = p;
         break;
-    case 6:
+    case otherEndRow:
         lcp = pi * m + p;
         lnc = 2 * m + 0.625 * e + 0.5 * p;
         break;
@@ -347,18 +350,18 @@ void fourBoltSingleRowLengths(int type, double mu, double nu, double m, double p
                               double& lnc)
 {
     switch (type) {
-    case 1:
-    case 5:
+    case endRow:
+    case innerRow:
         lcp = fourBoltCircularLength(mu, m);
         lnc = fourBoltNonCircularUnstiffened(mu, nu, m);
         break;
-    case 0:
-    case 2:
-    case 4:
+    case withinFlangeRow:
+    case stiffenedRow:
+    case flangeRow:
         lcp = fourBoltCircularLength(mu, m);
         lnc = fourBoltNonCircularStiffened(mu, nu, m, m2, p);
         break;
-    case 3:
+    case extensionRow:
         lcp = fourBoltExtensionCircular(m2, e, p, posy1, posy2);
         lnc = fourBoltExtensionNonCircular(m2, e, bp, posy1, posy2);
         break;

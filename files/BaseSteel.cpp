@@ -1,3 +1,5 @@
+// Structural steel grades of the catalogue: strengths by thickness and the weld correlation factor.
+
 #include "files/BaseSteel.h"
 
 #include <cmath>

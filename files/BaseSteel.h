@@ -1,6 +1,8 @@
 #ifndef NODRIN_BASESTEEL_H
 #define NODRIN_BASESTEEL_H
 
+// A structural steel grade of the catalogue (BaseSteel).
+
 #include <string>
 
 // A structural steel grade of the catalogue. Strengths in kN/cm2; the product standards give

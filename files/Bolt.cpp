@@ -1,3 +1,5 @@
+// Bolt sizes of the catalogue: their dimensions and the resistances of one bolt.
+
 #include "files/Bolt.h"
 
 #include <algorithm>

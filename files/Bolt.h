@@ -1,6 +1,8 @@
 #ifndef NODRIN_BOLT_H
 #define NODRIN_BOLT_H
 
+// A bolt size of the catalogue (Bolt) with its dimensions and resistance formulas.
+
 #include <string>
 
 class BoltSteel;

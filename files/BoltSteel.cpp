@@ -1,3 +1,5 @@
+// Bolt grades of the catalogue: yield and ultimate strength and the grade key.
+
 #include "files/BoltSteel.h"
 
 #include <stdexcept>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_BOLTSTEEL_H
 #define NODRIN_BOLTSTEEL_H
 
+// A bolt grade of the catalogue (BoltSteel).
+
 #include <string>
 
 // A bolt grade (property class) of the catalogue, named with the class enclosed in one character on

@@ -1,3 +1,5 @@
+// Reading the catalogue file nodrin.cfg into its records, and looking the records up by name.
+
 #include "files/Config.h"
 
 #include <charconv>

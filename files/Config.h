@@ -1,6 +1,8 @@
 #ifndef NODRIN_CONFIG_H
 #define NODRIN_CONFIG_H
 
+// The catalogue (Config): steels, bolt grades, bolt sizes and profiles, looked up by exact name.
+
 #include <map>
 #include <string>
 

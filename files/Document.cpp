@@ -1,3 +1,5 @@
+// The open document: reading and writing joint files, the file name and the joint it holds.
+
 #include "files/Document.h"
 
 #include <cstdio>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_DOCUMENT_H
 #define NODRIN_DOCUMENT_H
 
+// The open document (Document): the current joint and its joint file.
+
 #include <string>
 
 class XMLBlock;

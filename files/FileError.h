@@ -1,6 +1,8 @@
 #ifndef NODRIN_FILEERROR_H
 #define NODRIN_FILEERROR_H
 
+// FileError: why a joint file cannot be opened as a whole.
+
 #include <stdexcept>
 #include <string>
 

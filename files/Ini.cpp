@@ -1,3 +1,5 @@
+// The settings file nodrin.ini: reading it at start, typed keys with defaults, writing it at exit.
+
 #include "files/Ini.h"
 
 #include <exception>

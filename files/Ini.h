@@ -1,6 +1,8 @@
 #ifndef NODRIN_INI_H
 #define NODRIN_INI_H
 
+// The settings file (Ini): window state and recent files in nodrin.ini.
+
 #include <string>
 
 class XMLBlock;

@@ -1,3 +1,5 @@
+// Checked access to the elements of a joint file: required children, numbers and catalogue names.
+
 #include "files/JointFile.h"
 
 #include <cmath>

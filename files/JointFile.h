@@ -1,6 +1,8 @@
 #ifndef NODRIN_JOINTFILE_H
 #define NODRIN_JOINTFILE_H
 
+// Checked readers for the elements of a joint file (JointFile), throwing FileError with the element's place.
+
 #include <string>
 
 class XMLBlock;

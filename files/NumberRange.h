@@ -1,6 +1,8 @@
 #ifndef NODRIN_NUMBERRANGE_H
 #define NODRIN_NUMBERRANGE_H
 
+// The sane ranges of the numbers a joint file or the catalogue may hold (NumberRange).
+
 #include <string>
 
 // The values a number of a joint file or of the catalogue may take: what makes physical sense

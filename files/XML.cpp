@@ -1,3 +1,5 @@
+// XML files: parsing with Expat into XMLBlock trees and writing them back, with the overwrite question.
+
 #include "files/XML.h"
 
 #include <cerrno>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_XML_H
 #define NODRIN_XML_H
 
+// Reading and writing XML files as XMLBlock trees (XML).
+
 #include <string>
 
 class XMLBlock;

@@ -1,3 +1,5 @@
+// XMLBlock: named elements with ordered typed tags and children, and the formatting of their values.
+
 #include "files/XMLBlock.h"
 
 #include <algorithm>

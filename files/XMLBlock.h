@@ -1,6 +1,8 @@
 #ifndef NODRIN_XMLBLOCK_H
 #define NODRIN_XMLBLOCK_H
 
+// The tagged element tree (XMLBlock) that joint files and the settings file are read into.
+
 #include <list>
 #include <ostream>
 #include <string>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_BBJOINT_H
 #define NODRIN_BBJOINT_H
 
+// The beam splice joint type (BBJoint), kept only so that its files are recognised.
+
 #include <limits>
 
 #include "model/Joint.h"

@@ -1,3 +1,5 @@
+// The backing plate behind the column flange: its data, file element and which rows it covers.
+
 #include "model/BackingPlate.h"
 
 #include "files/BaseSteel.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_BACKINGPLATE_H
 #define NODRIN_BACKINGPLATE_H
 
+// The backing plate behind the column flange (BackingPlate).
+
 #include "model/Component.h"
 
 class BaseSteel;

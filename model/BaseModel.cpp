@@ -1,3 +1,5 @@
+// The model variant's common part: its error list, its tree items, recalculation and its scene.
+
 #include "model/BaseModel.h"
 
 #include <cctype>

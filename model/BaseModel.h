@@ -1,6 +1,8 @@
 #ifndef NODRIN_BASEMODEL_H
 #define NODRIN_BASEMODEL_H
 
+// The model variant's interface (BaseModel), with its errors and its tree items.
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -82,7 +84,9 @@ public:
     FX::FXTreeItem* modelItem = nullptr;
     ErrorItem* errorItem = nullptr;
     int curveNumber = 0;
-    int distribution = 1;  // distribution of the bolt forces: 1 elastic, otherwise plastic
+    // How the row forces make the moment resistance (the file's "distributionofboldloads").
+    enum BoltForceDistribution { plasticDistribution = 0, elasticDistribution = 1 };
+    int distribution = elasticDistribution;  // a BoltForceDistribution
 
 protected:
     Joint* parentJoint = nullptr;  // not owned

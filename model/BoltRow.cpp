@@ -1,3 +1,6 @@
+// Bolt rows of two and four bolts: data, file element, bolt resistances and the values
+// the calculation writes into a row.
+
 #include "model/BoltRow.h"
 
 #include <limits>

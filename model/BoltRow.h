@@ -1,6 +1,8 @@
 #ifndef NODRIN_BOLTROW_H
 #define NODRIN_BOLTROW_H
 
+// Bolt rows (BoltRow, TwoBoltRow, FourBoltRow): the bolts at one height and their calculated values.
+
 #include <cstddef>
 #include <string>
 #include <vector>

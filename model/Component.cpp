@@ -1,3 +1,5 @@
+// The base of every part: tree item, name, icon, detail lines and the default commands.
+
 #include "model/Component.h"
 
 #include "app/RTreeItem.h"

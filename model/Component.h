@@ -1,6 +1,8 @@
 #ifndef NODRIN_COMPONENT_H
 #define NODRIN_COMPONENT_H
 
+// The base of every part of a joint (Component): a model-tree item with name, icon and detail lines.
+
 #include <string>
 
 #include <fx.h>

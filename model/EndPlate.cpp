@@ -1,3 +1,5 @@
+// The end plate: its data, welds and file element.
+
 #include "model/EndPlate.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_ENDPLATE_H
 #define NODRIN_ENDPLATE_H
 
+// The end plate (EndPlate) with its flange and web welds.
+
 #include <string>
 
 #include "model/Component.h"

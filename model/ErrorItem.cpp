@@ -1,3 +1,5 @@
+// The error list item of a variant and the lines it shows for each finding.
+
 #include "model/ErrorItem.h"
 
 #include "model/BaseModel.h"

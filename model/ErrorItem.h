@@ -1,6 +1,8 @@
 #ifndef NODRIN_ERRORITEM_H
 #define NODRIN_ERRORITEM_H
 
+// The error list item of a model variant (ErrorItem).
+
 #include "model/Component.h"
 
 class BaseModel;

@@ -1,3 +1,5 @@
+// Internal forces of a member: the values, the moment at the other member's face and the file element.
+
 #include "model/Forces.h"
 
 #include "files/JointFile.h"

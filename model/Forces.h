@@ -1,6 +1,8 @@
 #ifndef NODRIN_FORCES_H
 #define NODRIN_FORCES_H
 
+// Internal forces of a member (Forces): moment, normal and shear force.
+
 #include <string>
 
 #include "model/Component.h"

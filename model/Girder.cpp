@@ -1,3 +1,5 @@
+// Beam and column: profile, steel and type of proof, their file elements.
+
 #include "model/Girder.h"
 
 #include "files/BaseSteel.h"
@@ -17,7 +19,7 @@ FXIMPLEMENT(Column, Girder, nullptr, 0)
 
 namespace {
 
-// The texts of the type of proof, indexed by its value.
+// The file's texts of the type of proof, indexed by its value.
 const char* const proof[2] = {"plastic", "elastic"};
 
 const char* const beamText = "Traeger";
@@ -45,9 +47,9 @@ void readMember(const XMLBlock* block, Girder& member) {
 Girder::Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof)
     : Component(text), section(profile), material(steel), typeofproof(typeofproof != 0 ? 1 : 0) {}
 
-int Girder::typeOfProof(const std::string& text) { return text == proof[0] ? 0 : 1; }
+int Girder::typeOfProof(const std::string& text) { return text == proof[plastic] ? plastic : elastic; }
 
-const char* Girder::typeofProof(int value) { return proof[value == 0 ? 0 : 1]; }
+const char* Girder::typeofProof(int value) { return proof[value == plastic ? plastic : elastic]; }
 
 Beam::Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName)
     : Girder(beamText, profile, steel, typeofproof), elementName(elementName ? elementName : "") {}

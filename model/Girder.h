@@ -1,6 +1,8 @@
 #ifndef NODRIN_GIRDER_H
 #define NODRIN_GIRDER_H
 
+// The members of a joint (Girder, Beam, Column).
+
 #include <string>
 
 #include "model/Component.h"
@@ -19,6 +21,9 @@ protected:
     Girder() {}
 
 public:
+    // The type of the member's cross-section proof, as the file ("typeofproof") numbers it.
+    enum TypeOfProof { plastic = 0, elastic = 1 };
+
     Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof);
 
     Profile const* profile() const { return section; }
@@ -44,7 +49,7 @@ public:
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned
-    int typeofproof = 1;
+    int typeofproof = elastic;  // a TypeOfProof
 };
 
 class Beam : public Girder {

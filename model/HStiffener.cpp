@@ -1,3 +1,5 @@
+// Horizontal column stiffeners: their data, welds and file element.
+
 #include "model/HStiffener.h"
 
 #include <cmath>

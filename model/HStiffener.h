@@ -1,6 +1,8 @@
 #ifndef NODRIN_HSTIFFENER_H
 #define NODRIN_HSTIFFENER_H
 
+// A horizontal column stiffener (HStiffener) with its welds.
+
 #include "model/Component.h"
 
 class BaseSteel;

@@ -1,3 +1,5 @@
+// The haunch under the beam: its data and file element.
+
 #include "model/Haunch.h"
 
 #include <cmath>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_HAUNCH_H
 #define NODRIN_HAUNCH_H
 
+// The haunch under the beam (Haunch).
+
 #include "model/Component.h"
 
 class BaseSteel;

@@ -1,3 +1,5 @@
+// The joint: recalculation of all variants and removal of one.
+
 #include "model/Joint.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_JOINT_H
 #define NODRIN_JOINT_H
 
+// The joint (Joint): members, forces and its model variants, and the joint-level calculation steps.
+
 #include <iosfwd>
 #include <string>
 #include <vector>

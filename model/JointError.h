@@ -1,6 +1,8 @@
 #ifndef NODRIN_JOINTERROR_H
 #define NODRIN_JOINTERROR_H
 
+// One finding of a model variant (JointError): error or warning, with the part at fault.
+
 #include <string>
 
 namespace FX {

@@ -1,6 +1,8 @@
 #ifndef NODRIN_MPHICURVE_H
 #define NODRIN_MPHICURVE_H
 
+// The moment-rotation curve of a variant as the diagram draws it (MPhiCurve).
+
 #include <string>
 #include <vector>
 

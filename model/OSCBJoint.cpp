@@ -1,3 +1,5 @@
+// The one-sided beam-to-column joint: reading and writing it, its tree, its variants and their parts.
+
 #include "model/OSCBJoint.h"
 
 #include <algorithm>
@@ -56,8 +58,6 @@ const char* const beamElement = "beam1";
 const char* const columnElement = "column";
 const char* const modelElement = "model";
 const char* const endPlateElement = "endplate1";
-// Every variant of this joint distributes the bolt forces plastically (any value but 1).
-const int plastic = 0;
 // The view range of the column stub in the 3D view (cm).
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
@@ -193,13 +193,13 @@ void OSCBJoint::newModel(BaseModel* model) {
 
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
-    distribution = plastic;
+    distribution = plasticDistribution;
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
-    distribution = plastic;
+    distribution = plasticDistribution;
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -228,7 +228,7 @@ OSCBJoint::Model::Model(const Model& other)
       beam(other.beam),
       column(other.column),
       owner(other.owner) {
-    distribution = plastic;
+    distribution = plasticDistribution;
     if (other.haunch) haunch = new Haunch(*other.haunch);
     if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
@@ -306,7 +306,7 @@ void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
 void OSCBJoint::Model::createTree() const {
     Outline::begin();
     FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
-    Outline::line(general, distribution == 1 ? "elastische Verteilung der Schraubenkraefte"
+    Outline::line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
                                              : "plastische Verteilung der Schraubenkraefte");
 }
 

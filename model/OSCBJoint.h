@@ -1,6 +1,8 @@
 #ifndef NODRIN_OSCBJOINT_H
 #define NODRIN_OSCBJOINT_H
 
+// The one-sided beam-to-column joint (OSCBJoint), its variant (OSCBJoint::Model) and its result item.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Cross-sections: the I profile's dimensions, section values and flange edges from the catalogue.
+
 #include "model/Profile.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #ifndef NODRIN_PROFILE_H
 #define NODRIN_PROFILE_H
 
+// Cross-sections of the catalogue (Profile, IProfile).
+
 #include <string>
 
 // A cross-section of the catalogue. The section's own z axis has its origin at mid-height and is

@@ -1,3 +1,5 @@
+// The result item "Ergebnis" of a model variant, shown in bold.
+
 #include "model/Result.h"
 
 FXIMPLEMENT(Result, Component, nullptr, 0)

@@ -1,6 +1,8 @@
 #ifndef NODRIN_RESULT_H
 #define NODRIN_RESULT_H
 
+// The result item "Ergebnis" of a model variant (Result).
+
 #include "model/Component.h"
 
 class BaseModel;

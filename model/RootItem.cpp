@@ -1,3 +1,5 @@
+// The joint's top item in the model tree and its detail tree.
+
 #include "model/RootItem.h"
 
 #include "model/Joint.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_ROOTITEM_H
 #define NODRIN_ROOTITEM_H
 
+// The joint's top item in the model tree (RootItem).
+
 #include "model/Component.h"
 
 class Joint;

@@ -1,6 +1,8 @@
 #ifndef NODRIN_TSCBJOINT_H
 #define NODRIN_TSCBJOINT_H
 
+// The two-sided beam-to-column joint type (TSCBJoint), kept only so that its files are recognised.
+
 #include <limits>
 
 #include "model/Joint.h"

@@ -1,3 +1,5 @@
+// The supplementary column web plate: its data, position, welds and file element.
+
 #include "model/WebPlate.h"
 
 #include <cstring>
@@ -23,7 +25,6 @@ const char* const weldText = "Stegblechnaht";
 const int oneSided = 0;
 // The file's texts of the positions 0 (front), 1 (back) and 2 (both sides).
 const char* const filePosition[3] = {"front", "back", "both"};
-const int bothSides = 2;
 
 }  // namespace
 
@@ -74,7 +75,7 @@ XMLBlock* WebPlate::getXMLBlock() const {
     block->addTag("h", new XMLBlock::FValue(h));
     block->addTag("posz", new XMLBlock::FValue(posz));
     block->addTag("posy", new XMLBlock::FValue(posy));
-    int index = position >= 0 && position <= bothSides ? position : bothSides;
+    int index = position >= front && position <= bothSides ? position : bothSides;
     block->addTag("position", new XMLBlock::CValue(filePosition[index]));
     block->addTag("weld", new XMLBlock::FValue(weld->thickness));
     return block;

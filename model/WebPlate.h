@@ -1,6 +1,8 @@
 #ifndef NODRIN_WEBPLATE_H
 #define NODRIN_WEBPLATE_H
 
+// The supplementary column web plate (WebPlate).
+
 #include "model/Component.h"
 
 class BaseSteel;
@@ -14,6 +16,9 @@ protected:
     WebPlate() {}
 
 public:
+    // Where the plates sit on the column web, as the file and the dialog number them.
+    enum Position { front = 0, back = 1, bothSides = 2 };
+
     static const char* const web_position[3];  // "vorne", "hinten", "beidseitig"
 
     WebPlate(int position, double t, double posz, double h, double weld, BaseSteel const* steel, Column const* column);
@@ -37,7 +42,7 @@ public:
     double h = 0;
     BaseSteel const* material = nullptr;
     Column const* column = nullptr;
-    int position = 0;  // 0 front, 1 back, 2 both sides
+    int position = front;  // a Position
     Weld* weld = nullptr;  // owned
     double viewFrontFace = 0;
     double viewBackFace = 0;

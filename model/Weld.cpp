@@ -1,3 +1,5 @@
+// Fillet welds: thickness, one- or two-sided, and the stresses of their last proof.
+
 #include "model/Weld.h"
 
 FXIMPLEMENT(Weld, Component, nullptr, 0)

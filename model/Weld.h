@@ -1,6 +1,8 @@
 #ifndef NODRIN_WELD_H
 #define NODRIN_WELD_H
 
+// A fillet weld (Weld).
+
 #include "model/Component.h"
 
 class BaseSteel;

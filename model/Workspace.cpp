@@ -1,3 +1,5 @@
+// The workspace the model lives in, and the headless one for the checker and the tests.
+
 #include "model/Workspace.h"
 
 #include <cstdio>

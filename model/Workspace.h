@@ -1,6 +1,8 @@
 #ifndef NODRIN_WORKSPACE_H
 #define NODRIN_WORKSPACE_H
 
+// What the joint model needs from its surroundings (Workspace, HeadlessWorkspace).
+
 #include <string>
 #include <vector>
 

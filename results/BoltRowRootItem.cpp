@@ -1,3 +1,5 @@
+// The "Schraubenreihen" item of a variant and its detail tree.
+
 #include "results/BoltRowRootItem.h"
 
 #include "model/BoltRow.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_BOLTROWROOTITEM_H
 #define NODRIN_BOLTROWROOTITEM_H
 
+// The item grouping a variant's bolt rows (BoltRowRootItem).
+
 #include <vector>
 
 #include "model/Component.h"

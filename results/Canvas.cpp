@@ -1,3 +1,5 @@
+// The moment-rotation diagram's drawing area in the main window.
+
 #include "results/Canvas.h"
 
 #include "results/Diagram.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_CANVAS_H
 #define NODRIN_CANVAS_H
 
+// The moment-rotation diagram (Canvas).
+
 #include "chart/PlotWindow.h"
 
 // The moment-rotation diagram in the main window's "M-phi-Diagramm" tab: the chart with the

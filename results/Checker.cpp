@@ -1,3 +1,5 @@
+// The checker without a display: reading and calculating joint files, the text and JSON reports.
+
 #include "results/Checker.h"
 
 #include <cmath>
@@ -182,7 +184,7 @@ Json tstubJson(TStub const* t) {
     Json rows = Json::array();
     for (BoltRow* r : t->rows) rows.push(Json::raw(std::to_string(r->rowIndex)));
     Json j = Json::object();
-    j.add("rows", std::move(rows)).add("fourBolt", t->fourBolt).add("valid", t->valid);
+    j.add("rows", std::move(rows)).add("fourBolt", t->fourBolt ? 1 : 0).add("valid", t->valid);
     j.add("fatalError", t->fatalError).add("error", t->error);
     j.add("leff1", t->leff1).add("leff2", t->leff2).add("leffCircular", t->leffCircular);
     j.add("ftRd1", t->ftRd1).add("ftRd2", t->ftRd2).add("ftRd3", t->ftRd3);

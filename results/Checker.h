@@ -1,6 +1,8 @@
 #ifndef NODRIN_CHECKER_H
 #define NODRIN_CHECKER_H
 
+// The batch check of joint files without a display (Checker).
+
 #include <string>
 #include <vector>
 

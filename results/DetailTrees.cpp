@@ -131,7 +131,7 @@ void Girder::createTree(FX::FXTreeItem* parent) const {
     line(general, format("Stahlguete: %s", steelName(material)));
 
     FX::FXTreeItem* method = group(parent, "Nachweisverfahren:");
-    line(method, typeofproof == 1 ? "elastisch" : "plastisch");
+    line(method, typeofproof == elastic ? "elastisch" : "plastisch");
 }
 
 void Beam::createTree() const {
@@ -161,7 +161,7 @@ void WebPlate::createTree() const {
     line(size, format("z: %3.0f mm", posz * mmPerCm));
     line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
     line(size, format("Staerke: %1.0f mm", t * mmPerCm));
-    const char* where = position >= 0 && position <= 2 ? web_position[position] : "undefiniert";
+    const char* where = position >= front && position <= bothSides ? web_position[position] : "undefiniert";
     line(size, std::string("Position: ") + where);
     line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
 }

@@ -20,8 +20,6 @@ using Outline::ratioText;
 
 namespace {
 
-// Above this a stiffness coefficient stands for a rigid component (a stiffener in the compression zone).
-const double rigidCoefficient = 1000000.0;
 
 // A proof's ratio: plain while it holds, red and bold once it exceeds 1.
 void ratioLine(FX::FXTreeItem* parent, const std::string& text, double ratio) {
@@ -176,7 +174,7 @@ void OSCBJoint::OSCBResult::createTree() const {
     FX::FXTreeItem* stiffness = group(nullptr, "Steifigkeiten:");
     FX::FXTreeItem* coefficients = group(stiffness, "Koeffizienten:");
     line(coefficients, format("k1: %3.3f mm", m.k1 * mmPerCm));
-    line(coefficients, m.k2 > rigidCoefficient ? std::string("k2: unendlich") : format("k2: %3.3f mm", m.k2 * mmPerCm));
+    line(coefficients, m.k2 >= rigidStiffness ? std::string("k2: unendlich") : format("k2: %3.3f mm", m.k2 * mmPerCm));
     if (m.rows.size() == 1) {
         line(coefficients, format("k3: %3.3f mm", m.k3 * mmPerCm));
         line(coefficients, format("k4: %3.3f mm", m.k4 * mmPerCm));

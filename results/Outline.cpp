@@ -1,3 +1,5 @@
+// Building blocks of the result tree's outlines: groups, lines and marked lines.
+
 #include "results/Outline.h"
 
 #include <cstdarg>

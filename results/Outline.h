@@ -1,6 +1,8 @@
 #ifndef NODRIN_OUTLINE_H
 #define NODRIN_OUTLINE_H
 
+// Building blocks of the result tree's outlines (Outline).
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The tree item of one T-stub and its detail tree: lengths, modes and resistances.
+
 #include "results/TStubItem.h"
 
 #include "calc/TStub.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_TSTUBITEM_H
 #define NODRIN_TSTUBITEM_H
 
+// The tree item of one T-stub (TStubItem).
+
 #include "model/Component.h"
 
 class TStub;

@@ -1,3 +1,5 @@
+// The item grouping the T-stubs of one side of a variant and its detail tree.
+
 #include "results/TStubRootItem.h"
 
 #include "app/RTree.h"

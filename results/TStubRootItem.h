@@ -1,6 +1,8 @@
 #ifndef NODRIN_TSTUBROOTITEM_H
 #define NODRIN_TSTUBROOTITEM_H
 
+// The item grouping the T-stubs of one side of a variant (TStubRootItem).
+
 #include <vector>
 
 #include "model/Component.h"

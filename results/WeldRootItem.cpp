@@ -1,3 +1,5 @@
+// The item grouping the end plate's welds and its detail tree.
+
 #include "results/WeldRootItem.h"
 
 #include "model/Weld.h"

@@ -1,6 +1,8 @@
 #ifndef NODRIN_WELDROOTITEM_H
 #define NODRIN_WELDROOTITEM_H
 
+// The item grouping the end plate's welds (WeldRootItem).
+
 #include <vector>
 
 #include "model/Component.h"

@@ -2,8 +2,8 @@
 #define NODRIN_TEST_CALC1_FIXTURE_H
 
 // Parts of a typical extended end-plate joint for the tests of the part formulas, the T-stubs and
-// the proofs: an IPE 300 beam on a HEB 300 column, S235, M20 bolts of grade 10.9, built directly
-// without a model variant. Each test adds what it needs; the fixture frees it.
+// the proofs: the members of the shared IPE 300 / HEB 300 joint, S235, M20 bolts of grade 10.9,
+// built directly without a joint or a model variant. Each test adds what it needs; the fixture frees it.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "files/BaseSteel.h"
-#include "files/Bolt.h"
-#include "files/BoltSteel.h"
-#include "files/Config.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -24,37 +20,20 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "tests/test_joint_fixture.h"
 
 namespace calc1 {
 
 const double pi = 3.14159265358979323846;
 
-class Calc1Parts : public ::testing::Test {
+class Calc1Parts : public JointTest {
 protected:
-    void SetUp() override {
-        if (!Config::built) {
-            ASSERT_TRUE(Config::loadFile(std::string(NODRIN_SOURCE_DIR) + "/data/nodrin.cfg"));
-        }
-        s235 = Config::getBaseSteel("S235");
-        s275 = Config::getBaseSteel("S275");
-        s355 = Config::getBaseSteel("S355");
-        s420 = Config::getBaseSteel("S420");
-        s460 = Config::getBaseSteel("S460");
-        grade109 = Config::getBoltSteel("(10.9)");
-        grade88 = Config::getBoltSteel("(8.8)");
-        m20 = Config::getBold("M20");
-        m24 = Config::getBold("M24");
-        ipe300 = Config::getProfile("IPE300");
-        heb300 = Config::getProfile("HEB300");
-        ASSERT_TRUE(s235 && s275 && s355 && s420 && s460 && grade109 && grade88 && m20 && m24 && ipe300 && heb300);
-    }
-
     void TearDown() override {
         for (BoltRow* row : rowStore) delete row;
         for (Component* c : partStore) delete c;
+        JointTest::TearDown();
     }
 
     template <class T>
@@ -95,18 +74,6 @@ protected:
         }
         return rows;
     }
-
-    BaseSteel const* s235 = nullptr;
-    BaseSteel const* s275 = nullptr;
-    BaseSteel const* s355 = nullptr;
-    BaseSteel const* s420 = nullptr;
-    BaseSteel const* s460 = nullptr;
-    BoltSteel const* grade109 = nullptr;
-    BoltSteel const* grade88 = nullptr;
-    Bolt const* m20 = nullptr;
-    Bolt const* m24 = nullptr;
-    Profile const* ipe300 = nullptr;
-    Profile const* heb300 = nullptr;
 
 private:
     std::vector<BoltRow*> rowStore;

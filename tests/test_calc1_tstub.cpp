@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calc/TStub.h"
-#include "calc/TStubPrivate.h"
 #include "tests/test_calc1_fixture.h"
 
 namespace calc1 {
@@ -27,6 +26,43 @@ const double hebAv = 149.08 - 2 * 30 * 1.9 + (1.1 + 2 * 2.7) * 1.9;
 // One M20 10.9 in tension (the punching resistance of the 19 and 20 mm plates is higher).
 const double ftRdBolt = 0.9 * 100 * 2.45 / 1.25;
 const double ew = 3.7 / 4;
+// α of the end plate's row under the beam flange at z = 10 from the chart: m = 5 - 0.355 - 0.45255
+// = 4.19245, e = 3, m2 = 13.93 - 10 - 0.67882 = 3.25118; λ1 = 4.19245 / 7.19245 = 0.582896,
+// λ2 = 3.25118 / 7.19245 = 0.452026: cell λ1 0.55 to 0.60, λ2 0.45 to 0.50 with 5.6 5.3 / 5.4 5.2,
+// t1 = 0.657921, t2 = 0.040526: 5.6 - 0.3 t1 = 5.402624, 5.4 - 0.2 t1 = 5.268416,
+// 5.402624 - t2 * 0.134208 = 5.397185.
+const double alphaUnderFlange = 5.397185;
+// Hand-worked chart values carry six decimals: lengths built on them agree to 1e-5 cm, forces to 1e-3 kN.
+const double handLength = 1e-5;
+const double handForce = 1e-3;
+
+// Modes 1 and 2 of a two-bolt T-stub of S235 (fy 23.5) with Mpl = 0.25 leff t^2 fy:
+//   mode 1  Ft,1,Rd = ((8n - 2ew) Mpl,1 + 4n Mbp) / (2mn - ew (m + n))   (Mbp of a backing plate, else 0)
+//   mode 2  Ft,2,Rd = (2 Mpl,2 + n sum Ft,Rd) / (m + n)
+// Every expectation of these two modes below goes through here; the first test anchors it in numbers.
+struct Modes {
+    double ftRd1, ftRd2;
+};
+Modes twoBoltModes(double m, double n, double leff1, double leff2, double t, double sumFtRd, double washer = ew,
+                   double mbp = 0) {
+    const double mpl1 = 0.25 * leff1 * t * t * 23.5;
+    const double mpl2 = 0.25 * leff2 * t * t * 23.5;
+    return {((8 * n - 2 * washer) * mpl1 + 4 * n * mbp) / (2 * m * n - washer * (m + n)),
+            (2 * mpl2 + n * sumFtRd) / (m + n)};
+}
+
+TEST(TwoBoltModes, HelperAgreesWithHandWorkedNumbers) {
+    // m = n = 3 cm, leff = 8 cm, t = 2 cm: Mpl = 0.25 * 8 * 4 * 23.5 = 188 kNcm; two bolts 2 * 176.4 = 352.8 kN.
+    // mode 1: (24 - 2 * 0.925) * 188 / (18 - 0.925 * 6) = 22.15 * 188 / 12.45 = 4164.2 / 12.45 = 334.4739
+    // mode 2: (2 * 188 + 3 * 352.8) / 6 = 1434.4 / 6 = 239.0667
+    const Modes modes = twoBoltModes(3, 3, 8, 8, 2, 352.8);
+    EXPECT_NEAR(modes.ftRd1, 334.4739, 1e-4);
+    EXPECT_NEAR(modes.ftRd2, 239.0667, 1e-4);
+    // Without a washer mode 1 is 24 * 188 / 18 = 4 Mpl / m = 250.6667; a 1 cm backing plate
+    // (Mbp = 0.25 * 8 * 1 * 23.5 = 47) adds 4 * 3 * 47 / 18 = 31.3333.
+    EXPECT_NEAR(twoBoltModes(3, 3, 8, 8, 2, 352.8, 0).ftRd1, 250.6667, 1e-4);
+    EXPECT_NEAR(twoBoltModes(3, 3, 8, 8, 2, 352.8, 0, 47).ftRd1, 282.0, 1e-4);
+}
 
 class TStubs : public Calc1Parts {
 protected:
@@ -50,8 +86,6 @@ protected:
     }
     HStiffener* stiffener(double posz) { return keep(new HStiffener(1.0, 13.0, posz, 0.5, s235, beam, column)); }
 
-    Beam* beam = nullptr;
-    Column* column = nullptr;
     EndPlate* plate = nullptr;
     std::vector<std::unique_ptr<TStub>> stubs;
 };
@@ -80,10 +114,8 @@ TEST_F(TStubs, ExtendedEndPlateRowOnBothSides) {
     {
         const double n = std::min(8.0 - 5.0, 1.25 * mx);  // emin = beff / 2 - y with beff = min(16, 30)
         EXPECT_EQ(n, 3.0);
-        const double mpl = 0.25 * 8.0 * 2.0 * 2.0 * 23.5;
         const double sum = 2 * ftRdBolt;
-        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * mx * n - ew * (mx + n));
-        const double ftRd2 = (2 * mpl + n * sum) / (mx + n);
+        const auto [ftRd1, ftRd2] = twoBoltModes(mx, n, 8.0, 8.0, 2.0, sum);
         EXPECT_NEAR(ep->ftRd1, ftRd1, 1e-9);
         EXPECT_NEAR(ep->ftRd2, ftRd2, 1e-9);
         EXPECT_NEAR(ep->ftRd3, sum, 1e-9);
@@ -114,12 +146,9 @@ TEST_F(TStubs, ExtendedEndPlateRowOnBothSides) {
         const double leff2 = 4 * m + 1.25 * e;
         const double n = std::min(8.0 - 5.0, 1.25 * m);
         EXPECT_EQ(n, 1.25 * m);
-        const double mpl1 = 0.25 * leff1 * 1.9 * 1.9 * 23.5;
-        const double mpl2 = 0.25 * leff2 * 1.9 * 1.9 * 23.5;
         const double sum = 2 * ftRdBolt;
         const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(leff1 * 1.1 / hebAv, 2));
-        const double ftRd1 = (8 * n - 2 * ew) * mpl1 / (2 * m * n - ew * (m + n));
-        const double ftRd2 = (2 * mpl2 + n * sum) / (m + n);
+        const auto [ftRd1, ftRd2] = twoBoltModes(m, n, leff1, leff2, 1.9, sum);
         const double ftRdWeb = omega * leff1 * 1.1 * 23.5;
         EXPECT_NEAR(cs->ftRd1, ftRd1, 1e-9);
         EXPECT_NEAR(cs->ftRd2, ftRd2, 1e-9);
@@ -152,10 +181,8 @@ TEST_F(TStubs, ExtendedEndPlateRowOnBothSides) {
     {
         const double leff = alpha * m1;
         const double n = std::min(3.0, 1.25 * m1);
-        const double mpl = 0.25 * leff * 2.0 * 2.0 * 23.5;
         const double sum = 2 * ftRdBolt;
-        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m1 * n - ew * (m1 + n));
-        const double ftRd2 = (2 * mpl + n * sum) / (m1 + n);
+        const auto [ftRd1, ftRd2] = twoBoltModes(m1, n, leff, leff, 2.0, sum);
         const double ftRdWeb = 1.0 * leff * 0.71 * 23.5;  // the beam web, ω = 1
         EXPECT_NEAR(ep1->ftRd1, ftRd1, 1e-7);
         EXPECT_NEAR(ep1->ftRd2, ftRd2, 1e-7);
@@ -180,27 +207,25 @@ TEST_F(TStubs, GroupsBetweenTheFlanges) {
         const double m = 5.0 - 0.71 / 2 - aw;
         const double e = 8.0 - 5.0;
         const double p = 5.0;
-        const double alpha = TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 10 - af) / (m + e));
+        const double alpha = alphaUnderFlange;
         const double lnc0 = 0.5 * p + alpha * m - (2 * m + 0.625 * e);
         const double lnc1 = 2 * m + 0.625 * e + 0.5 * p;
         const double lcp = 2 * (pi * m + p);
         EXPECT_NEAR(ep->m, m, 1e-12);
         EXPECT_NEAR(ep->e, e, 1e-12);
         EXPECT_NEAR(ep->circularLength(), lcp, 1e-9);
-        EXPECT_NEAR(ep->effectiveLength2(), lnc0 + lnc1, 1e-9);
-        EXPECT_NEAR(ep->effectiveLength1(), std::min(lnc0 + lnc1, lcp), 1e-9);
+        EXPECT_NEAR(ep->effectiveLength2(), lnc0 + lnc1, handLength);
+        EXPECT_NEAR(ep->effectiveLength1(), std::min(lnc0 + lnc1, lcp), handLength);
         const double leff = lnc0 + lnc1;
         const double n = std::min(3.0, 1.25 * m);
-        const double mpl = 0.25 * leff * 2.0 * 2.0 * 23.5;
-        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m * n - ew * (m + n));
-        const double ftRd2 = (2 * mpl + n * sum) / (m + n);
+        const auto [ftRd1, ftRd2] = twoBoltModes(m, n, leff, leff, 2.0, sum);
         const double ftRdWeb = leff * 0.71 * 23.5;
-        EXPECT_NEAR(ep->ftRd1, ftRd1, 1e-7);
-        EXPECT_NEAR(ep->ftRd2, ftRd2, 1e-7);
+        EXPECT_NEAR(ep->ftRd1, ftRd1, handForce);
+        EXPECT_NEAR(ep->ftRd2, ftRd2, handForce);
         EXPECT_NEAR(ep->ftRd3, sum, 1e-9);
-        EXPECT_NEAR(ep->ftRd, std::min({ftRd1, ftRd2, sum, ftRdWeb}), 1e-7);
+        EXPECT_NEAR(ep->ftRd, std::min({ftRd1, ftRd2, sum, ftRdWeb}), handForce);
         // Each row learns its own contribution as its length.
-        EXPECT_NEAR(r1->leffBeam, std::min(lnc0, pi * m + p), 1e-9);
+        EXPECT_NEAR(r1->leffBeam, std::min(lnc0, pi * m + p), handLength);
         EXPECT_NEAR(r2->leffBeam, std::min(lnc1, pi * m + p), 1e-9);
         // Groups do not set the rows' m.
         EXPECT_EQ(r1->mBeam, 0);
@@ -223,10 +248,8 @@ TEST_F(TStubs, GroupsBetweenTheFlanges) {
         EXPECT_NEAR(cs->minLength(), lcp0 + lcp1, 1e-9);
         const double leff = lnc0 + lnc1;
         const double n = std::min(3.0, 1.25 * m);
-        const double mpl = 0.25 * leff * 1.9 * 1.9 * 23.5;
         const double omega = 1 / std::sqrt(1 + 1.3 * std::pow((lcp0 + lcp1) * 1.1 / hebAv, 2));
-        const double ftRd1 = (8 * n - 2 * ew) * mpl / (2 * m * n - ew * (m + n));
-        const double ftRd2 = (2 * mpl + n * sum) / (m + n);
+        const auto [ftRd1, ftRd2] = twoBoltModes(m, n, leff, leff, 1.9, sum);
         const double ftRdWeb = omega * leff * 1.1 * 23.5;
         EXPECT_NEAR(cs->ftRd1, ftRd1, 1e-7);
         EXPECT_NEAR(cs->ftRd2, ftRd2, 1e-7);
@@ -246,11 +269,14 @@ TEST_F(TStubs, GroupEndLimitsModeOneByTheCircularPatterns) {
     const double m = 5.0 - 0.71 / 2 - aw;
     const double e = 3.0;
     const double p = 5.0;
-    const double alpha = TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 12.5 - af) / (m + e));
+    // α from the chart: λ1 = 0.582896 as under the flange, λ2 = (13.93 - 12.5 - 0.67882) / 7.19245
+    // = 0.104440: cell λ2 0.10 to 0.15 with 8 7.75 / 7.3 6.8, t1 = 0.657921, t2 = 0.088794:
+    // 8 - 0.25 t1 = 7.835520, 7.3 - 0.5 t1 = 6.971040, 7.835520 - t2 * 0.864480 = 7.758759
+    const double alpha = 7.758759;
     const double lnc = (0.5 * p + alpha * m - (2 * m + 0.625 * e)) + (2 * m + 0.625 * e + 0.5 * p);
     const double lcp = 2 * (pi * m + p);
     ASSERT_GT(lnc, lcp);
-    EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
+    EXPECT_NEAR(t->effectiveLength2(), lnc, handLength);
     EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
 }
 
@@ -343,12 +369,12 @@ TEST_F(TStubs, EndPlateRowPositions) {
     } cases[] = {
         {"exactly at the flange's upper edge", {15.0}, 15.0, false, 0},
         {"within the flange", {14.0}, 14.0, false, 0},
-        {"first row below the flange", {10.0, 5.0, 0.0}, 10.0, true,
-         TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 10 - af) / (m + e)) * m},
+        {"first row below the flange", {10.0, 5.0, 0.0}, 10.0, true, alphaUnderFlange * m},
         {"below a row under the flange", {10.0, 5.0, 0.0}, 5.0, true, other},
         {"lowest row", {10.0, 5.0, 0.0}, 0.0, true, other},
-        {"below a flange row", {14.0, 5.0}, 5.0, true,
-         TSTUB_PRIVATE::alpha(m / (m + e), (13.93 - 5 - af) / (m + e)) * m},
+        // α from the chart: λ2 = (13.93 - 5 - 0.67882) / 7.19245 = 1.147200, cell λ2 1.10 to 1.15 with
+        // 5.07 4.84 / 5.05 4.83, t1 = 0.657921, t2 = 0.943992: 4.918678 - t2 * 0.013421 = 4.906009
+        {"below a flange row", {14.0, 5.0}, 5.0, true, 4.906009 * m},
     };
     for (const Case& c : cases) {
         std::vector<BoltRow*> made;
@@ -361,7 +387,7 @@ TEST_F(TStubs, EndPlateRowPositions) {
         TStub* t = endPlateStub(rows, {target});
         EXPECT_EQ(t->valid, c.valid) << c.what;
         EXPECT_EQ(t->error, "") << c.what;
-        EXPECT_NEAR(t->effectiveLength2(), c.leff2, 1e-9) << c.what;
+        EXPECT_NEAR(t->effectiveLength2(), c.leff2, handLength) << c.what;
         EXPECT_EQ(target->tEndPlate, 2.0) << c.what;
     }
     // Just above the upper edge the row is an extension row.
@@ -396,9 +422,17 @@ TEST_F(TStubs, ColumnRowTypesNextToStiffeners) {
     EndPlate* wide = makeEndPlate(2.0, 40.0, 26.0);
     const double m = 10.0 - rColumn;
     const double e = 15.0 - 10.0;
-    const double rRed = 0.8 * std::sqrt(2.0) * 0.5;  // stiffener weld 5 mm
     const double unstiffened = 4 * m + 1.25 * e;
-    auto stiffened = [&](double m2) { return TSTUB_PRIVATE::alpha(m / (m + e), m2 / (m + e)) * m; };
+    // α from the chart with λ1 = 7.29 / 12.29 = 0.593165 (cell λ1 0.55 to 0.60, t1 = 0.863303) and m2
+    // to the stiffener's face less 0.8 sqrt(2) 5 mm = 0.565685 of its weld:
+    //   m2 = 13.965 - 10 - 0.565685 = 3.399315, λ2 = 0.276592: cells 6.28 6.1 / 6.1 5.8, t2 = 0.531838:
+    //     6.124605 - t2 * 0.283295 = 5.973778
+    //   m2 = 18.5 - 14.965 - 0.565685 = 2.969315, λ2 = 0.241604: cells 6.65 6.28 / 6.28 6.1, t2 = 0.832082:
+    //     6.330578 - t2 * 0.205779 = 6.159192
+    //   m2 = 10 + 13.965 - 0.565685 = 23.399315, λ2 = 1.904 beyond the chart: its last line λ2 = 1.4,
+    //     5 - 0.2 t1 = 4.827339
+    const double belowUpperStiffener = 5.973778 * m, aboveUpperStiffener = 6.159192 * m,
+                 aboveLowerStiffener = 4.827339 * m;
     // Stiffener of 10 mm at the upper flange centre (faces 13.965, 14.965) or at the lower one.
     const double upperZ = 14.465, lowerZ = -14.465;
     struct Case {
@@ -409,22 +443,22 @@ TEST_F(TStubs, ColumnRowTypesNextToStiffeners) {
         std::vector<double> stiffeners;
         double leff2;
     } cases[] = {
-        {"last row below the stiffener", {18.5, 10}, {true, true}, 10, {upperZ}, stiffened(13.965 - 10 - rRed)},
-        {"first row above the stiffener", {18.5, 10}, {true, true}, 18.5, {upperZ}, stiffened(18.5 - 14.965 - rRed)},
+        {"last row below the stiffener", {18.5, 10}, {true, true}, 10, {upperZ}, belowUpperStiffener},
+        {"first row above the stiffener", {18.5, 10}, {true, true}, 18.5, {upperZ}, aboveUpperStiffener},
         {"end row without stiffeners", {18.5, 10}, {true, true}, 10, {}, unstiffened},
         {"another row between row and stiffener", {18.5, 10, 5}, {true, true, true}, 5, {upperZ}, unstiffened},
         {"inner row next to the stiffener", {18.5, 10, 5}, {true, true, true}, 10, {upperZ},
-         stiffened(13.965 - 10 - rRed)},
+         belowUpperStiffener},
         {"inner row, stiffener beyond the next row", {18.5, 10, 5}, {true, true, true}, 10, {lowerZ}, unstiffened},
         // Both neighbours 85 mm away: the first in the model's order (the upper one) wins the tie, so
         // the lower row does not count as lying between the row and the stiffener.
         {"inner row halfway between its neighbours, stiffener beyond the lower one", {18.5, 10, 1.5},
-         {true, true, true}, 10, {lowerZ}, stiffened(10 - (-13.965) - rRed)},
+         {true, true, true}, 10, {lowerZ}, aboveLowerStiffener},
         {"inner row without stiffeners", {18.5, 10, 5}, {true, true, true}, 10, {}, unstiffened},
         {"single tension row, nearest stiffener", {18.5, 10}, {false, true}, 10, {lowerZ, upperZ},
-         stiffened(13.965 - 10 - rRed)},
+         belowUpperStiffener},
         {"single tension row, far stiffener", {18.5, 10}, {false, true}, 10, {lowerZ},
-         stiffened(10 - (-13.965) - rRed)},
+         aboveLowerStiffener},
     };
     for (const Case& c : cases) {
         std::vector<BoltRow*> made;
@@ -441,8 +475,8 @@ TEST_F(TStubs, ColumnRowTypesNextToStiffeners) {
         EXPECT_NEAR(t->e, e, 1e-12) << c.what;
         EXPECT_EQ(t->e1, 100) << c.what;
         EXPECT_NEAR(t->circularLength(), 2 * pi * m, 1e-12) << c.what;
-        EXPECT_NEAR(t->effectiveLength2(), c.leff2, 1e-9) << c.what;
-        EXPECT_NEAR(t->effectiveLength1(), std::min(c.leff2, 2 * pi * m), 1e-9) << c.what;
+        EXPECT_NEAR(t->effectiveLength2(), c.leff2, handLength) << c.what;
+        EXPECT_NEAR(t->effectiveLength1(), std::min(c.leff2, 2 * pi * m), handLength) << c.what;
         EXPECT_EQ(t->tensionRows.size(), static_cast<size_t>(std::count(c.tension.begin(), c.tension.end(), true)))
             << c.what;
     }
@@ -540,12 +574,9 @@ TEST_F(TStubs, BackingPlateInModeOneAndItsShortfall) {
         EXPECT_EQ(t->backingPlate, c.used ? backing : nullptr) << c.what;
 
         const double n = std::min(8.0 - y, 1.25 * m);
-        const double mpl1 = 0.25 * 25.0 * 1.9 * 1.9 * 23.5;
         // Mbp of the 10 mm backing plate alone (tbp^2), not of flange and plate together.
         const double mbp = 0.25 * 25.0 * 1.0 * 1.0 * 23.5;
-        const double denominator = 2 * m * n - ew * (m + n);
-        const double ftRd1 = c.used ? ((8 * n - 2 * ew) * mpl1 + 4 * n * mbp) / denominator
-                                    : (8 * n - 2 * ew) * mpl1 / denominator;
+        const double ftRd1 = twoBoltModes(m, n, 25.0, 25.0, 1.9, 0, ew, c.used ? mbp : 0).ftRd1;
         EXPECT_NEAR(t->ftRd1, ftRd1, 1e-7) << c.what;
     }
 }
@@ -669,7 +700,6 @@ TEST_F(TStubs, ExtensionRowStiffnessTakesItsLeverToTheFlange) {
 }
 
 TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
-    using namespace TSTUB_PRIVATE;
     const double sum = 4 * ftRdBolt;
     const double f = sum / 2;
 
@@ -686,7 +716,7 @@ TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
         const double lcp = 0.5 * (std::min({pi * mx + 2 * e, pi * mx + p, 2 * pi * mx}) + std::min(2 * pi * mx, 3.0 + 6.5));
         const double lnc = (3.0 + 6.5) / 2 + std::min({4 * mx + 1.25 * e, e + 2 * mx + 0.625 * e, 0.5 * 16.0,
                                                        0.5 * 6.5 + 2 * mx + 0.625 * e});
-        EXPECT_EQ(t->fourBolt, 1);
+        EXPECT_TRUE(t->fourBolt);
         EXPECT_EQ(t->m, 1000);
         EXPECT_NEAR(t->e, e, 1e-12);
         EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
@@ -709,34 +739,32 @@ TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
         row->clampOuter = 17.0;
         std::vector<BoltRow*> rows = sorted({row});
         TStub* t = columnStub(rows, {row}, {}, nullptr, nullptr, wide);
-        const double m = 5.0 - rColumn;
-        const double p = 5.0;
-        const double e = 13.0 - 10.0;
-        const double mu = p / m, nu = e / p;
-        const double lcp = fourBoltCircularLength(mu, m);
-        const double lnc = fourBoltNonCircularUnstiffened(mu, nu, m);
-        EXPECT_NEAR(t->effectiveLength1(), lcp, 1e-9);
-        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
-        const double mpl = 0.25 * lnc * 1.9 * 1.9 * 23.5;
-        const double chi = (21000 * lnc * 1.9 * 1.9 * 1.9 / 12 / (m * m * m)) / (40000 * 2.45 / (17.0 - 13.1));
-        const double beta = mpl * m / ftRdBolt;
-        const double zeta2 = nSMode2Zeta(beta, chi, mu, nu);
-        const double zetaB = nSMode3bZeta(chi, mu);
-        const double ftRd1 = 4 * mpl / m;
-        const double ftRd2 = 2 * (mpl + f * mu * (1 + nu + nu * zeta2) / (1 + mu + mu * nu));
-        const double ftRd3a = f * (1 + nSMode3aZeta(chi, mu, nu));
-        const double ftRd3b = f * (1 + zetaB);
-        const double limit = 2 * chi * zetaB * p / mu / (1 + zetaB + 2 * mu * zetaB + mu * mu * zetaB);
-        const double ftRd3 = e <= limit ? ftRd3b : ftRd3a;
-        const double ftRdWeb = 1.0 * lnc * 1.1 * 23.5;  // ω = 1 for four bolts
-        EXPECT_NEAR(t->mpl2, mpl, 1e-9);
-        EXPECT_NEAR(t->ftRd1, ftRd1, 1e-9);
-        EXPECT_NEAR(t->ftRd2, ftRd2, 1e-9);
-        EXPECT_NEAR(t->ftRd3a, ftRd3a, 1e-9);
-        EXPECT_NEAR(t->ftRd3b, ftRd3b, 1e-9);
-        EXPECT_NEAR(t->ftRd3, ftRd3, 1e-9);
-        EXPECT_NEAR(t->ftRdWeb, ftRdWeb, 1e-9);
-        EXPECT_NEAR(t->ftRd, std::max(0.0, std::min({ftRd1, ftRd2, ftRd3, ftRdWeb})), 1e-9);
+        // m = 5 - 2.71 = 2.29, p = 5, e = 13 - 10 = 3: μ = p / m = 2.183406, ν = e / p = 0.6.
+        // Circular: min(4π m = 28.7770, 2π m sqrt(μ / 2π + 1/4) = 14.3885 * 0.772981 = 11.1220) = 11.1220.
+        // Non-circular, Y = μ (1 + ν) = 3.493450, x = (sqrt(Y^2 + 2) - Y) / 2 = 0.137698:
+        //   2π m Y = 50.2655, 4m sqrt(π/4 (Y + π/4)) = 16.7921, 2m ((Y + x/2) / sqrt(1 - x^2) + acos x) = 23.0338,
+        //   4m sqrt(Y + 0.5) = 18.3050, 2m sqrt(4Y + 3) = 18.8693: lnc = 16.792055.
+        const double lnc = 16.792055;
+        EXPECT_NEAR(t->effectiveLength1(), 11.122035, 1e-6);
+        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-6);
+        // Mpl = 0.25 * 16.792055 * 1.9^2 * 23.5 = 356.13849; Ft,1 = 4 Mpl / m = 622.0760.
+        // χ = cPlate / cBolt = (21000 * 16.792055 * 1.9^3 / 12 / 2.29^3 = 16784.03)
+        //   / (40000 * 2.45 / (17.0 - 13.1) = 25128.21) = 0.667936; β = Mpl m / Ft,Rd = 815.557 / 176.4 = 4.623340.
+        // ζ2: l = 1 + μ + μν = 4.493450, D = 100.24468, f = 6χ l / D = 0.179641,
+        //   ζ2 = f + f μ^3 (β - 1) / 6 (1 + 3ν + 2ν^2) / l / χ = 1.503964;
+        //   Ft,2 = 2 (Mpl + F μ (1 + ν + ν ζ2) / l) = 2 (356.1385 + 352.8 * 2.183406 * 2.502378 / 4.493450) = 1570.235.
+        // ζ3b = -3 (μ - 2χ) / (3μ + 6μ^2 + 2μ^3 + 6χ) = -2.542603 / 59.979146 = -0.042391: Ft,3b = 352.8 * 0.957609 = 337.844.
+        // ζ3a = (ν A1 - ν A2 - A2) / (ν (A2 + μ + A1)) with A1 = 0.107096, A2 = 0.139927 is -0.109463 < 0: 0, Ft,3a = 352.8.
+        // The limit 2χ ζ3b p / μ / (1 + ζ3b + 2μ ζ3b + μ^2 ζ3b) = -0.129682 / 0.570402 = -0.227351 is below e: mode 3a.
+        // Web: 16.792055 * 1.1 * 23.5 = 434.0746 (ω = 1 for four bolts). Mode 3 governs: 352.8.
+        EXPECT_NEAR(t->mpl2, 356.13849, 1e-4);
+        EXPECT_NEAR(t->ftRd1, 622.0760, 1e-3);
+        EXPECT_NEAR(t->ftRd2, 1570.235, 1e-2);
+        EXPECT_NEAR(t->ftRd3a, 352.8, 1e-9);
+        EXPECT_NEAR(t->ftRd3b, 337.844, 1e-3);
+        EXPECT_NEAR(t->ftRd3, 352.8, 1e-9);
+        EXPECT_NEAR(t->ftRdWeb, 434.0746, 1e-3);
+        EXPECT_NEAR(t->ftRd, 352.8, 1e-9);
     }
 
     // End plate under the beam flange (stiffened by it): modes with m2 and the stiffened ζ chart.
@@ -747,24 +775,26 @@ TEST_F(TStubs, FourBoltRowsAgainstTheirFormulas) {
         std::vector<BoltRow*> rows = sorted({row});
         TStub* t = endPlateStub(rows, {row});
         const double m = 3.0 - 0.71 / 2 - aw;
-        const double m2 = 13.93 - 10.0 - af;
-        const double p = 3.5;
-        const double e = 8.0 - 6.5;
-        const double mu = p / m, nu = e / p;
-        const double lnc = fourBoltNonCircularStiffened(mu, nu, m, m2, p);
-        EXPECT_NEAR(t->effectiveLength1(), fourBoltCircularLength(mu, m), 1e-9);
-        EXPECT_NEAR(t->effectiveLength2(), lnc, 1e-9);
-        const double mpl = 0.25 * lnc * 2.0 * 2.0 * 23.5;
-        const double chi = (21000 * lnc * 2.0 * 2.0 * 2.0 / 12 / (m * m * m)) / (40000 * 2.45 / (17.0 - 13.1));
-        const double ftRd1 = 4 * mpl / m2;
-        const double ftRd2 = (2 * mpl + 1.25 * m2 * f) / (m2 + 1.25 * m2);
-        const double ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
-        const double ftRdWeb = lnc * 0.71 * 23.5;
-        EXPECT_NEAR(t->ftRd1, ftRd1, 1e-9);
-        EXPECT_NEAR(t->ftRd2, ftRd2, 1e-9);
-        EXPECT_NEAR(t->ftRd3, ftRd3, 1e-9);
-        EXPECT_NEAR(t->ftRdWeb, ftRdWeb, 1e-9);
-        EXPECT_NEAR(t->ftRd, std::min({ftRd1, ftRd2, ftRd3, ftRdWeb}), 1e-9);
+        // m = 3 - 0.355 - 0.452548 = 2.192452, m2 = 13.93 - 10 - 0.678823 = 3.251177, p = 3.5, e = 8 - 6.5 = 1.5:
+        // μ = p / m = 1.596386, ν = e / p = 0.428571.
+        // Circular: min(4π m = 27.5512, 2π m sqrt(μ / 2π + 1/4) = 9.780398) = 9.780398.
+        // Non-circular next to the flange, Y = μ (1 + ν) = 2.280552, κ = m2 / p = 0.928908,
+        //   Q = π/4 (μκ + 1 / μκ) + (1 + ν) / κ = 3.232206:
+        //   m (Y + Q + π/2) = 15.5304, m (2 sqrt(π/4 (Y + π/4)) + Q) = 13.890819, m (2 sqrt(Y + 0.5) + Q) = 14.3983,
+        //   m (Q + sqrt(4Y + 3)) = 14.7199: lnc = 13.890819.
+        EXPECT_NEAR(t->effectiveLength1(), 9.780398, 1e-6);
+        EXPECT_NEAR(t->effectiveLength2(), 13.890819, 1e-6);
+        // Mpl = 0.25 * 13.890819 * 2^2 * 23.5 = 326.43425; Ft,1 = 4 Mpl / m2 = 401.6197;
+        // Ft,2 = (2 Mpl + 1.25 m2 F) / 2.25 m2 = (652.8685 + 1433.7693) / 7.315149 = 285.2488.
+        // χ = (21000 * 13.890819 * 8 / 12 / 2.192452^3 = 18452.95) / 25128.21 = 0.734352, a = m2 / p = 0.928908:
+        // the ζ charts' last line a = 0.9 and first column χ = 1.5, between the charts μ = 1.2 (0.77) and
+        // μ = 1.6 (0.41) with the weight (1.596386 - 1.2) / 0.4 = 0.990966: ζ = 0.77 - 0.36 * 0.990966 = 0.413252;
+        // Ft,3 = 352.8 * 1.413252 = 498.5954. Web: 13.890819 * 0.71 * 23.5 = 231.7683, which governs.
+        EXPECT_NEAR(t->ftRd1, 401.6197, 1e-3);
+        EXPECT_NEAR(t->ftRd2, 285.2488, 1e-3);
+        EXPECT_NEAR(t->ftRd3, 498.5954, 1e-3);
+        EXPECT_NEAR(t->ftRdWeb, 231.7683, 1e-3);
+        EXPECT_NEAR(t->ftRd, 231.7683, 1e-3);
         EXPECT_NEAR(row->mBeam, m, 1e-12);
     }
 }

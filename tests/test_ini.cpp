@@ -1,3 +1,5 @@
+// The settings file: defaults without a usable file, keys kept in place, a key of the other kind.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Entry of the tests without a display: one headless workspace for all of them.
+
 #include <gtest/gtest.h>
 
 #include "files/Config.h"

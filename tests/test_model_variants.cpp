@@ -17,7 +17,7 @@
 #include "model/WebPlate.h"
 #include "results/BoltRowRootItem.h"
 #include "results/WeldRootItem.h"
-#include "test_model_fixture.h"
+#include "tests/test_joint_fixture.h"
 
 namespace {
 
@@ -25,42 +25,29 @@ using Labels = std::vector<std::string>;
 
 // A joint as the wizard makes it, and variants added to it by hand (not calculated unless a
 // test asks for it).
-class Variants : public ModelTest {
+class Variants : public JointTest {
 protected:
     void SetUp() override {
-        steel = Config::getBaseSteel("S235");
-        beam = new Beam(Config::getProfile("IPE300"), steel, 0, "beam1");
-        column = new Column(Config::getProfile("HEB300"), steel, 1);
-        joint = new OSCBJoint(beam, column, new Forces(15000, 0, 100, 30, "Traeger", "beam1"),
-                              new Forces(7500, -400, 40, 30, "Stuetze", "column"));
-    }
-
-    void TearDown() override {
-        delete joint;
-        ModelTest::TearDown();
+        JointTest::SetUp();
+        makeJoint("IPE300", "HEB300", 15000, 0, 100, 7500, -400, 40, 0);
     }
 
     OSCBJoint::Model* addVariant(const std::string& name) {
-        auto* model = new OSCBJoint::Model(name, new EndPlate(2, 43, 20, 4.5, 0.5, 0.7, steel, "endplate1"), beam,
+        auto* model = new OSCBJoint::Model(name, new EndPlate(2, 43, 20, 4.5, 0.5, 0.7, s235, "endplate1"), beam,
                                            column, joint);
-        model->rows.push_back(new TwoBoltRow(Config::getBoltSteel("(10.9)"), Config::getBold("M24"), 20, 6, true,
-                                             0.2, model));
+        model->rows.push_back(new TwoBoltRow(grade109, m24, 20, 6, true, 0.2, model));
         joint->models.push_back(model);
         model->buildTree(nullptr);
         return model;
     }
 
     HStiffener* addStiffener(OSCBJoint::Model* model, double posz) {
-        auto* stiffener = new HStiffener(1.2, 14, posz, 0.4, steel, beam, column);
+        auto* stiffener = new HStiffener(1.2, 14, posz, 0.4, s235, beam, column);
         model->stiffeners.push_back(stiffener);
         model->insertComponentIntoTree(stiffener);
         return stiffener;
     }
 
-    BaseSteel const* steel = nullptr;
-    Beam* beam = nullptr;
-    Column* column = nullptr;
-    OSCBJoint* joint = nullptr;
 };
 
 TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
@@ -73,7 +60,7 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
     EXPECT_TRUE(joint->forcesItem->isExpanded());
 
     OSCBJoint::Model* model = addVariant("A");
-    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
     model->insertComponentIntoTree(model->haunch);
     EXPECT_EQ(topLabels(), (Labels{"Einseitige Traeger-Stuetzen-Verbindung", "Modell: A"}));
     EXPECT_EQ(childLabels(model), (Labels{"Stirnblech", "Voute", "Fehler und Warnungen (0)", "Ergebnis"}));
@@ -92,12 +79,12 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
 TEST_F(Variants, NewPartsKeepTheOrderOfTheVariantsItems) {
     OSCBJoint::Model* model = addVariant("A");
     addStiffener(model, 14.5);
-    model->webPlate = new WebPlate(2, 1.1, 0, 60, 0.5, steel, column);
+    model->webPlate = new WebPlate(2, 1.1, 0, 60, 0.5, s235, column);
     model->insertComponentIntoTree(model->webPlate);
     addStiffener(model, -14.5);
-    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
     model->insertComponentIntoTree(model->haunch);
-    model->backingPlate = new BackingPlate(1.5, 16, 20, steel);
+    model->backingPlate = new BackingPlate(1.5, 16, 20, s235);
     model->insertComponentIntoTree(model->backingPlate);
     auto* row = new TwoBoltRow(Config::getBoltSteel("(10.9)"), Config::getBold("M24"), 8.5, 6, true, 0.2, model);
     model->rows.push_back(row);
@@ -115,7 +102,7 @@ TEST_F(Variants, CopyHasPartsOfItsOwn) {
     OSCBJoint::Model* model = addVariant("A");
     addStiffener(model, 14.5);
     addStiffener(model, -14.5);
-    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
     model->insertComponentIntoTree(model->haunch);
 
     auto* copy = static_cast<OSCBJoint::Model*>(model->copy());
@@ -141,7 +128,7 @@ TEST_F(Variants, RemovingPartsAndVariants) {
     OSCBJoint::Model* first = addVariant("A");
     OSCBJoint::Model* second = addVariant("B");
     HStiffener* stiffener = addStiffener(first, 14.5);
-    first->haunch = new Haunch(15, 40, 18, 0.71, 1.07, steel, beam);
+    first->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
     first->insertComponentIntoTree(first->haunch);
 
     first->removeHStiffener(stiffener);

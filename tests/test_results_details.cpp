@@ -81,7 +81,7 @@ TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
     weld.sigma = 12.345;
     weld.tau = 3.0;
     weld.proofOk = false;
-    weld.steel1 = steel;
+    weld.steel1 = s235;
     weld.createTree();
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "  einseitig"), 1);
@@ -104,7 +104,7 @@ TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
 }
 
 TEST_F(DetailTree, WebPlatePositionOutsideItsThreeValuesIsUndefined) {
-    WebPlate webPlate(0, 1.0, 0, 30, 0.5, steel, column);
+    WebPlate webPlate(0, 1.0, 0, 30, 0.5, s235, column);
     struct Case {
         int position;
         const char* shown;
@@ -240,7 +240,7 @@ TEST_F(DetailTree, BoltRowProofsWithoutResistanceNameIt) {
 TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
     BoltRow* row = addTwoBoltRow(10, true);
     std::vector<BoltRow*> all = {row};
-    TStub stub(beam, column->profile()->flangeWidth(), plate, all, {row});
+    TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
     TStubItem item(&stub);
     struct Case {
         double ftRd1, ftRd2, ftRd3;
@@ -276,7 +276,7 @@ TEST_F(DetailTree, TStubShowsWebResistanceOnlyWhenCheckedAndLinksItsRows) {
     BoltRow* row = addTwoBoltRow(10, true);
     row->rowIndex = 3;
     std::vector<BoltRow*> all = {row};
-    TStub stub(beam, column->profile()->flangeWidth(), plate, all, {row});
+    TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
     TStubItem item(&stub);
     stub.ftRdWeb = 0;
     stub.ftRd = 123.456;
@@ -304,7 +304,7 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schraubenreihen", "  Reihe 0", "  Reihe 1"}));
     EXPECT_EQ(static_cast<const RTreeItem*>(shownItem("Reihe 1"))->linked(), lower);
 
-    WeldRootItem welds({plate->flangeweld, plate->webweld});
+    WeldRootItem welds({endPlate->flangeweld, endPlate->webweld});
     welds.createTree();
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schweissnaehte", "  Flanschnaht Stirnblech-Traeger",
                                                        "  Stegnaht Stirnblech-Traeger"}));
@@ -314,8 +314,8 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
 
     // A T-stub with its own item is linked to it; one without is a plain line. Both stay open.
     std::vector<BoltRow*> all = {upper, lower};
-    std::vector<TStub*> stubs = {new TStub(beam, column->profile()->flangeWidth(), plate, all, {upper, lower}),
-                                 new TStub(beam, column->profile()->flangeWidth(), plate, all, {lower})};
+    std::vector<TStub*> stubs = {new TStub(beam, column->profile()->flangeWidth(), endPlate, all, {upper, lower}),
+                                 new TStub(beam, column->profile()->flangeWidth(), endPlate, all, {lower})};
     TStubItem ownItem(stubs[0]);
     stubs[0]->treeItem = &ownItem;
     TStubRootItem side(&stubs, true);

@@ -149,7 +149,7 @@ TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {
 TEST_F(VariantResultTree, HaunchLinesOnlyWithAHaunch) {
     EXPECT_FALSE(hasLineContaining(resultLines(), "Voute"));
 
-    model->haunch = new Haunch(20, 40, 15, 1, 1.5, steel, beam);
+    model->haunch = new Haunch(20, 40, 15, 1, 1.5, s235, beam);
     model->insertComponentIntoTree(model->haunch);
     model->fcHaunchRd = 500;
     model->fcHaunchEd = 250;
@@ -283,11 +283,11 @@ TEST_F(VariantResultTree, WeldLinesLinkToTheirWelds) {
     EXPECT_STREQ(web->getText().text(), "Stegnaht: Alle Nachweise erfuellt");
     EXPECT_EQ(web->colour(), Outline::black);
     EXPECT_FALSE(web->isBold());
-    EXPECT_EQ(web->linked(), plate->webweld);
+    EXPECT_EQ(web->linked(), endPlate->webweld);
     EXPECT_STREQ(flange->getText().text(), "Flanschnaht: Schweissnahtdicke nicht ausreichend");
     EXPECT_EQ(flange->colour(), Outline::red);
     EXPECT_TRUE(flange->isBold());
-    EXPECT_EQ(flange->linked(), plate->flangeweld);
+    EXPECT_EQ(flange->linked(), endPlate->flangeweld);
 }
 
 TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {

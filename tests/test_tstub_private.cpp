@@ -1,3 +1,5 @@
+// The T-stub's free formulas and charts against hand-read chart values and worked numbers.
+
 #include "calc/TStubPrivate.h"
 
 #include <gtest/gtest.h>

@@ -189,16 +189,16 @@ TEST(Axes, ThreeArrowHeadsSizedByTheFirstLength) {
 class PartPlacement : public UncalculatedVariant {};
 
 TEST_F(PartPlacement, SceneBuilderPlacesEveryPartAndClampsTheRows) {
-    auto* backing = new BackingPlate(1.5, 20, 10, steel);
+    auto* backing = new BackingPlate(1.5, 20, 10, s235);
     model->backingPlate = backing;
     model->insertComponentIntoTree(backing);
-    auto* stiffener = new HStiffener(1.5, 12, -14.5, 0.5, steel, beam, column);
+    auto* stiffener = new HStiffener(1.5, 12, -14.5, 0.5, s235, beam, column);
     model->stiffeners.push_back(stiffener);
     model->insertComponentIntoTree(stiffener);
-    auto* web = new WebPlate(2, 1, 0, 20, 0.5, steel, column);
+    auto* web = new WebPlate(2, 1, 0, 20, 0.5, s235, column);
     model->webPlate = web;
     model->insertComponentIntoTree(web);
-    auto* haunch = new Haunch(20, 40, 15, 0.71, 1.07, steel, beam);
+    auto* haunch = new Haunch(20, 40, 15, 0.71, 1.07, s235, beam);
     model->haunch = haunch;
     model->insertComponentIntoTree(haunch);
     TwoBoltRow* covered = addTwoBoltRow(10, true);
@@ -207,7 +207,7 @@ TEST_F(PartPlacement, SceneBuilderPlacesEveryPartAndClampsTheRows) {
     GEOMETRY::placeParts(*model);
     EXPECT_DOUBLE_EQ(beam->viewXStart, 17);  // column face 15 + end plate 2
     EXPECT_DOUBLE_EQ(beam->viewXEnd, 67);
-    EXPECT_DOUBLE_EQ(plate->viewX, 15);
+    EXPECT_DOUBLE_EQ(endPlate->viewX, 15);
     EXPECT_DOUBLE_EQ(web->viewFrontFace, 0.55);
     EXPECT_DOUBLE_EQ(web->viewBackFace, -0.55);
     EXPECT_EQ(backing->column, column);
@@ -222,9 +222,9 @@ TEST_F(PartPlacement, SceneBuilderPlacesEveryPartAndClampsTheRows) {
     EXPECT_DOUBLE_EQ(covered->clampOuter, 17);
 
     // End plate 2 thick, 40 high, 20 wide, centred at posz 0 against the column face.
-    const BoxShape endPlate = GEOMETRY::endPlateBox(*plate);
-    expectVec(endPlate.centre, 16, 0, 0, "end plate");
-    expectVec(endPlate.size, 2, 40, 20, "end plate size");
+    const BoxShape plateBox = GEOMETRY::endPlateBox(*endPlate);
+    expectVec(plateBox.centre, 16, 0, 0, "end plate");
+    expectVec(plateBox.size, 2, 40, 20, "end plate size");
 
     // Stiffener 0.5 shorter than the column is high, as wide as both plates and the web.
     const BoxShape stiff = GEOMETRY::stiffenerBox(*stiffener);

@@ -1,3 +1,5 @@
+// XML files: writing, reading back, number formats under any locale, and files that cannot be read.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,9 +169,10 @@ TEST_F(XMLFiles, NumbersIgnoreACommaLocale) {
             break;
         }
     }
+    // scripts/deps.sh installs de_DE.UTF-8 for this test; without a comma locale it proves nothing.
     if (!found) {
         std::setlocale(LC_NUMERIC, before.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+        FAIL() << "no locale with a decimal comma installed; scripts/deps.sh makes de_DE.UTF-8";
     }
     XMLBlock root("r");
     root.addTag("f", new XMLBlock::FValue(2.26));

@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
 """Makes the catalogue file nodrin.cfg from the sourced CSV tables.
 
-    tools/make_catalogue.py CSV_DIR [-o OUTPUT]
+    tools/make_catalogue.py [CSV_DIR] [-o OUTPUT | --check CATALOGUE]
 
-CSV_DIR holds steels.csv, boltgrades.csv, bolts.csv and profiles.csv (first line the column names,
+CSV_DIR (default: data/catalogue of this repository, where the tables and their sources are kept)
+holds steels.csv, boltgrades.csv, bolts.csv and profiles.csv (first line the column names,
 then one record per line). The column order of each table after the name is the value order of the
 catalogue section, so every record line is the CSV line with blanks for commas; the numbers are
 copied as they stand. Without -o the catalogue goes to standard output. Any fault in a table stops
-the script with a message and exit code 1, and nothing is written.
+the script with a message and exit code 1, and nothing is written. With --check nothing is written
+either: the exit code is 0 when CATALOGUE is exactly what the tables make, 1 otherwise.
+
+The shipped catalogue is remade with:  tools/make_catalogue.py -o data/nodrin.cfg
 """
 
 import argparse
 import csv
+import difflib
 import math
 import os
 import re
 import sys
+
+# Where the repository keeps the sourced tables, and the names the catalogue's comment shows them by.
+TABLE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "data", "catalogue")
+TABLE_DIR_SHOWN = "data/catalogue"
+COMMAND_SHOWN = "tools/make_catalogue.py -o data/nodrin.cfg"
 
 # section header, CSV file, expected columns (the catalogue's value order), what a line holds
 SECTIONS = [
@@ -92,9 +102,13 @@ def read_table(directory, header, file_name, columns):
 
 
 def catalogue(directory):
+    tables = ", ".join(file_name for _, file_name, _, _ in SECTIONS)
     lines = [
         "// Nodrin catalogue: structural steels, bolt grades, bolt sets and I/H profiles.",
-        "// Made by tools/make_catalogue.py from the sourced tables; edit those, not this file.",
+        f"// Made from the sourced tables {tables}",
+        f"// in {TABLE_DIR_SHOWN}/ (their sources and checks in {TABLE_DIR_SHOWN}/README.md) by",
+        f"//     {COMMAND_SHOWN}",
+        "// Edit the tables and remake this file, never the other way round.",
         "// Units: lengths cm, areas cm2, section moduli cm3, second moments cm4, strengths kN/cm2.",
     ]
     for header, file_name, columns, comment in SECTIONS:
@@ -106,13 +120,33 @@ def catalogue(directory):
 
 def main():
     parser = argparse.ArgumentParser(description="Makes nodrin.cfg from the catalogue CSV tables.")
-    parser.add_argument("csv_dir", help="directory with steels.csv, boltgrades.csv, bolts.csv, profiles.csv")
-    parser.add_argument("-o", "--output", help="catalogue file to write (default: standard output)")
+    parser.add_argument("csv_dir", nargs="?", default=TABLE_DIR,
+                        help="directory with steels.csv, boltgrades.csv, bolts.csv, profiles.csv "
+                             f"(default: {TABLE_DIR_SHOWN})")
+    target = parser.add_mutually_exclusive_group()
+    target.add_argument("-o", "--output", help="catalogue file to write (default: standard output)")
+    target.add_argument("--check", metavar="CATALOGUE",
+                        help="compare CATALOGUE with what the tables make instead of writing")
     args = parser.parse_args()
     try:
         text = catalogue(args.csv_dir)
     except TableError as e:
         print(f"make_catalogue: {e}", file=sys.stderr)
+        return 1
+    if args.check:
+        try:
+            with open(args.check, "rb") as f:
+                shipped = f.read()
+        except OSError as e:
+            print(f"make_catalogue: {args.check}: {e.strerror}", file=sys.stderr)
+            return 1
+        if shipped == text.encode("utf-8"):
+            return 0
+        diff = difflib.unified_diff(shipped.decode("utf-8", "replace").splitlines(True), text.splitlines(True),
+                                    args.check, "made from the tables")
+        sys.stderr.write(f"make_catalogue: {args.check} is not what the tables make; remake it with "
+                         f"{COMMAND_SHOWN}\n")
+        sys.stderr.writelines(diff)
         return 1
     if args.output:
         with open(args.output, "w", encoding="utf-8", newline="\n") as f:

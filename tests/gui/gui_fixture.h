@@ -1,6 +1,8 @@
 #ifndef NODRIN_GUI_FIXTURE_H
 #define NODRIN_GUI_FIXTURE_H
 
+// The fixture of the window tests: a working directory with the catalogue and a main window of its own.
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>

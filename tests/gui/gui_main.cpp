@@ -1,3 +1,5 @@
+// Entry of the window tests: one toolkit application on the test run's X server.
+
 #include <gtest/gtest.h>
 
 #include <fx.h>

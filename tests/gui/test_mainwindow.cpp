@@ -1,3 +1,5 @@
+// The main window in a real X server: menus, tool bars, recent files, tree clicks and the settings file.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
