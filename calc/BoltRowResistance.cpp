@@ -86,12 +86,12 @@ bool BoltRow::proofBolt(BaseSteel const* plate, double t, double p1, double e1, 
                         double& bearingUtilization, double& interaction) {
     const double fu = plate->fu(t);
     const double ab = alphaB(material->fub, fu, e1, p1, d0());
-    fbRd = bearingResistance(ab, fu, t, e2);
+    // Bolts closer than 0.75 d0 to the next row (αb < 0) or holes wider than their edge distance
+    // leave no bearing resistance: 0, not a negative one, and with a shear on the row the proof fails.
+    fbRd = std::max(0.0, bearingResistance(ab, fu, t, e2));
 
     const double vEd = fvEd;
     const double fvRd = fvRdSum();
-    // Bolts closer than 0.75 d0 to the next row have no bearing resistance (αb < 0): with a shear
-    // on the row their proof fails.
     fvUtilization = utilization(vEd, fvRd);
     bearingUtilization = utilization(vEd, fbRd);
     interaction = utilization(vEd, std::min(fvRd, fbRd));

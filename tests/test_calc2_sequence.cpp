@@ -342,7 +342,7 @@ TEST_F(Calc2Sequence, ACheckWithoutResistanceFails) {
          [](const Calc2Sequence& t) { return t.model->mnUtilization; }, result, "Msd/Mrd: kein Widerstand (Mrd = 0)"},
         // Rows 15 mm apart, closer than 0.75 d0 = 16.5 mm: αb = 1.5/(3 * 2.2) - 0.25 = -0.0227273. The
         // column flange (tfc 19 mm, fu 36): e2 = 150 - 45 = 105 mm and p2 = 90 mm give k1 = 2.5;
-        // FbRd = 2 * 2.5 * -0.0227273 * 36 * 2.0 * 1.9 / 1.25 = -12.4364 kN.
+        // 2 * 2.5 * -0.0227273 * 36 * 2.0 * 1.9 / 1.25 = -12.4364 kN: no bearing resistance, FbRd = 0.
         {"bolts too close for bearing",
          [](Calc2Sequence& t) {
              t.addRow(8);
@@ -350,7 +350,7 @@ TEST_F(Calc2Sequence, ACheckWithoutResistanceFails) {
          },
          [](const Calc2Sequence& t) { return t.model->rows.front()->bearingUtilizationColumn; },
          [](const Calc2Sequence& t) -> Component const* { return t.model->rows.front(); },
-         "Stuetze Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = -12.4364)"},
+         "Stuetze Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = 0)"},
         // The column above under N = -8000 kN: σ = 8000/149.08 = 53.66 > 1.7 fy = 39.95, so kwc = 0.
         {"column web without compression resistance",
          [](Calc2Sequence& t) {
