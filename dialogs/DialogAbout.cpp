@@ -1,3 +1,5 @@
+// Builds the About dialog: texts, library list and the picture, read when the dialog opens.
+
 #include "dialogs/DialogAbout.h"
 
 #include "app/Icon.h"

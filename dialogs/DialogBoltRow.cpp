@@ -66,10 +66,7 @@ DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseMo
     auto* count = group(second, "Anzahl");
     twoBoltsButton = new FX::FXRadioButton(count, "2 Schrauben", this, ID_RADIO);
     fourBoltsButton = new FX::FXRadioButton(count, "4 Schrauben", this, ID_RADIO);
-    if (four)
-        checkOne(fourBoltsButton, twoBoltsButton);
-    else
-        checkOne(twoBoltsButton, fourBoltsButton);
+    checkEither(four, fourBoltsButton, twoBoltsButton);
     if (!four) y2Spinner->disable();
     // A row keeps its number of bolts; a new row may take either.
     if (mode == Change && row) (four ? twoBoltsButton : fourBoltsButton)->disable();
@@ -81,13 +78,9 @@ DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseMo
 }
 
 long DialogBoltRow::onRadio(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == fourBoltsButton) {
-        checkOne(fourBoltsButton, twoBoltsButton);
-        y2Spinner->enable();
-    } else {
-        checkOne(twoBoltsButton, fourBoltsButton);
-        y2Spinner->disable();
-    }
+    const bool four = sender == fourBoltsButton;
+    checkEither(four, fourBoltsButton, twoBoltsButton);
+    enableIf(y2Spinner, four);
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }
 

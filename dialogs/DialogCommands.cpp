@@ -1,3 +1,5 @@
+// Opens the dialog each editing command asks for and hands back what the user accepted.
+
 #include "dialogs/DialogCommands.h"
 
 #include <memory>

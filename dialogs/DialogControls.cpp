@@ -34,9 +34,9 @@ void enableIf(FX::FXWindow* control, bool enabled) {
         control->disable();
 }
 
-void checkOne(FX::FXRadioButton* checked, FX::FXRadioButton* other) {
-    checked->setCheck(true);
-    other->setCheck(false);
+void checkEither(bool first, FX::FXRadioButton* firstButton, FX::FXRadioButton* secondButton) {
+    firstButton->setCheck(first);
+    secondButton->setCheck(!first);
 }
 
 }  // namespace DIALOG_CONTROLS

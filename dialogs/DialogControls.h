@@ -51,8 +51,8 @@ Record const* chosen(FX::FXComboBox* box, Record const* fallback) {
 // Enables or disables the control.
 void enableIf(FX::FXWindow* control, bool enabled);
 
-// Checks the one button and unchecks the other.
-void checkOne(FX::FXRadioButton* checked, FX::FXRadioButton* other);
+// Checks the first of two radio buttons and unchecks the second, or the other way round.
+void checkEither(bool first, FX::FXRadioButton* firstButton, FX::FXRadioButton* secondButton);
 
 }  // namespace DIALOG_CONTROLS
 

@@ -1,3 +1,5 @@
+// The forces dialog: its spinners and what "Ok" writes into the forces set.
+
 #include "dialogs/DialogForces.h"
 
 #include <cmath>

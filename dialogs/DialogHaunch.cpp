@@ -65,7 +65,7 @@ DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam
                                          this);
     flangeBeamButton = new FX::FXRadioButton(flange, "wie Traeger", this, ID_FLANGE);
     const bool flangeAsBeam = !h || (h->b == profile->flangeWidth() && h->tf == profile->flangeThickness());
-    checkOne(flangeAsBeam ? flangeBeamButton : flangeFreeButton, flangeAsBeam ? flangeFreeButton : flangeBeamButton);
+    checkEither(flangeAsBeam, flangeBeamButton, flangeFreeButton);
 
     auto* web = group(right, "Steg");
     webFreeButton = new FX::FXRadioButton(web, "frei waehlen", this, ID_WEB);
@@ -75,7 +75,7 @@ DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam
                                           this);
     webBeamButton = new FX::FXRadioButton(web, "wie Traeger", this, ID_WEB);
     const bool webAsBeam = !h || h->tw == profile->webThickness();
-    checkOne(webAsBeam ? webBeamButton : webFreeButton, webAsBeam ? webFreeButton : webBeamButton);
+    checkEither(webAsBeam, webBeamButton, webFreeButton);
 
     addButtons(content);
     enable();
@@ -89,19 +89,13 @@ void DialogHaunch::enable() {
 }
 
 long DialogHaunch::onFlange(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == flangeBeamButton)
-        checkOne(flangeBeamButton, flangeFreeButton);
-    else
-        checkOne(flangeFreeButton, flangeBeamButton);
+    checkEither(sender == flangeBeamButton, flangeBeamButton, flangeFreeButton);
     enable();
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }
 
 long DialogHaunch::onWeb(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == webBeamButton)
-        checkOne(webBeamButton, webFreeButton);
-    else
-        checkOne(webFreeButton, webBeamButton);
+    checkEither(sender == webBeamButton, webBeamButton, webFreeButton);
     enable();
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }

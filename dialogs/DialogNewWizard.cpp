@@ -1,3 +1,5 @@
+// The new-joint wizard: its two pages, their controls and the choices it hands back when finished.
+
 #include "dialogs/DialogNewWizard.h"
 
 #include "app/Icon.h"

@@ -1,3 +1,5 @@
+// The new-variant dialog: the name rule and the new end plate it hands back.
+
 #include "dialogs/DialogOSCBJointNewModel.h"
 
 #include "app/Icon.h"

@@ -1,4 +1,7 @@
+// The member dialog: profile, steel and type of proof, previewed on a working copy of the member.
+
 #include "dialogs/DialogProfile.h"
+#include "dialogs/DialogControls.h"
 
 #include "files/BaseSteel.h"
 #include "files/Config.h"
@@ -11,31 +14,8 @@ FXDEFMAP(DialogProfile) DialogProfileMap[] = {
 
 FXIMPLEMENT(DialogProfile, PartDialog, DialogProfileMap, ARRAYNUMBER(DialogProfileMap))
 
-namespace {
-
-// A non-editable box listing the catalogue's records in order of names, standing at the given one
-// (at the first entry when the record is not among them).
-template <class Record>
-FX::FXComboBox* catalogueBox(FX::FXComposite* parent, int rows, const std::map<std::string, Record*>& records,
-                             const void* current, FX::FXObject* target, FX::FXSelector id) {
-    auto* box = new FX::FXComboBox(parent, 12, target, id,
-                                   FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X);
-    box->setNumVisible(rows);
-    for (const auto& record : records) {
-        int index = box->appendItem(record.first.c_str(), record.second);
-        if (record.second == current) box->setCurrentItem(index);
-    }
-    return box;
-}
-
-// The record of the box's current entry; the given one when the catalogue offered none.
-template <class Record>
-Record const* chosen(FX::FXComboBox* box, Record const* fallback) {
-    if (box->getCurrentItem() < 0) return fallback;
-    return static_cast<Record const*>(box->getItemData(box->getCurrentItem()));
-}
-
-}  // namespace
+using DIALOG_CONTROLS::catalogueBox;
+using DIALOG_CONTROLS::chosen;
 
 DialogProfile::DialogProfile(FX::FXWindow* owner, BaseModel* model, Girder* member, Girder* workingCopy)
     : PartDialog(owner, "Bauteil aendern", Change, model), member(member), workingCopy(workingCopy) {

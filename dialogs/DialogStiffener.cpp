@@ -67,10 +67,7 @@ DialogStiffener::DialogStiffener(FX::FXWindow* owner, HStiffener* stiffener, con
                                    s ? roundedMillimetres(s->b, widthRange) : newWidth, this,
                                    ID_CHANGE);
     sizeFlangeButton = new FX::FXRadioButton(size, "wie Flansch", this, ID_SIZE);
-    if (s && stiffenerSizeAsFlange(s->t, s->b, beam, column))
-        checkOne(sizeFlangeButton, sizeFreeButton);
-    else
-        checkOne(sizeFreeButton, sizeFlangeButton);
+    checkEither(s && stiffenerSizeAsFlange(s->t, s->b, beam, column), sizeFlangeButton, sizeFreeButton);
 
     auto* place = group(right, "Lage");
     positionFreeButton = new FX::FXRadioButton(place, "frei waehlen", this, ID_POSITION);
@@ -83,14 +80,8 @@ DialogStiffener::DialogStiffener(FX::FXWindow* owner, HStiffener* stiffener, con
     spacer(flanges);
     lowerFlangeButton = new FX::FXRadioButton(flanges, "unterer Flansch", this, ID_POSITIONFLANGE);
     FlangePosition position = s ? stiffenerPosition(s->posz, beam) : FlangePosition::free;
-    if (position == FlangePosition::free)
-        checkOne(positionFreeButton, positionFlangeButton);
-    else
-        checkOne(positionFlangeButton, positionFreeButton);
-    if (position == FlangePosition::lower)
-        checkOne(lowerFlangeButton, upperFlangeButton);
-    else
-        checkOne(upperFlangeButton, lowerFlangeButton);
+    checkEither(position == FlangePosition::free, positionFreeButton, positionFlangeButton);
+    checkEither(position == FlangePosition::lower, lowerFlangeButton, upperFlangeButton);
 
     weldSpinner = spinner(grid(group(right, "Schweissnaht"), 3), "Dicke:", 3, weldRange,
                           s ? roundedMillimetres(s->weld->thickness, weldRange) : newWeld, nullptr, 0);
@@ -110,28 +101,19 @@ void DialogStiffener::enable() {
 }
 
 long DialogStiffener::onSize(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == sizeFlangeButton)
-        checkOne(sizeFlangeButton, sizeFreeButton);
-    else
-        checkOne(sizeFreeButton, sizeFlangeButton);
+    checkEither(sender == sizeFlangeButton, sizeFlangeButton, sizeFreeButton);
     enable();
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }
 
 long DialogStiffener::onPosition(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == positionFlangeButton)
-        checkOne(positionFlangeButton, positionFreeButton);
-    else
-        checkOne(positionFreeButton, positionFlangeButton);
+    checkEither(sender == positionFlangeButton, positionFlangeButton, positionFreeButton);
     enable();
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }
 
 long DialogStiffener::onPositionFlange(FX::FXObject* sender, FX::FXSelector, void*) {
-    if (sender == lowerFlangeButton)
-        checkOne(lowerFlangeButton, upperFlangeButton);
-    else
-        checkOne(upperFlangeButton, lowerFlangeButton);
+    checkEither(sender == lowerFlangeButton, lowerFlangeButton, upperFlangeButton);
     enable();
     return onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
 }

@@ -1,3 +1,5 @@
+// The protocol every part dialog follows: modal loop on the 3D view, preview, accepted flag.
+
 #include "dialogs/PartDialog.h"
 
 #include "app/Icon.h"

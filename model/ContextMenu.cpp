@@ -1,3 +1,5 @@
+// Builds and pops up the context menu of a part.
+
 #include "model/ContextMenu.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Builds a one-sided joint from the choices of the new-joint wizard.
+
 #include "model/NewJoint.h"
 
 #include "model/Forces.h"

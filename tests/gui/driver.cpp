@@ -1,3 +1,5 @@
+// The test driver that answers dialogs, message boxes and menus inside their modal loops.
+
 #include "tests/gui/driver.h"
 
 #include <gtest/gtest.h>
