@@ -18,8 +18,8 @@
 #include "model/Component.h"
 #include "model/Joint.h"
 #include "results/Canvas.h"
-#include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
 
@@ -97,7 +97,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
 MainWindow::MainWindow(FX::FXApp* app)
     : FX::FXMainWindow(app, "Nodrin", Icon::getIcon("application"), nullptr, FX::DECOR_ALL, 0, 0, 800, 600) {
     // Reading the settings may already have to warn the user.
-    workspace = this;
+    useWorkspace(this);
 
     new Ini(FX::FXSystem::getCurrentDirectory().text());
     doc = new Document;

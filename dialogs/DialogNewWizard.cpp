@@ -5,8 +5,8 @@
 #include "app/Icon.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 
 FXDEFMAP(DialogNewWizard) DialogNewWizardMap[] = {
     FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onUpdFinish),

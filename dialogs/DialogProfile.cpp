@@ -6,7 +6,7 @@
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 FXDEFMAP(DialogProfile) DialogProfileMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, DialogProfile::ID_RADIO, DialogProfile::onRadio),

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/NumberRange.h"
 #include "files/Config.h"
 #include "files/FileError.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 namespace JointFile {

@@ -18,8 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Messages.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void XMLCALL endElement(void* data, const XML_Char* name) {
 void reportWriteFailure(const char* path) {
     std::string text = std::string("Konnte Datei '") + path + "' nicht zum Schreiben oeffnen";
     std::cout << text << std::endl;
-    if (workspace) workspace->warning("Datei nicht gespeichert", text);
+    if (messages) messages->warning("Datei nicht gespeichert", text);
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -230,7 +230,7 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
     }
     if (!root) return false;
     if (ask && ::access(path, F_OK) == 0) {
-        if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
+        if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
             return false;
     }
     std::ostringstream out;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/LTree.h"
+#include "base/Text.h"
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
@@ -60,7 +61,7 @@ void BaseModel::updateItem() const {
     bool any = !errorList.empty();
     errorItem->setTextColour(any ? Outline::red : Outline::black);
     errorItem->setBold(any);
-    std::string label = Outline::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
+    std::string label = Text::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
     // The item is in the model tree from the moment it exists; the tree lays out the new width.
     LTree* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree)

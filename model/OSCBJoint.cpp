@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "app/LTree.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -23,7 +25,6 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
@@ -474,7 +475,7 @@ FX::FXMenuPane* OSCBJoint::Model::menu() {
 }
 
 void OSCBJoint::Model::doRightClick(FX::FXObject*, int x, int y) {
-    showContextMenu(Outline::format("Modell: %s", modelName.c_str()),
+    showContextMenu(Text::format("Modell: %s", modelName.c_str()),
                     {{"Namen aendern ...", this, ID_RENAMEMODEL, true},
                      {"Modell kopieren", this, ID_COPYMODEL, true},
                      {"Loeschen", this, ID_DELETEMODEL, true}},

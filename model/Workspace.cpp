@@ -15,16 +15,17 @@ Workspace::~Workspace() {
     if (workspace == this) workspace = nullptr;
 }
 
+void useWorkspace(Workspace* w) {
+    workspace = w;
+    messages = w;
+}
+
 void Workspace::setCurrentItem(FX::FXTreeItem* item) {
     LTree* tree = modelTree();
     if (!tree || !item) return;
     tree->setCurrentItem(item);
     tree->killSelection();
     tree->selectItem(item);
-}
-
-void Workspace::warning(const std::string& title, const std::string& text) const {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 // A toolkit application that is constructed but never initialised opens no display; its
@@ -40,7 +41,7 @@ HeadlessWorkspace::HeadlessWorkspace() : toolkit(new Toolkit) {
     toolkit->shell = new FX::FXMainWindow(app, "Nodrin");
     ltree = new LTree(toolkit->shell);
     rtree = new RTree(toolkit->shell);
-    workspace = this;
+    useWorkspace(this);
 }
 
 HeadlessWorkspace::~HeadlessWorkspace() {

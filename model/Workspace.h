@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "model/Scene.h"
 
 namespace FX {
@@ -21,9 +22,9 @@ struct MPhiCurve;
 // What the joint model needs from its surroundings: the two trees it lives in and shows itself in,
 // and the few reactions of the user interface after a change. The main window is one workspace;
 // the headless checker and the tests use a workspace without a display.
-class Workspace {
+class Workspace : public Messages {
 public:
-    virtual ~Workspace();
+    ~Workspace() override;
 
     virtual LTree* modelTree() const = 0;
     virtual RTree* resultTree() const = 0;
@@ -55,14 +56,12 @@ public:
     // repaints the view at once.
     virtual void showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {}
 
-    // A warning the user must see (file problems). Without a display it goes to standard error.
-    virtual void warning(const std::string& title, const std::string& text) const;
-    // A yes/no question. Without a display nobody can answer, so the answer is no.
-    virtual bool question(const std::string& title, const std::string& text) const { return false; }
 };
 
 // The workspace of this process; none until the main window or a headless workspace exists.
 extern Workspace* workspace;
+// Makes the workspace (or none) the process's workspace and the one its messages go to.
+void useWorkspace(Workspace* w);
 
 // The headless workspace: the two trees on a toolkit application that never opens a display.
 class HeadlessWorkspace : public Workspace {

@@ -1,7 +1,7 @@
 // The "Schraubenreihen" item of a variant and its detail tree.
 
 #include "results/BoltRowRootItem.h"
-
+#include "base/Text.h"
 #include "model/BoltRow.h"
 #include "results/Outline.h"
 
@@ -16,5 +16,5 @@ void BoltRowRootItem::createTree() const {
     // Numbered by list position, which after a calculation is the order from the top.
     int i = 0;
     for (BoltRow* row : *rows)
-        Outline::marked(all, Outline::format("Reihe %d", i++), Outline::black, false, row);
+        Outline::marked(all, Text::format("Reihe %d", i++), Outline::black, false, row);
 }

@@ -10,6 +10,7 @@
 
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
 #include "files/Document.h"
@@ -49,7 +50,7 @@ public:
     Json& add(const std::string& key, double value) { return add(key, raw(jsonNumber(value))); }
     Json& add(const std::string& key, int value) { return add(key, raw(std::to_string(value))); }
     Json& add(const std::string& key, bool value) { return add(key, raw(value ? "true" : "false")); }
-    Json& add(const std::string& key, const std::string& value) { return add(key, raw(jsonString(value))); }
+    Json& add(const std::string& key, const std::string& value) { return add(key, raw(Text::jsonString(value))); }
     Json& add(const std::string& key, const char* value) { return add(key, std::string(value)); }
     Json& push(Json value) {
         members.emplace_back(std::string(), std::move(value));
@@ -78,7 +79,7 @@ public:
             if (!first) out += flat ? ", " : ",";
             first = false;
             if (!flat) out += "\n" + inner;
-            if (kind == Object) out += jsonString(member.first) + ": ";
+            if (kind == Object) out += Text::jsonString(member.first) + ": ";
             member.second.write(out, indent + 2);
         }
         if (!flat) out += "\n" + std::string(indent, ' ');
@@ -94,41 +95,6 @@ private:
 };
 
 }  // namespace
-
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool isUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = text[i];
-        int more;
-        unsigned int cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= text.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char d = text[i + k];
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 namespace {
 
@@ -267,43 +233,6 @@ std::string jsonNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
-}
-
-std::string utf8(const std::string& text) {
-    if (isUtf8(text)) return text;
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = ch;
-        if (c < 0x80) {
-            out += ch;
-        } else {  // Latin-1: the byte is the code point.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : utf8(text)) {
-        const unsigned char c = ch;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
 }
 
 std::string outlineText(const FX::FXTreeList* tree) {

@@ -44,13 +44,6 @@ FileCheck checkFile(const std::string& path, bool json);
 // The whole run's JSON document around the files' objects.
 std::string jsonDocument(const std::vector<FileCheck>& files);
 
-// A text as a JSON string literal: quoted, escaped, and in UTF-8 (a text that is not UTF-8 is
-// the program's Latin-1 and is converted).
-std::string jsonString(const std::string& text);
-// A text in UTF-8: kept when it is UTF-8 already, else taken as the program's Latin-1 and converted.
-std::string utf8(const std::string& text);
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool isUtf8(const std::string& text);
 // A number that reads back as the same double; not-a-number and infinities as null.
 std::string jsonNumber(double value);
 

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "base/Constants.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -13,13 +16,11 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/Outline.h"
-#include "model/Constants.h"
 
-using Outline::format;
+using Text::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;

@@ -3,16 +3,17 @@
 
 #include <algorithm>
 
+#include "base/Constants.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
-#include "model/Weld.h"
 #include "model/OSCBJoint.h"
+#include "model/Weld.h"
 #include "results/Outline.h"
-#include "model/Constants.h"
 
-using Outline::format;
+using Text::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;

@@ -8,6 +8,7 @@
 
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
+#include "base/Text.h"
 #include "calc/Utilization.h"
 #include "model/Workspace.h"
 
@@ -43,19 +44,6 @@ FX::FXTreeItem* marked(FX::FXTreeItem* parent, const std::string& text, FX::FXCo
     return append(parent, new RTreeItem(text.c_str(), link, colour, bold));
 }
 
-std::string format(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, args);
-    va_end(args);
-    std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
-    std::vsnprintf(text.data(), text.size(), fmt, again);
-    va_end(again);
-    return text.data();
-}
-
 static void collect(std::vector<Entry>& out, const FX::FXTreeItem* item, int depth) {
     for (; item; item = item->getNext()) {
         auto* marked = dynamic_cast<const RTreeItem*>(item);
@@ -73,8 +61,8 @@ std::vector<Entry> entries(const FX::FXTreeList* tree) {
 std::string ratioText(const std::string& symbols, double ratio, const char* resistanceSymbol, double resistance) {
     // 0.0 + resistance, so that a resistance of -0 shows as 0.
     if (withoutResistance(ratio))
-        return format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol, 0.0 + resistance);
-    return format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
+        return Text::format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol, 0.0 + resistance);
+    return Text::format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
 }
 
 }  // namespace Outline

@@ -24,8 +24,6 @@ FX::FXTreeItem* group(FX::FXTreeItem* parent, const std::string& text, bool expa
 FX::FXTreeItem* line(FX::FXTreeItem* parent, const std::string& text);
 FX::FXTreeItem* marked(FX::FXTreeItem* parent, const std::string& text, FX::FXColor colour, bool bold,
                        const FX::FXTreeItem* link = nullptr);
-// printf-style formatting of one line of the outline.
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // The text of a proof's ratio: "<symbols> = 0.745 <= 1.0"; for a demand that met no resistance
 // "<symbols>: kein Widerstand (<resistance symbol> = <its value>)".
 std::string ratioText(const std::string& symbols, double ratio, const char* resistanceSymbol, double resistance);

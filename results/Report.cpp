@@ -9,27 +9,28 @@
 #include <cstdlib>
 
 #include "app/RTree.h"
+#include "base/Constants.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/MPhiCurve.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
 
-using Outline::format;
+using Text::format;
 
 namespace {
 
@@ -187,7 +188,7 @@ std::string Report::authored(const std::string& markup) const {
         return out;
     }
     std::string out;
-    for (char c : escapeHtml(Checker::utf8(markup))) {
+    for (char c : escapeHtml(Text::utf8(markup))) {
         if (c == '{')
             out += "<sub>";
         else if (c == '}')
@@ -203,7 +204,7 @@ std::string Report::authored(const std::string& markup) const {
 }
 
 std::string Report::modelText(const std::string& raw) const {
-    return kind == text ? raw : escapeHtml(Checker::utf8(raw));
+    return kind == text ? raw : escapeHtml(Text::utf8(raw));
 }
 
 void Report::heading(int level, const std::string& title, bool failed) {
@@ -546,12 +547,12 @@ std::string Report::document() const {
         return head + body;
     }
     std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<title>" + escapeHtml(title + ": " + Checker::utf8(file)) + "</title>\n";
+    page += "<title>" + escapeHtml(title + ": " + Text::utf8(file)) + "</title>\n";
     page += std::string("<style>\n") + htmlStyle + "</style>\n</head>\n<body>\n";
     page += "<h1>" + escapeHtml(title) + "</h1>\n<table class=\"fields\">\n";
     page += std::string("<tr><td class=\"label\">Programm</td><td>") + programName + "</td></tr>\n";
     page += std::string("<tr><td class=\"label\">Datum</td><td>") + date + "</td></tr>\n";
-    page += "<tr><td class=\"label\">Datei</td><td>" + escapeHtml(Checker::utf8(file)) + "</td></tr>\n";
+    page += "<tr><td class=\"label\">Datei</td><td>" + escapeHtml(Text::utf8(file)) + "</td></tr>\n";
     page += "<tr><td class=\"label\">Einheiten</td><td>Laengen in mm, Kraefte in kN, Momente in kNm</td></tr>\n";
     page += "</table>\n";
     return page + body + "</body>\n</html>\n";

@@ -2,12 +2,13 @@
 
 #include "results/TStubItem.h"
 
+#include "base/Constants.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
 #include "model/BoltRow.h"
 #include "results/Outline.h"
-#include "model/Constants.h"
 
-using Outline::format;
+using Text::format;
 using Outline::group;
 using Outline::line;
 using Outline::marked;

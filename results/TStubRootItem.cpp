@@ -3,11 +3,12 @@
 #include "results/TStubRootItem.h"
 
 #include "app/RTree.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
 #include "model/BoltRow.h"
 #include "results/Outline.h"
 
-using Outline::format;
+using Text::format;
 
 FXIMPLEMENT(TStubRootItem, Component, nullptr, 0)
 

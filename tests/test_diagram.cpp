@@ -25,8 +25,8 @@ namespace {
 // The diagram as the variants see it: the box's choice, and the curves they put into it.
 class DiagramWatch : public Workspace {
 public:
-    DiagramWatch() : inner(workspace) { workspace = this; }
-    ~DiagramWatch() override { workspace = inner; }
+    DiagramWatch() : inner(workspace) { useWorkspace(this); }
+    ~DiagramWatch() override { useWorkspace(inner); }
     LTree* modelTree() const override { return inner->modelTree(); }
     RTree* resultTree() const override { return inner->resultTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }

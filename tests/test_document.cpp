@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
-#include "files/BaseSteel.h"
 #include "files/Document.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -32,7 +33,6 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "test_model_fixture.h"
@@ -45,8 +45,8 @@ namespace {
 // to every question and otherwise hands everything to the workspace of the test run.
 class Listening : public Workspace {
 public:
-    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { workspace = this; }
-    ~Listening() override { workspace = inner; }
+    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { useWorkspace(this); }
+    ~Listening() override { useWorkspace(inner); }
     LTree* modelTree() const override { return inner->modelTree(); }
     RTree* resultTree() const override { return inner->resultTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/RTree.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "files/Document.h"
@@ -233,7 +234,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::regex utf8Slope("Neigung [0-9]+\\.[0-9]\xC2\xB0");
     EXPECT_TRUE(std::regex_search(haunchText, latin1Slope));
     EXPECT_TRUE(std::regex_search(haunchHtml, utf8Slope));
-    EXPECT_TRUE(Checker::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
+    EXPECT_TRUE(Text::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
     EXPECT_NE(haunchHtml.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 // The detail trees of the parts, T-stubs and grouping items.
 
+#include "base/Text.h"
 #include "tests/test_results_fixture.h"
 
 #include <limits>
@@ -7,7 +8,7 @@
 #include "app/RTreeItem.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/BoltRowRootItem.h"
@@ -262,7 +263,7 @@ TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
         int red = 0;
         for (int mode = 1; mode <= 3; ++mode) {
             const double value = mode == 1 ? c.ftRd1 : mode == 2 ? c.ftRd2 : c.ftRd3;
-            const std::string text = Outline::format("Mode %d: %3.2f kN", mode, value);
+            const std::string text = Text::format("Mode %d: %3.2f kN", mode, value);
             const bool isRed = countLine(lines, "  ! " + text) == 1;
             EXPECT_EQ(isRed, mode == c.marked) << c.ftRd1 << "/" << c.ftRd2 << "/" << c.ftRd3 << " mode " << mode;
             if (isRed) ++red;

@@ -26,8 +26,8 @@ namespace {
 // Stands in for the user: answers the overwrite question and collects the warnings.
 class AnsweringWorkspace : public Workspace {
 public:
-    explicit AnsweringWorkspace(bool answer) : answer(answer), previous(workspace) { workspace = this; }
-    ~AnsweringWorkspace() override { workspace = previous; }
+    explicit AnsweringWorkspace(bool answer) : answer(answer), previous(workspace) { useWorkspace(this); }
+    ~AnsweringWorkspace() override { useWorkspace(previous); }
     LTree* modelTree() const override { return nullptr; }
     RTree* resultTree() const override { return nullptr; }
     void warning(const std::string& title, const std::string& text) const override {
@@ -49,8 +49,8 @@ private:
 // No workspace at all, as before the main window exists.
 class NoWorkspace {
 public:
-    NoWorkspace() : previous(workspace) { workspace = nullptr; }
-    ~NoWorkspace() { workspace = previous; }
+    NoWorkspace() : previous(workspace) { useWorkspace(nullptr); }
+    ~NoWorkspace() { useWorkspace(previous); }
 
 private:
     Workspace* previous;
