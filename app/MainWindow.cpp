@@ -12,13 +12,14 @@
 #include "app/RTree.h"
 #include "dialogs/DialogAbout.h"
 #include "dialogs/DialogCommands.h"
-#include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
 #include "model/Component.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "results/Canvas.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
 #include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
@@ -448,7 +449,7 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     modelList->setCurrentItem(component);
     modelList->selectItem(component);
     modelList->makeItemVisible(component);
-    component->createTree();
+    resultList->show(component->details());
     glViewer->update();
 }
 
@@ -459,8 +460,12 @@ void MainWindow::showModel(BaseModel* model) {
     insertInsertMenu(model->menu());
 }
 
+bool MainWindow::isCurrent(const FX::FXTreeItem* item) const { return modelList->currentItem(item); }
+
 void MainWindow::showNoModel() {
     active = nullptr;
+    // Its lines may lead to items that are gone.
+    resultList->clearItems();
     // The curves of variants that are gone must not stay in the diagram.
     showCurves({});
     glViewer->showScene(nullptr);
@@ -540,14 +545,14 @@ long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
 long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
-    if (!name.empty()) doc->saveResult(name);
+    if (!name.empty()) Report::save(*doc, name);
     return 1;
 }
 
 long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
     if (component) {
-        component->createTree();
+        resultList->show(component->details());
         setScene(component);
     }
     glViewer->update();

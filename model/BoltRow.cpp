@@ -17,7 +17,6 @@
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(BoltRow, Component, nullptr, 0)
 FXIMPLEMENT(TwoBoltRow, BoltRow, nullptr, 0)

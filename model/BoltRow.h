@@ -127,7 +127,7 @@ public:
     void getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const override;
 
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double posy1 = 0;
 
@@ -159,7 +159,7 @@ public:
     void getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const override;
 
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double posy1 = 0;
     double posy2 = 0;

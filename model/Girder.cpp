@@ -11,7 +11,6 @@
 #include "model/Joint.h"
 #include "model/RootItem.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(Girder, Component, nullptr, 0)
 FXIMPLEMENT(Beam, Girder, nullptr, 0)

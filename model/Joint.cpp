@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/LTree.h"
 #include "model/BaseModel.h"
 #include "model/Workspace.h"
 

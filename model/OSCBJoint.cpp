@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "app/LTree.h"
 #include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
@@ -17,6 +16,7 @@
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
@@ -26,14 +26,11 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/RootItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/WeldRootItem.h"
 #include "model/Workspace.h"
-#include "results/BoltRowRootItem.h"
-#include "results/Outline.h"
-#include "results/Report.h"
-#include "results/TStubRootItem.h"
-#include "results/WeldRootItem.h"
 
 FXDEFMAP(OSCBJoint::Model) OSCBJointModelMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWMODEL, OSCBJoint::Model::onCmdNewModel),
@@ -63,7 +60,7 @@ const char* const endPlateElement = "endplate1";
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
 
-LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
+FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
 
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
@@ -137,7 +134,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
 }
 
 void OSCBJoint::buildTree() {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     rootItem = new RootItem(rootText, this);
     tree->appendItem(nullptr, rootItem);
@@ -165,11 +162,6 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     root->addChild(forces);
     for (BaseModel* model : models) root->addChild(model->getXMLBlock());
     return root;
-}
-
-void OSCBJoint::writeResult(Report& report) const {
-    report.joint(*this);
-    for (BaseModel* model : models) model->writeResult(report);
 }
 
 void OSCBJoint::newModel() {
@@ -266,7 +258,7 @@ void OSCBJoint::Model::discardParts() {
 }
 
 void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     if (before)
         tree->insertItem(before, nullptr, this);
@@ -304,13 +296,6 @@ void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
     tree->expandTree(boltRowRootItem);
 }
 
-void OSCBJoint::Model::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
-    Outline::line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
-                                             : "plastische Verteilung der Schraubenkraefte");
-}
-
 XMLBlock* OSCBJoint::Model::getXMLBlock() const {
     XMLBlock* block = new XMLBlock(modelElement);
     block->addTag("name", new XMLBlock::CValue(modelName));
@@ -326,7 +311,7 @@ XMLBlock* OSCBJoint::Model::getXMLBlock() const {
 }
 
 void OSCBJoint::Model::insertComponentIntoTree(Component* part) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree || !part) return;
     // The variant's items keep the order stiffeners, web plate, backing plate, haunch, errors.
     FX::FXTreeItem* before = nullptr;
@@ -356,7 +341,7 @@ void OSCBJoint::Model::removeBoltRow(BoltRow* row) {
     auto found = std::find(rows.begin(), rows.end(), row);
     if (found == rows.end()) return;
     rows.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(row);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(row);
     reCalc();
     setScene();
 }
@@ -365,14 +350,14 @@ void OSCBJoint::Model::removeHStiffener(HStiffener* stiffener) {
     auto found = std::find(stiffeners.begin(), stiffeners.end(), stiffener);
     if (found == stiffeners.end()) return;
     stiffeners.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(stiffener);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(stiffener);
     reCalc();
     setScene();
 }
 
 void OSCBJoint::Model::removeHaunch(Haunch*) {
     if (haunch) {
-        if (LTree* tree = modelTree()) tree->removeItem(haunch);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(haunch);
         haunch = nullptr;
     }
     reCalc();
@@ -381,7 +366,7 @@ void OSCBJoint::Model::removeHaunch(Haunch*) {
 
 void OSCBJoint::Model::removeWebPlate(WebPlate*) {
     if (webPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(webPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(webPlate);
         webPlate = nullptr;
     }
     reCalc();
@@ -390,14 +375,12 @@ void OSCBJoint::Model::removeWebPlate(WebPlate*) {
 
 void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     if (backingPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(backingPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(backingPlate);
         backingPlate = nullptr;
     }
     reCalc();
     setScene();
 }
-
-void OSCBJoint::Model::writeResult(Report& report) const { report.variant(*this); }
 
 void OSCBJoint::Model::buildGLCanvas() {
     if (workspace) setScene(workspace->buildScene(*this));

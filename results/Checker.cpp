@@ -8,14 +8,12 @@
 
 #include <fx.h>
 
-#include "app/RTree.h"
-#include "app/RTreeItem.h"
 #include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
-#include "files/Document.h"
 #include "model/BBJoint.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -25,7 +23,7 @@
 #include "model/TSCBJoint.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
+#include "results/OutlineText.h"
 
 namespace Checker {
 
@@ -204,7 +202,7 @@ Json modelJson(OSCBJoint::Model* m) {
 
     Json j = Json::object();
     j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Outline::red);
+    j.add("resultRed", m->result && m->result->textColour() == Component::red);
     j.add("results", std::move(results));
     j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
@@ -223,7 +221,7 @@ const char* configurationName(const Joint* joint) {
 
 // A heading of the text output: the label of a model-tree item, red ones marked like red lines.
 std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name() + "\n";
+    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name() + "\n";
 }
 
 }  // namespace
@@ -235,30 +233,15 @@ std::string jsonNumber(double value) {
     return text;
 }
 
-std::string outlineText(const FX::FXTreeList* tree) {
-    std::string out;
-    for (const Outline::Entry& line : Outline::entries(tree))
-        out += std::string(2 * line.depth, ' ') + (line.red ? "! " : "") + line.text + "\n";
-    return out;
-}
-
 std::string variantText(BaseModel* model) {
     std::string out = heading(model);
-    const FX::FXTreeList* tree = workspace ? workspace->resultTree() : nullptr;
-    if (model->result) {
-        model->result->createTree();
-        out += heading(model->result) + outlineText(tree);
-    }
-    if (model->errorItem) {
-        model->errorItem->createTree();
-        out += heading(model->errorItem) + outlineText(tree);
-    }
-    Outline::begin();
+    if (model->result) out += heading(model->result) + OutlineText::plain(model->result->details());
+    if (model->errorItem) out += heading(model->errorItem) + OutlineText::plain(model->errorItem->details());
     return out;
 }
 
 bool variantFails(const BaseModel* model) {
-    if (model->result && model->result->textColour() == Outline::red) return true;
+    if (model->result && model->result->textColour() == Component::red) return true;
     for (const JointError& e : model->errors())
         if (e.isError) return true;
     return false;

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace FX {
-class FXTreeList;
-}
 class BaseModel;
 
 // The batch check of joint files without a display: every file is read and calculated as the
@@ -28,11 +25,8 @@ struct FileCheck {
     Status status = passed;
 };
 
-// The lines of the outline in the result tree: two spaces of indent per depth, red lines "! ".
-std::string outlineText(const FX::FXTreeList* tree);
-
-// The variant's "Ergebnis" and "Fehler und Warnungen" outlines, each built by its own tree item,
-// under headings that name them.
+// The variant's "Ergebnis" and "Fehler und Warnungen" outlines, as each of its two items shows
+// them, under headings that name them.
 std::string variantText(BaseModel* model);
 
 // Whether the variant fails: its result item is red or one of its findings is an error.

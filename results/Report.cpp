@@ -6,18 +6,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
-#include "app/RTree.h"
 #include "base/Constants.h"
+#include "base/Messages.h"
 #include "base/Text.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/Profile.h"
+#include "files/XML.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
@@ -26,7 +30,6 @@
 #include "model/MPhiCurve.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
 
@@ -171,6 +174,34 @@ Report::Format Report::formatFor(const std::string& path) {
 Report::Report(Format format, const std::string& jointFile, std::time_t when)
     : kind(format), jointFile(jointFile), when(when) {}
 
+bool Report::save(const Document& document, const std::string& path, bool ask) {
+    if (ask) {
+        if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
+            std::fclose(existing);
+            if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
+        }
+    }
+    Report report(formatFor(path), document.fileName(), std::time(nullptr));
+    if (Joint const* joint = document.joint()) report.write(*joint);
+
+    // Written like the joint files: a failure leaves the old report as it was.
+    std::string reason;
+    if (!XML::replaceFile(path.c_str(), report.document(), &reason)) {
+        std::cout << "Konnte Datei '" << path << "' nicht zum Schreiben oeffnen" << std::endl;
+        if (messages) messages->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
+        return false;
+    }
+    return true;
+}
+
+void Report::write(const Joint& joint) {
+    auto const* oscb = dynamic_cast<const OSCBJoint*>(&joint);
+    if (!oscb) return;
+    this->joint(*oscb);
+    for (BaseModel const* model : oscb->models)
+        if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
+}
+
 std::string Report::clauseOf(const std::vector<std::string>& groups, const std::string& line) {
     const std::string top = groups.empty() ? line : groups.front();
     const std::string parent = groups.empty() ? std::string() : groups.back();
@@ -286,20 +317,20 @@ void Report::table(const Table& t) {
     }
 }
 
-void Report::outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses) {
+void Report::outline(const std::vector<OutlineLine>& lines) {
     if (kind == html) {
         body += "<table class=\"outline\">\n";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            body += lines[i].red ? "<tr class=\"fail\">" : "<tr>";
-            body += format("<td style=\"padding-left: %.1fem\">", 1.5 * lines[i].depth) + modelText(lines[i].text) +
-                    "</td><td class=\"clause\">" + modelText(clauses[i]) + "</td></tr>\n";
+        for (const OutlineLine& line : lines) {
+            body += line.red() ? "<tr class=\"fail\">" : "<tr>";
+            body += format("<td style=\"padding-left: %.1fem\">", 1.5 * line.depth) + modelText(line.text) +
+                    "</td><td class=\"clause\">" + modelText(line.clause) + "</td></tr>\n";
         }
         body += "</table>\n";
         return;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string out = (lines[i].red ? "! " : "  ") + std::string(2 * lines[i].depth, ' ') + lines[i].text;
-        if (!clauses[i].empty()) out = padded(out, clauseColumn - 1, false) + " [" + clauses[i] + "]";
+    for (const OutlineLine& line : lines) {
+        std::string out = (line.red() ? "! " : "  ") + std::string(2 * line.depth, ' ') + line.text;
+        if (!line.clause.empty()) out = padded(out, clauseColumn - 1, false) + " [" + line.clause + "]";
         body += out + "\n";
     }
 }
@@ -411,22 +442,18 @@ void Report::variantParts(const OSCBJoint::Model& m) {
 
 void Report::variantResult(const OSCBJoint::Model& m) {
     heading(3, "Ergebnis");
-    RTree* tree = workspace ? workspace->resultTree() : nullptr;
-    if (!m.result || !tree) {
+    if (!m.result) {
         paragraph("Kein Ergebnis");
         return;
     }
-    m.result->createTree();
-    const std::vector<Outline::Entry> lines = Outline::entries(tree);
-    Outline::begin();
-    std::vector<std::string> clauses;
+    std::vector<OutlineLine> lines = m.result->details().lines();
     std::vector<std::string> groups;  // the groups above the current line, outermost first
-    for (const Outline::Entry& line : lines) {
+    for (OutlineLine& line : lines) {
         groups.resize(std::min<std::size_t>(groups.size(), line.depth));
-        clauses.push_back(clauseOf(groups, line.text));
+        line.clause = clauseOf(groups, line.text);
         groups.push_back(line.text);
     }
-    outline(lines, clauses);
+    outline(lines);
     paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/MPhiCurve.h"
 #include "results/Diagram.h"
@@ -27,8 +27,7 @@ class DiagramWatch : public Workspace {
 public:
     DiagramWatch() : inner(workspace) { useWorkspace(this); }
     ~DiagramWatch() override { useWorkspace(inner); }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }

@@ -19,7 +19,7 @@
 #include "model/RootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "results/WeldRootItem.h"
+#include "model/WeldRootItem.h"
 #include "tests/gui/editing_fixture.h"
 #include "view3d/Viewer.h"
 
