@@ -62,11 +62,11 @@ double webStressReduction(double sigma, double fy) {
     return std::max(0.0, 1.7 - sigma / fy);
 }
 
-// Load spread of the end plate under the compression flange:
-// sp = 2tp + min(o, tp) for an overhang o > 0, else 2tp, and never more than 2 tfb.
-double endPlateSpread(double tp, double overhang, double tfb) {
-    double sp = overhang > 0 ? 2 * tp + std::min(overhang, tp) : 2 * tp;
-    return std::min(sp, 2 * tfb);
+// Load spread of the end plate under the compression flange (EN 1993-1-8 6.2.6.2(1)): the 45° spread
+// through the plate, sp = tp + min(o, tp) with o the plate's length below the flange, so at least tp
+// and at most 2tp where the plate runs on far enough.
+double endPlateSpread(double tp, double overhang) {
+    return tp + std::min(std::max(overhang, 0.0), tp);
 }
 
 // Web thickness in compression with supplementary plates: 1.5 tw on one side, 2 tw on both.
@@ -104,15 +104,17 @@ void Joint::sort(std::vector<BoltRow*>& rows) {
 }
 
 void Joint::generateTStubs(std::vector<std::vector<BoltRow*>>& groups, std::vector<BoltRow*>& rows) {
+    for (BoltRow* row : rows) row->resetStiffnessValues();
+    // A group starts only at a row in tension: started at a row without tension it would repeat the
+    // groups of the next tension row, and the group limit written into one copy would never reach
+    // the row (EN 1993-1-8 6.2.7.2(6)).
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->bendingmoment) continue;
         std::vector<BoltRow*> group;
         for (size_t j = i; j < rows.size(); ++j) {
-            BoltRow* row = rows[j];
-            row->resetStiffnessValues();
-            if (row->bendingmoment) {
-                group.push_back(row);
-                groups.push_back(group);
-            }
+            if (!rows[j]->bendingmoment) continue;
+            group.push_back(rows[j]);
+            groups.push_back(group);
         }
     }
 }
@@ -158,13 +160,47 @@ void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
 void Joint::transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows) {
     for (BoltRow* row : rows) {
         // A row without a T-stub of its own carries nothing, also when it carried something before.
+        row->ftRdBeforeCut = 0;
         row->ftRdTStub = 0;
         row->ftEd = 0;
         TStub* s = singleRowTStub(endPlateTStubs, row, false);
         if (!s) continue;
+        row->ftRdBeforeCut = s->ftRd;
         row->ftRdTStub = s->ftRd;
         row->ftEd = s->ftRd;
     }
+}
+
+Joint::CutBy Joint::cutRowForces(std::vector<BoltRow*>& rows, double panelLimit, double compressionZoneLimit) {
+    // EN 1993-1-8 6.2.7.2(7): going down from the top row, the sum of the row forces down to and
+    // including each row may not exceed what the web panel in shear and the compression zone can
+    // take; the force of the row that would exceed it is reduced to the rest, and the rows below
+    // it carry nothing.
+    const bool panelGoverns = panelLimit < compressionZoneLimit;
+    const double limit = std::max(0.0, std::min(panelLimit, compressionZoneLimit));
+    CutBy cut = CutBy::none;
+    double sum = 0;
+    for (BoltRow* row : rows) {
+        row->ftRdBeforeCut = row->ftRdTStub;
+        if (!row->bendingmoment) continue;
+        const double room = std::max(0.0, limit - sum);
+        if (row->ftEd > room) {
+            row->ftEd = room;
+            row->ftRdTStub = room;
+            cut = panelGoverns ? CutBy::webPanel : CutBy::compressionZone;
+        }
+        sum += row->ftEd;
+    }
+    return cut;
+}
+
+const char* Joint::cutByText(CutBy cut) {
+    switch (cut) {
+    case CutBy::compressionZone: return "Druckzone";
+    case CutBy::webPanel: return "Stegfeld";
+    case CutBy::none: break;
+    }
+    return "";
 }
 
 void Joint::checkFtRd(std::vector<BoltRow*>& rows, double zc) {
@@ -239,9 +275,11 @@ double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int
     return 0;
 }
 
+// In pure tension neither the compression zone nor the web panel is loaded: the rows' resistances
+// before their cut.
 double Joint::calcTensionResistance(const std::vector<BoltRow*>& rows) {
     double ntRd = 0;
-    for (BoltRow const* row : rows) ntRd += row->ftRdTStub;
+    for (BoltRow const* row : rows) ntRd += row->ftRdBeforeCut;
     return ntRd;
 }
 
@@ -295,7 +333,7 @@ double Joint::calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate
     double s = columnProfile->s();
     double tp = endPlate->t;
     double overhang = beamProfile->lowerFlangeLowerEdge() - (endPlate->posz - endPlate->h / 2);
-    double sp = endPlateSpread(tp, overhang, tfb);
+    double sp = endPlateSpread(tp, overhang);
     return tfb + 2 * std::sqrt(2.0) * af + 5 * (tfc + s) + sp;
 }
 

@@ -79,6 +79,7 @@ void OSCBJoint::Model::clear() {
     endPlateTStubs.clear();
     beffCwc = 0;
     k1 = k2 = k3 = k4 = k5 = k10 = keq = 0;
+    cutBy = Joint::CutBy::none;
     if (backingPlate) backingPlate->shortfall = 0;
 }
 
@@ -145,7 +146,26 @@ void OSCBJoint::Model::calcTStubs() {
     Joint::alignTStubRows(endPlateTStubs, columnTStubs);
 
     Joint::transferForcesFromTStubsToBolts(endPlateTStubs, rows);
+    calcPanelAndCompressionResistances();
+    // A stiffened compression zone leaves the beam flange as the only limit of the compression side.
+    double compressionZone = columnWebCompressionChecked ? std::min(fcwcRd, fcfbRd) : fcfbRd;
+    double beta = joint() ? joint()->beta() : 1.0;
+    cutBy = Joint::cutRowForces(rows, vwpRd / beta, compressionZone);
     Joint::checkFtRd(rows, compressionCentre);
+}
+
+void OSCBJoint::Model::calcPanelAndCompressionResistances() {
+    Forces const* beamSide = beamForces();
+    vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
+    if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
+        columnWebCompressionChecked = false;
+        compressionZoneStiffened = true;
+    } else {
+        fcwcRd = Joint::calcColumnWebPressureResistance(beffCwc, columnForces(), column, beam, endPlate, webPlate);
+        columnWebCompressionChecked = true;
+        compressionZoneStiffened = false;
+    }
+    fcfbRd = Joint::calcBeamWebPressureResistance(beam, haunch, beamSide);
 }
 
 void OSCBJoint::Model::calcOtherProofs() {
@@ -175,21 +195,9 @@ void OSCBJoint::Model::calcOtherProofs() {
 
     double beta = joint() ? joint()->beta() : 1.0;
     vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
-    vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
     // The panel carries the shear whichever way it acts.
     vwpUtilization = utilization(std::fabs(vwpEd), vwpRd);
     if (vwpUtilization > 1) setResultRed();
-
-    if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
-        columnWebCompressionChecked = false;
-        compressionZoneStiffened = true;
-    } else {
-        fcwcRd = Joint::calcColumnWebPressureResistance(beffCwc, columnSide, column, beam, endPlate, webPlate);
-        columnWebCompressionChecked = true;
-        compressionZoneStiffened = false;
-    }
-
-    fcfbRd = Joint::calcBeamWebPressureResistance(beam, haunch, beamSide);
 
     if (haunch) {
         fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, haunch, beamSide);

@@ -408,7 +408,9 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
         }
         // A row within the beam flange gets no yield lines.
 
-        const double emin = beff / 2 - y;
+        // On the extension the plate ends above the bolts: the distance ex to its upper edge limits
+        // n as well (EN 1993-1-8 6.2.6.5, ex and mx).
+        const double emin = extension && !fourBolt ? std::min(beff / 2 - y, hp / 2 + zp - z) : beff / 2 - y;
         const double ew = washerShare * row->bolt->washerDiameter;
         // The row's stiffness takes the lever it really has: on the extension that is mx, also for a
         // four-bolt row whose resistances take m as practically infinite for want of a web side.
@@ -627,6 +629,9 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
         }
         sumFtRd += row->tensionResistanceSum(tfc, columnSteel);
     }
+    // Mode 1 of a group may not exceed its circular patterns (EN 1993-1-8 Table 6.4): Σleff,1 =
+    // Σleff,nc but not more than Σleff,cp, on the column side as on the end plate.
+    leff1 = std::min(leff1, leffCircular);
     const double emin = beff / 2 - y;
     const double ew = washerShare * first->bolt->washerDiameter;
     if (validStub()) {

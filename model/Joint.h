@@ -55,6 +55,14 @@ public:
     static void alignTStubRows(std::vector<TStub*>& endPlateTStubs, std::vector<TStub*>& columnTStubs);
     static void alignTStubGroups(std::vector<TStub*>& tstubs);
     static void transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows);
+    // What limits the sum of the row forces: nothing, the compression zone (column web or beam flange
+    // in compression) or the column web panel in shear.
+    enum class CutBy { none, compressionZone, webPanel };
+    // Reduces the rows' forces from the top down so that their running sum stays within the
+    // smallest of the given limits; returns the limit that cut a row, or none.
+    static CutBy cutRowForces(std::vector<BoltRow*>& rows, double panelLimit, double compressionZoneLimit);
+    // The name of a cut as the result tree and the checker show it ("" when nothing was cut).
+    static const char* cutByText(CutBy cut);
     static void checkFtRd(std::vector<BoltRow*>& rows, double zc);
 
     // Lever arm, actions and resistances of the joint.

@@ -122,6 +122,8 @@ public:
     // The stages of the calculation.
     void clear();
     void calcTStubs();
+    // The web panel in shear and the compression zone: their resistances limit the row forces.
+    void calcPanelAndCompressionResistances();
     void calcOtherProofs();
     void calcStiffness();
 
@@ -173,6 +175,7 @@ public:
     double fcHaunchRd = 0;
     double fcHaunchEd = 0;
     double haunchUtilization = 0;
+    Joint::CutBy cutBy = Joint::CutBy::none;  // what cut the row forces
     GirderProof* beamProof = nullptr;    // owned
     GirderProof* columnProof = nullptr;  // owned
     double k1 = 0;

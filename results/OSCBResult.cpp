@@ -96,6 +96,8 @@ void OSCBJoint::OSCBResult::createTree() const {
     marked(joint, m.mjRd > beamMRd ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
     FX::FXTreeItem* resistance = group(joint, "Widerstand:");
     line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    if (m.cutBy != Joint::CutBy::none)
+        line(resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)));
     line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
     line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
     line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));

@@ -211,12 +211,13 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
          [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); t.addStiffener(-1, 2); }, "Kollision: Unterlagsblech-Steife",
          true, 0},
 
-        // Web plate; the column web's effective width is 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + 2 * 1.07
-        // = 27.907, so the plate must reach 14.465 + 13.954 = 28.419 up and as far down.
+        // Web plate; the column web's effective width is 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp with
+        // sp = tp + min(overhang 3, tp) = 2 + 2 of the 20 mm end plate: 29.767, so the plate must reach
+        // 14.465 + 14.884 = 29.349 up and as far down.
         {"web plate 50 high: short above", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 34 mm zu kurz", true, 1},
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 43 mm zu kurz", true, 1},
         {"web plate 50 high: short below", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 34 mm zu kurz", true, 1},
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 43 mm zu kurz", true, 1},
         {"web plate 60 high", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.6); },
          "Stegblech *", true, 0},
         {"web plate thinner than the web", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.0, 0, 60, 0.6); },

@@ -51,8 +51,10 @@ TEST_F(Calc2Components, RowGroupsAreTheGrowingRunsOfTensionRowsFromEachStart) {
     };
     const Case cases[] = {
         {"three tension rows", {true, true, true}, {{25}, {25, 15}, {25, 15, 5}, {15}, {15, 5}, {5}}},
-        // The middle row carries no moment: it makes no group, and its start repeats the next one's.
-        {"middle row without moment", {true, false, true}, {{25}, {25, 5}, {5}, {5}}},
+        // The middle row carries no moment: it is in no group and starts none (a start there would
+        // repeat the lower row's groups, and the group limit would reach only one of the copies).
+        {"middle row without moment", {true, false, true}, {{25}, {25, 5}, {5}}},
+        {"top row without moment", {false, true, true}, {{15}, {15, 5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,7 +361,8 @@ TEST_F(Calc2Components, WebPanelResistanceGainsTheFrameOfStiffenersAtBothFlanges
 
 TEST_F(Calc2Components, EffectiveWidthOfTheColumnWebInCompression) {
     // IPE 300 on HEB 300: tfb = 1.07, af = 0.6, tfc = 1.9, s = 2.7:
-    // beff = 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp.
+    // beff = 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp, with the spread through the end plate
+    // sp = tp + min(overhang, tp): at least tp, up to 2 tp, and no limit by the beam flange.
     double fixed = 1.07 + 2 * std::sqrt(2.0) * 0.6 + 5 * (1.9 + 2.7);
     struct Case {
         const char* name;
@@ -367,10 +370,11 @@ TEST_F(Calc2Components, EffectiveWidthOfTheColumnWebInCompression) {
         double sp;
     };
     const Case cases[] = {
-        {"plate 3 cm below the beam", 0.5, 2, 40, 2 * 0.5 + 0.5},  // overhang 3 > tp
-        {"plate ends with the beam", 0.5, 5, 40, 2 * 0.5},          // no overhang
-        {"thick plate", 2.0, 2, 40, 2 * 1.07},                      // 2 tp + tp, but at most 2 tfb
-        {"short overhang", 0.5, 4.8, 40, 2 * 0.5 + 0.2},            // overhang 0.2 < tp
+        {"plate 3 cm below the beam", 0.5, 2, 40, 0.5 + 0.5},  // overhang 3 > tp
+        {"plate ends with the beam", 0.5, 5, 40, 0.5},         // no overhang
+        {"plate ends above the beam", 0.5, 6, 40, 0.5},        // a negative overhang counts as none
+        {"thick plate", 2.0, 2, 40, 2.0 + 2.0},                // 2 tp, more than 2 tfb = 2.14
+        {"short overhang", 0.5, 4.8, 40, 0.5 + 0.2},           // overhang 0.2 < tp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -391,7 +391,8 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
     };
     const Case cases[] = {
         // Vsd = -50 kN over two rows of two bolts: FvEd = 50 * 2/4 = 25 kN a row;
-        // FvRd = 2 * 0.6 * 80 * 3.1416 / 1.25 = 241.2749 kN, 25 / 241.2749 = 0.103616.
+        // FvRd = 2 * 0.6 * 80 * 2.45 / 1.25 = 188.16 kN (shear through the thread: the stress area),
+        // 25 / 188.16 = 0.132866.
         {"shear acting upwards",
          [](Calc2Sequence& t) {
              t.addRow(8);
@@ -399,7 +400,7 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
              t.beamForces->vsd = t.beamForces->vsdCut = -50;
              t.beamForces->recalc();
          },
-         [](const Calc2Sequence& t) { return t.model->rows.back()->fvUtilization; }, 0.103616},
+         [](const Calc2Sequence& t) { return t.model->rows.back()->fvUtilization; }, 0.132866},
         // No shear: the bolts closer than 0.75 d0 have nothing to bear.
         {"no shear on bolts without bearing resistance",
          [](Calc2Sequence& t) {
