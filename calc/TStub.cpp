@@ -386,6 +386,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
                 p = four->posy2 - y;
                 e = beff / 2 - four->posy2;
                 m = extensionFourBoltM;
+                extensionLever = mx;
                 calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, bp, type, row);
             }
         } else if (z < ufl) {

@@ -68,6 +68,10 @@ public:
     double e = 0;
     double e1 = 0;
     bool fourBolt = false;  // a row of four bolts, else two
+    // The lever a person reads as m: the real distance mx to the beam flange for a four-bolt row on
+    // the extension, whose formulas take m as practically infinite for want of a web side.
+    double shownLever() const { return extensionLever > 0 ? extensionLever : m; }
+    double extensionLever = 0;
 
 private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);

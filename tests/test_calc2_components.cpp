@@ -170,6 +170,49 @@ TEST_F(Calc2Components, RowsTakeTheirForceOnlyFromTheirOwnSingleRowTStub) {
     EXPECT_DOUBLE_EQ(r3->ftEd, 90);
 }
 
+TEST_F(Calc2Components, RowForcesAreCutFromTheTopAtTheCompressionZoneAndThePanel) {
+    // Rows of 200, 150 (no tension: never counts) and 120 kN from the top down.
+    BoltRow* r1 = addRow(30);
+    BoltRow* r2 = addRow(20, 4.5, nullptr, false);
+    BoltRow* r3 = addRow(10);
+    struct Case {
+        const char* name;
+        double panel, compression;  // Vwp,Rd / beta and the smaller of Fc,wc,Rd and Fc,fb,Rd
+        double e1, e3;
+        Joint::CutBy cut;
+    };
+    const Case cases[] = {
+        {"sum 320 within both", 400, 350, 200, 120, Joint::CutBy::none},
+        {"exactly at the limit is no cut", 320, 500, 200, 120, Joint::CutBy::none},
+        // 200 + 120 > 260: the lower row keeps 260 - 200 = 60.
+        {"panel cuts the lower row", 260, 300, 200, 60, Joint::CutBy::webPanel},
+        {"compression zone cuts the lower row", 300, 250, 200, 50, Joint::CutBy::compressionZone},
+        // Already the top row exceeds 150: it keeps 150, the row below nothing.
+        {"the top row reaches the limit", 500, 150, 150, 0, Joint::CutBy::compressionZone},
+        {"no resistance leaves no row force", 0, 300, 0, 0, Joint::CutBy::webPanel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r1->ftRdTStub = r1->ftEd = 200;
+        r2->ftRdTStub = r2->ftEd = 150;
+        r3->ftRdTStub = r3->ftEd = 120;
+        EXPECT_EQ(Joint::cutRowForces(model->rows, c.panel, c.compression), c.cut);
+        EXPECT_DOUBLE_EQ(r1->ftEd, c.e1);
+        EXPECT_DOUBLE_EQ(r3->ftEd, c.e3);
+        EXPECT_DOUBLE_EQ(r1->ftRdTStub, c.e1);
+        EXPECT_DOUBLE_EQ(r3->ftRdTStub, c.e3);
+        // What each row had before the cut stays known; a row without tension is left alone.
+        EXPECT_DOUBLE_EQ(r1->ftRdBeforeCut, 200);
+        EXPECT_DOUBLE_EQ(r3->ftRdBeforeCut, 120);
+        EXPECT_DOUBLE_EQ(r2->ftEd, 150);
+        // In pure tension the compression zone and the panel are not loaded: the rows before the cut.
+        EXPECT_DOUBLE_EQ(Joint::calcTensionResistance(model->rows), 200 + 150 + 120);
+    }
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::none), "");
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::compressionZone), "Druckzone");
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::webPanel), "Stegfeld");
+}
+
 TEST_F(Calc2Components, BoltGovernedRowLimitsTheRowsBelowLinearly) {
     BoltRow* r1 = addRow(30);
     BoltRow* r2 = addRow(20);
