@@ -338,6 +338,8 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
     const double af = plate->rRedVertical();
     const double aw = plate->rRedHorizontal();
     const double tw = section->webThickness();
+    // The plate bends against the column flange: beyond the flange's width it has nothing to pry
+    // against, so its edge distance and width count only as far as the flange reaches.
     const double beff = std::min(bp, bfc);
 
     if (rows.empty()) {
@@ -381,13 +383,13 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
                 m = mx;
                 // The distance to the plate's upper edge takes the place of both edge distances.
                 const double ex = hp / 2 + zp - z;
-                calcTwoBoltSingleRowStub(ex, 0, m, 0, 2 * y, bp, type, row);
+                calcTwoBoltSingleRowStub(ex, 0, m, 0, 2 * y, beff, type, row);
             } else {
                 p = four->posy2 - y;
                 e = beff / 2 - four->posy2;
                 m = extensionFourBoltM;
                 extensionLever = mx;
-                calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, bp, type, row);
+                calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, beff, type, row);
             }
         } else if (z < ufl) {
             if (i == 0 || (exists(i - 1, allRows) && allRows[i - 1]->posz >= ufl))
@@ -399,12 +401,12 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             m = y - tw / 2 - aw;
             m2 = ufl - z - af;
             if (!fourBolt) {
-                e = bp / 2 - y;
-                calcTwoBoltSingleRowStub(e, 0, m, m2, 2 * y, bp, type, row);
+                e = beff / 2 - y;
+                calcTwoBoltSingleRowStub(e, 0, m, m2, 2 * y, beff, type, row);
             } else {
                 p = four->posy2 - y;
                 e = beff / 2 - four->posy2;
-                calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, bp, type, row);
+                calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, beff, type, row);
             }
         }
         // A row within the beam flange gets no yield lines.
@@ -444,7 +446,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
     }
     if (checkMultipleRowErrors(rows) || groupBoltCountError(first)) return;
 
-    e = bp / 2 - y;
+    e = beff / 2 - y;
     const size_t n = rows.size();
     double sumFtRd = 0;
     for (size_t k = 0; k < n; ++k) {

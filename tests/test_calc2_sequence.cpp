@@ -190,6 +190,29 @@ TEST_F(Calc2Sequence, UnusableRowsLeaveNoNaN) {
     }
 }
 
+TEST_F(Calc2Sequence, EndPlateWiderThanTheColumnFlangeGainsNothing) {
+    // HEB 300's flange is 30 cm wide: a plate of 30 cm, 60 cm or 10 m gives the same end-plate T-stubs,
+    // as its edge distance counts only to the flange's edge (a 10 m plate raised Mj,Rd by 18 %).
+    std::vector<double> moments;
+    for (double width : {30.0, 60.0, 1000.0}) {
+        SCOPED_TRACE(width);
+        TearDown();
+        SetUp();
+        endPlate->b = width;
+        addRow(18.5, 10.0);  // on the extension
+        addRow(8.0, 10.0);
+        addRow(-10.0, 10.0, nullptr, false);
+        model->calc();
+        ASSERT_FALSE(model->endPlateTStubs.empty());
+        // e = 30 / 2 - 10 = 5 cm for the row below the flange.
+        EXPECT_DOUBLE_EQ(model->endPlateTStubs.back()->e, 5.0);
+        moments.push_back(model->mjRd);
+    }
+    EXPECT_GT(moments[0], 0);
+    EXPECT_DOUBLE_EQ(moments[1], moments[0]);
+    EXPECT_DOUBLE_EQ(moments[2], moments[0]);
+}
+
 TEST_F(Calc2Sequence, ARowWithoutItsOwnTStubCarriesNothing) {
     BoltRow* inFlange = addRow(14.5);
     BoltRow* ordinary = addRow(8);
