@@ -46,7 +46,8 @@ double k1Inner(double p2, double d0) {
 double bendingStiffness(double leff, double t, double m) {
     // A bolt at or inside the web's root (m <= 0, as a row at y1 = 0 gives) has no flange to bend:
     // such a row adds no stiffness rather than a negative one.
-    if (m <= 0) return 0;
+    // Nor has a row without an effective length on that side.
+    if (m <= 0 || leff <= 0) return 0;
     return k45Factor * leff * t * t * t / (m * m * m);
 }
 

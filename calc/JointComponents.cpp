@@ -31,6 +31,10 @@ const double pitchOfLowestRow = 1000000.0;
 // The column is continuous: the end distance of the bolts in the column flange is large.
 const double endDistanceInColumn = 100.0;
 
+// The strip of web that works with a stiffener: 15 ε twc on each side. ε = sqrt(23.5 / fy).
+const double stiffenerWebStrips = 30.0;
+const double referenceYieldStrength = 23.5;
+
 // Beam plus haunch deeper than this (cm): the web at the haunch flange keeps only a fifth.
 const double deepHaunchLimit = 60.0;
 const double deepHaunchFactor = 0.2;
@@ -296,12 +300,15 @@ double Joint::calcShearResistance(const std::vector<BoltRow*>& rows) {
     return vjRd;
 }
 
-double Joint::calcColumnWebShear(Forces const* f1, Forces const* f2, double z) {
-    if (z == 0) return 0;
-    if (f1 && f2) return (f1->msdCut - f2->msdCut) / z - (f1->vsdCut - f2->vsdCut) / 2;
-    if (f1) return f1->msdCut / z - f1->vsdCut / 2;
-    if (f2) return f2->msdCut / z - f2->vsdCut / 2;
-    return 0;
+// EN 1993-1-8 5.3(3): Vwp,Ed = (Mb1,Ed - Mb2,Ed) / z - (Vc1,Ed - Vc2,Ed) / 2. The beam's moment at the
+// face goes in; the columns' shears, above and below (each in its own sign convention, which makes
+// the difference a sum), take off. The beam's shear runs along the column and shears no panel.
+double Joint::calcColumnWebShear(Forces const* beamForces, Forces const* columnAbove, Forces const* columnBelow,
+                                 double z) {
+    if (z == 0 || !beamForces) return 0;
+    const double above = columnAbove ? columnAbove->vsdCut : 0;
+    const double below = columnBelow ? columnBelow->vsdCut : 0;
+    return beamForces->msdCut / z - (above + below) / 2;
 }
 
 double Joint::calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
@@ -337,18 +344,38 @@ double Joint::calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate
     return tfb + 2 * std::sqrt(2.0) * af + 5 * (tfc + s) + sp;
 }
 
-double Joint::calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
-                                              Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate) {
+double Joint::calcColumnWebPressureResistance(double& beff, Forces const* columnAbove, Forces const* columnBelow,
+                                              Column const* column, Beam const* beam, EndPlate const* endPlate,
+                                              WebPlate const* webPlate) {
     Profile const* profile = column->profile();
     beff = calcColumnWebBEff(column, beam, endPlate);
     double dwc = profile->dc();
     double twc = compressedWebThickness(profile->webThickness(), webPlate);
     double fy = column->steel()->fy(twc);
     double rho = webBucklingReduction(webSlenderness(beff, dwc, fy, twc));
-    double sigma = webRootStress(columnForces->nsd, columnForces->msd, profile);
+    // EN 1993-1-8 6.2.6.2(2): the stress in the web next to the joint, so that of whichever column
+    // presses its web harder at its face.
+    double sigma = 0;
+    bool first = true;
+    for (Forces const* f : {columnAbove, columnBelow}) {
+        if (!f) continue;
+        const double atFace = webRootStress(f->nsdCut, f->msdCut, profile);
+        sigma = first ? atFace : std::max(sigma, atFace);
+        first = false;
+    }
     double kwc = webStressReduction(sigma, fy);
     double omega = column->omega(beff, webPlate);
     return std::min(omega * kwc * beff * twc * fy, omega * kwc * rho * beff * twc * fy);
+}
+
+// EN 1993-1-5 9.1 with EN 1993-1-1: the pair of stiffener plates with 15 ε twc of web on each side,
+// Nc,s,Rd = (2 bs ts + (30 ε twc + ts) twc) fy, with the lower of the two steels' strengths.
+double Joint::calcCompressionStiffenerResistance(HStiffener const* stiffener, Column const* column) {
+    const double twc = column->webThickness();
+    const double ts = stiffener->t;
+    const double fy = std::min(stiffener->material->fy(ts), column->steel()->fy(twc));
+    const double epsilon = std::sqrt(referenceYieldStrength / fy);
+    return (2 * stiffener->b * ts + (stiffenerWebStrips * epsilon * twc + ts) * twc) * fy;
 }
 
 double Joint::calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces) {

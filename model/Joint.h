@@ -74,13 +74,18 @@ public:
     static double calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
                                          const std::vector<HStiffener*>& stiffeners);
     static double calcShearResistance(const std::vector<BoltRow*>& rows);
-    static double calcColumnWebShear(Forces const* f1, Forces const* f2, double z);
+    // Shear of the column web panel: Mb,face / z - (Vc,above + Vc,below) / 2.
+    static double calcColumnWebShear(Forces const* beamForces, Forces const* columnAbove, Forces const* columnBelow,
+                                     double z);
     static double calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
                                                const std::vector<HStiffener*>& stiffeners, Beam const* beam,
                                                Haunch const* haunch);
     static double calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate const* endPlate);
-    static double calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
-                                                  Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate);
+    static double calcColumnWebPressureResistance(double& beff, Forces const* columnAbove, Forces const* columnBelow,
+                                                  Column const* column, Beam const* beam, EndPlate const* endPlate,
+                                                  WebPlate const* webPlate);
+    // A stiffener at the compression flange with its strip of column web, as a strut.
+    static double calcCompressionStiffenerResistance(HStiffener const* stiffener, Column const* column);
     static double calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces);
     static double calcBeamWebPressureHaunchResistance(Beam const* beam, Haunch const* haunch,
                                                       Forces const* beamForces);

@@ -80,7 +80,9 @@ const ClauseRule clauseRules[] = {
     {"Stuetze", "Widerstand", "Schub", "6.2.6.1"},
     {"Stuetze", "Widerstand", "Beulen", "6.2.6.2"},
     {"Stuetze", "Einwirkungen", "Schub", "5.3 (3)"},
+    {"Stuetze", "Widerstand", "Drucksteife", "EN 1993-1-5, 9.1"},
     {"Stuetze", "Nachweise", "Vwp", "6.2.6.1"},
+    {"Stuetze", "Nachweise", "FcEd/NcsRd", "EN 1993-1-5, 9.1"},
     {"Stuetze", "Nachweise", "", "6.2.6.2"},
     // The beam flange and web in compression, with the haunch.
     {"Traeger", "Widerstand", "Druck", "6.2.6.7"},

@@ -138,6 +138,13 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
         {"plate short below the beam", plateSide,
          [](Calc2Checks& t) { t.endPlate->posz = 4; t.endPlate->h = 36; }, "Stirnblech unten um 12 mm zu kurz", true,
          1},
+        // The plate's top must reach the tension flange's upper edge and its weld: 15 + 0.5 * 0.6 / sqrt(2)
+        // = 15.212; a plate from -18 to 14.5 falls 7.12 mm short, one ending at 15.3 does not.
+        {"plate short above the beam", plateSide,
+         [](Calc2Checks& t) { t.endPlate->posz = -1.75; t.endPlate->h = 32.5; }, "Stirnblech oben um 7 mm zu kurz",
+         true, 1},
+        {"plate reaching above the weld", plateSide,
+         [](Calc2Checks& t) { t.endPlate->posz = -1.35; t.endPlate->h = 33.3; }, "Stirnblech oben um *", true, 0},
         // with a haunch of h = 10: -14.465 - 10 - 0.212 + 18 = -6.677 cm
         {"plate short below the haunch", plateSide, [](Calc2Checks& t) { t.addHaunch(10, 30); },
          "Stirnblech unten um 66 mm zu kurz", true, 1},

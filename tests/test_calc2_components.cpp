@@ -323,23 +323,26 @@ TEST_F(Calc2Components, LeverArmOfSeveralRowsIsWeightedByTheirStiffness) {
 
 TEST_F(Calc2Components, CompressionForceAndWebPanelShear) {
     Forces f1(6000, 100, 40, 0, "Traeger", "f1");  // at the cut the same: the distance is 0
-    Forces f2(1500, 0, 10, 0, "Stuetze", "f2");
+    Forces above(1500, 0, 10, 0, "Stuetze oben", "f2");
+    Forces below(-4500, -40, 30, 0, "Stuetze unten", "f3");
     struct Case {
         const char* name;
-        Forces const* a;
-        Forces const* b;
+        Forces const* beam;
+        Forces const* above;
+        Forces const* below;
         double z, shear;
     };
+    // Vwp,Ed = Mb / z - (Vc,above + Vc,below) / 2: the beam's own shear of 40 kN does not enter.
     const Case cases[] = {
-        {"beam only", &f1, nullptr, 30, 6000.0 / 30 - 40.0 / 2},
-        {"both", &f1, &f2, 30, (6000.0 - 1500) / 30 - (40.0 - 10) / 2},
-        {"second only", nullptr, &f2, 30, 1500.0 / 30 - 10.0 / 2},
-        {"none", nullptr, nullptr, 30, 0},
-        {"no lever arm", &f1, &f2, 0, 0},
+        {"beam only", &f1, nullptr, nullptr, 30, 6000.0 / 30},
+        {"column above", &f1, &above, nullptr, 30, 6000.0 / 30 - 10.0 / 2},
+        {"both columns", &f1, &above, &below, 30, 6000.0 / 30 - (10.0 + 30.0) / 2},
+        {"no beam", nullptr, &above, &below, 30, 0},
+        {"no lever arm", &f1, &above, &below, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(Joint::calcColumnWebShear(c.a, c.b, c.z), c.shear, tol);
+        EXPECT_NEAR(Joint::calcColumnWebShear(c.beam, c.above, c.below, c.z), c.shear, tol);
     }
     EXPECT_NEAR(Joint::calcWebPressure(&f1, 30), 6000.0 / 30 - 100.0 / 2, tol);
     EXPECT_EQ(Joint::calcWebPressure(&f1, 0), 0);
@@ -452,14 +455,26 @@ TEST_F(Calc2Components, WebsInCompressionAreReducedByTheirLargestCompressiveStre
     };
     Forces none(0, 0, 0, 0, "Stuetze", "c");
     double beff = 0;
-    const double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, nullptr, column, beam, endPlate, nullptr);
     EXPECT_NEAR(beff, Joint::calcColumnWebBEff(column, beam, endPlate), 1e-12);
     for (const Case& c : columnWeb) {
         SCOPED_TRACE(c.name);
         Forces loaded(c.m, c.n, 0, 0, "Stuetze", "c");
-        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr) / unreduced,
+        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &loaded, nullptr, column, beam, endPlate, nullptr) / unreduced,
+                    c.kwc, 1e-6);
+        // The web next to the joint takes the stress of whichever column presses it harder: an
+        // unloaded column on the other side changes nothing, from above or from below.
+        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &none, &loaded, column, beam, endPlate, nullptr) /
+                        unreduced,
                     c.kwc, 1e-6);
     }
+    // Compression alone above (6.71 kN/cm2, kwc 1) and compression with moment below (27.53): the
+    // lower column governs, kwc = 0.528671.
+    Forces moderate(0, -1000, 0, 0, "Stuetze oben", "c");
+    Forces hard(40000, -1000, 0, 0, "Stuetze unten", "c");
+    EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &moderate, &hard, column, beam, endPlate, nullptr) /
+                    unreduced,
+                0.528671, 1e-6);
 
     // The beam web at a haunch with the beam's forces: IPE 300, A = 53.81, Wel,y = 557.1,
     // UFL/UFU = 13.93/15 = 0.928667; |M| = 12000: 12000/557.1 * 0.928667 = 20.003590.
@@ -502,12 +517,12 @@ TEST_F(Calc2Components, WebStressReductionEndsAtZero) {
     Forces none(0, 0, 0, 0, "Stuetze", "c");
     Haunch haunch(20, 30, 15, 0.8, 1.2, s235, beam);
     double beff = 0;
-    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, nullptr, column, beam, endPlate, nullptr);
     const double beamUnreduced = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &none);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Forces loaded(0, c.n, 0, 0, "Stuetze", "c");
-        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr);
+        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, nullptr, column, beam, endPlate, nullptr);
         const double beamWeb = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &loaded);
         EXPECT_NEAR(columnWeb / columnUnreduced, c.kwcColumn, 1e-6);
         EXPECT_NEAR(beamWeb / beamUnreduced, c.kwcBeam, 1e-6);

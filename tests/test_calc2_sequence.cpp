@@ -339,13 +339,15 @@ TEST_F(Calc2Sequence, ResultItemIsRedExactlyWhileAProofFails) {
 TEST_F(Calc2Sequence, WebPanelShearCountsWhicheverWayItActs) {
     addRow(8);
     addRow(0);
-    // A small moment and a large shear: VwpEd = Mcut / z - V / 2 is negative.
+    // No moment at the node and a large shear: at the face (15 cm from the node) the moment is
+    // -1500 * 15 = -22500 kNcm, and with columns free of shear VwpEd = |-22500 / z|.
     beamForces->msd = 0;
     beamForces->vsd = 1500;
     beamForces->recalc();
     model->calc();
-    ASSERT_LT(model->vwpEd, 0);
-    EXPECT_NEAR(model->vwpUtilization, -model->vwpEd / model->vwpRd, 1e-12);
+    ASSERT_GT(model->z, 0);
+    EXPECT_NEAR(model->vwpEd, 22500 / model->z, 1e-9);
+    EXPECT_NEAR(model->vwpUtilization, model->vwpEd / model->vwpRd, 1e-12);
     EXPECT_GT(model->vwpUtilization, 1);
     EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
 }
@@ -458,16 +460,23 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
 }
 
 TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
-    const std::string text = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    const std::string atNode = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    const std::string atFace =
+        "Negatives Traegermoment am Anschnitt: Zug unten ist mit diesem Modell nicht nachweisbar";
     struct Case {
         double msd;
-        bool finding;
-        double momentShare;  // the moment that enters Msd/Mrd
+        const std::string* finding;
+        double momentShare;  // the moment that enters Msd/Mrd: the larger of |M| at the node and at the face
     };
+    // Vsd = 50 kN on a HEB 300: the moment at the face is Msd - 50 * 30 / 2 = Msd - 750.
     const Case cases[] = {
-        {5000, false, 5000},
-        {-5000, true, 5000},  // tension at the bottom: not provable, and |Msd| = 5000 enters the ratio
-        {0, false, 0},
+        {5000, nullptr, 5000},
+        // Tension at the bottom: not provable, and |M| at the face, 5750, enters the ratio.
+        {-5000, &atNode, 5750},
+        // A positive or no moment at the node turns negative at the face: 0 - 750, 600 - 750.
+        {0, &atFace, 750},
+        {600, &atFace, 600},
+        {750, nullptr, 750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msd);
@@ -481,8 +490,9 @@ TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
         ASSERT_GT(model->mjRd, 0);
         EXPECT_FALSE(model->withAxialForce);
         EXPECT_NEAR(model->mnUtilization, c.momentShare / model->mjRd, 1e-12);
-        EXPECT_EQ(findings("Schnittgroessen"), c.finding ? std::vector<std::string>{text} : std::vector<std::string>{});
-        EXPECT_EQ(Checker::variantFails(model), c.finding);
+        EXPECT_EQ(findings("Schnittgroessen"),
+                  c.finding ? std::vector<std::string>{*c.finding} : std::vector<std::string>{});
+        EXPECT_EQ(Checker::variantFails(model), c.finding != nullptr);
     }
 
     // Its place in the list: after the warning of the slender web panel (HEA 1000 in S460:
@@ -528,7 +538,8 @@ TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) 
     EXPECT_EQ(f->name(), "Stuetze unten");
     EXPECT_EQ(f->distance, 30);
     EXPECT_EQ(f->msd, 1000 - 400);
-    EXPECT_EQ(f->msdCut, 1000 - 400);  // not shifted by the shear
+    // At its face, half the beam's height (distance 30) below the node: 600 + (20 - 10) * 30 / 2.
+    EXPECT_EQ(f->msdCut, 600 + 10 * 15);
     EXPECT_EQ(f->nsd, 50 - 60);        // the beam's shear enters the column axially
     EXPECT_EQ(f->nsdCut, 50 - 60);
     EXPECT_EQ(f->vsd, 20 - 10);        // and its normal force as shear
