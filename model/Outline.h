@@ -34,28 +34,41 @@ struct OutlineLine {
     bool red() const { return highlighted || (verdict && failed(*verdict)); }
 };
 
-// The lines of an outline in reading order, each with its depth below the top level. Lines are
-// added in reading order: every line goes below the last heading of the level it is added to.
+// The lines of an outline, each with its depth below the top level. A line added to a level goes
+// after everything that level holds so far, as in a tree: a heading may still get lines after
+// later headings were added.
 class Outline {
 public:
-    // Where lines are added: the depth they get.
+    // Where lines are added: the top level, or under a heading.
     struct Level {
+        int heading;  // the heading's place among the lines added, -1 for the top level
         int depth;
     };
-    static constexpr Level top{0};
+    static constexpr Level top{-1, 0};
 
     // A heading with the lines added under it open (or shut); returns the level of those lines.
     Level group(Level at, const std::string& text, bool expanded = true);
-    // A line, returned so that it can be given a verdict, bold text, a clause or a link.
+    // A line, returned so that it can be given a verdict, bold text, a clause or a link (until the
+    // next line is added or the lines are read).
     OutlineLine& line(Level at, const std::string& text);
     // The line last added, to give it a clause, a verdict or a link.
-    OutlineLine& last() { return all.back(); }
+    OutlineLine& last() {
+        ordered = false;
+        return added.back().line;
+    }
 
-    const std::vector<OutlineLine>& lines() const { return all; }
-    bool empty() const { return all.empty(); }
+    // The lines in reading order.
+    const std::vector<OutlineLine>& lines() const;
+    bool empty() const { return added.empty(); }
 
 private:
-    std::vector<OutlineLine> all;
+    struct Added {
+        int heading;  // as in Level
+        OutlineLine line;
+    };
+    std::vector<Added> added;                // in the order they were added
+    mutable std::vector<OutlineLine> order;  // in reading order, made on demand
+    mutable bool ordered = true;
 };
 
 #endif

@@ -86,7 +86,9 @@ Outline boltRowTree(const BoltRow& row, Position position) {
 
     const Level resistance = out.group(Outline::top, "Widerstand:");
     out.line(resistance, format("Zug (Schraube und Durchstanzen): %3.1f kN", row.ftRdSum()));
-    out.line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdTStub));
+    out.line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdBeforeCut));
+    // What the row keeps once the compression zone and the web panel have limited the row forces.
+    out.line(resistance, format("Zug (nach Begrenzung): %3.1f kN", row.ftRdTStub));
     out.line(resistance, format("Abscheren: %3.1f kN", row.fvRdSum()));
     out.line(resistance, format("Lochleibung (Stuetze): %3.1f kN", row.fbRdColumn));
     out.line(resistance, format("Lochleibung (Stirnblech): %3.1f kN", row.fbRdBeam));
@@ -291,7 +293,7 @@ Outline TStubItem::details() const {
     out.line(yieldLines, format("nicht zirkulaere Fliesslinienlaenge: %3.2f mm", stub->effectiveLength2() * mmPerCm));
 
     const Level geometry = out.group(Outline::top, "Geometrie:");
-    out.line(geometry, format("m: %3.2f mm", stub->m * mmPerCm));
+    out.line(geometry, format("m: %3.2f mm", stub->shownLever() * mmPerCm));
     out.line(geometry, format("e: %3.2f mm", stub->e * mmPerCm));
     out.line(geometry, format("e1: %3.2f mm", stub->e1 * mmPerCm));
     return out;

@@ -39,8 +39,8 @@ std::string compressionOrTension(double fc) {
     return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
 }
 
-void memberProof(Outline& out, Level at, GirderProof const* proof) {
-    const Level section = out.group(at, "Querschnittsnachweis:");
+void memberProof(Outline& out, Level at, GirderProof const* proof, const char* title = "Querschnittsnachweis:") {
+    const Level section = out.group(at, title);
     if (!proof) return;
     const Level resistance = out.group(section, "Widerstand:");
     out.line(resistance, format("Mrd: %3.0f kNcm", proof->mRd));
@@ -97,10 +97,11 @@ Outline OSCBJoint::OSCBResult::details() const {
     // The joint's resistances and actions and the moment proof.
     const Level joint = out.group(Outline::top, "Stirnblechanschluss (T-Stummel-Modell):");
     out.line(joint, format("Hebelsarm: %3.1f cm", m.z));
-    const double beamMRd = m.beamProof ? m.beamProof->mRd : 0.0;
-    out.line(joint, m.mjRd > beamMRd ? "volltragfaehig" : "teiltragfaehig").bold = true;
+    out.line(joint, m.fullStrength ? "volltragfaehig" : "teiltragfaehig").bold = true;
     const Level resistance = out.group(joint, "Widerstand:");
     out.line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    if (m.cutBy != Joint::CutBy::none)
+        out.line(resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)));
     out.line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
     out.line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
     out.line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));
@@ -137,7 +138,8 @@ Outline OSCBJoint::OSCBResult::details() const {
 
     // The column: cross-section, web panel in shear and web in compression.
     const Level column = out.group(Outline::top, "Stuetze:");
-    memberProof(out, column, m.columnProof);
+    memberProof(out, column, m.columnProof, "Querschnittsnachweis Stuetze oben:");
+    memberProof(out, column, m.lowerColumnProof, "Querschnittsnachweis Stuetze unten:");
     const Level web = out.group(column, "Stegblech:");
     const Level webResistance = out.group(web, "Widerstand:");
     out.line(webResistance, format("Schub: %3.0f kN", m.vwpRd));
@@ -153,6 +155,11 @@ Outline OSCBJoint::OSCBResult::details() const {
                   m.fcwcUtilization);
     else
         out.line(webProofs, "Stegblechbeulen nicht massgebend");
+    if (m.compressionZoneStiffened) {
+        out.line(webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd));
+        ratioLine(out, webProofs, OutlineText::ratio("FcEd/NcsRd", m.fcStiffenerUtilization, "NcsRd", m.fcStiffenerRd),
+                  m.fcStiffenerUtilization);
+    }
 
     // The beam: cross-section, web and lower flange in compression, and the haunch.
     const Level beam = out.group(Outline::top, "Traeger:");
@@ -160,14 +167,14 @@ Outline OSCBJoint::OSCBResult::details() const {
     const Level flange = out.group(beam, "Stegblech und unterer Flansch:");
     const Level flangeResistance = out.group(flange, "Widerstand:");
     out.line(flangeResistance, format("Druck: %3.0f kN", m.fcfbRd));
-    if (m.haunch) out.line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
+    if (m.counted.haunch) out.line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
     const Level flangeActions = out.group(flange, "Einwirkungen:");
     out.line(flangeActions, compressionOrTension(m.fcEd));
-    if (m.haunch) out.line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
+    if (m.counted.haunch) out.line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     const Level flangeProofs = out.group(flange, "Nachweise:");
     ratioLine(out, flangeProofs, OutlineText::ratio("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd),
               m.fcfbUtilization);
-    if (m.haunch)
+    if (m.counted.haunch)
         ratioLine(out, flangeProofs,
                   OutlineText::ratio("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
                                      "Widerstand Druck (Voute)", m.fcHaunchRd),
@@ -192,6 +199,6 @@ Outline OSCBJoint::OSCBResult::details() const {
     }
     const Level rotation = out.group(stiffness, "Rotationssteifigkeit:");
     out.line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
-    out.line(rotation, format("Sj: %3.1f kNm", m.sj / kNcmPerkNm));
+    out.line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
     return out;
 }
