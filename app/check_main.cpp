@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "files/Config.h"
 #include "files/Document.h"
 #include "model/Workspace.h"
@@ -26,6 +28,19 @@ void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
                  "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
+}
+
+// An output path that names one of the inputs (after every link and "./": the same file on the
+// same device) would replace it; such a run writes nothing. The refusal names both, or is empty.
+std::string outputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
+    struct stat out;
+    if (output.empty() || ::stat(output.c_str(), &out) != 0) return std::string();
+    for (const std::string& input : inputs) {
+        struct stat in;
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return "Ausgabe '" + output + "' ist die Eingabedatei '" + input + "': nichts geschrieben";
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -68,6 +83,14 @@ int main(int argc, char** argv) {
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
         (!report.empty() && files.size() != 1)) {
         usage();
+        return Checker::refused;
+    }
+
+    std::vector<std::string> inputs = files;
+    inputs.push_back(catalogue);
+    const std::string overwrite = outputOverInput(diagram.empty() ? report : diagram, inputs);
+    if (!overwrite.empty()) {
+        std::cerr << overwrite << "\n";
         return Checker::refused;
     }
 
