@@ -281,7 +281,9 @@ TEST_F(Commands, VariantNamesStayDistinct) {
             std::string text = box->getTitle().text();
             std::vector<FX::FXLabel*> labels;
             collectWidgets<FX::FXLabel>(box, labels);
-            for (auto* label : labels) text += std::string(" | ") + label->getText().text();
+            for (auto* label : labels)
+                if (!dynamic_cast<FX::FXButton*>(label) && !label->getText().empty())
+                    text += std::string(" | ") + label->getText().text();
             shown.push_back(text);
             answer(box, FX::FXMessageBox::ID_CLICKED_OK);
         });
