@@ -453,7 +453,12 @@ void MainWindow::redrawViewer() {
 
 bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 0; }
 
-void MainWindow::redraw() { setCurrentItem(modelList->getCurrentItem()); }
+// Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
+// whole model tree, once per variant calculated while a file with many variants opens.
+void MainWindow::redraw() {
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) component->createTree();
+    glViewer->update();
+}
 
 void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     auto* component = dynamic_cast<Component*>(item);
