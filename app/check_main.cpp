@@ -5,7 +5,8 @@
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
 // or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
-// written.
+// written, or the report or diagram was to be written over one of the input files (refused before
+// anything is read or written).
 //
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
