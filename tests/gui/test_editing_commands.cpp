@@ -278,13 +278,7 @@ TEST_F(Commands, VariantNamesStayDistinct) {
     std::vector<std::string> shown;
     auto refusedWith = [&] {
         driver->when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
-            std::string text = box->getTitle().text();
-            std::vector<FX::FXLabel*> labels;
-            collectWidgets<FX::FXLabel>(box, labels);
-            for (auto* label : labels)
-                if (!dynamic_cast<FX::FXButton*>(label) && !label->getText().empty())
-                    text += std::string(" | ") + label->getText().text();
-            shown.push_back(text);
+            shown.push_back(messageText(box));
             answer(box, FX::FXMessageBox::ID_CLICKED_OK);
         });
     };
