@@ -46,6 +46,8 @@ public:
                        WebPlate const* webPlate) const;
     // Moment resistance of the member, with a haunch as a deeper doubly symmetric I-section.
     double mcRd(Forces const* forces, Haunch const* haunch) const;
+    // The plastic moment Wpl,y fy of the section, whatever the member's type of proof.
+    double mplRd() const;
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned

@@ -254,6 +254,7 @@ OSCBJoint::Model::~Model() {
     for (TStub* tstub : endPlateTStubs) delete tstub;
     delete beamProof;
     delete columnProof;
+    delete lowerColumnProof;
     if (!placed) discardParts();
 }
 
@@ -422,6 +423,8 @@ void OSCBJoint::Model::setClamping(BoltRow* row) const {
 Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
 
 Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }
+
+Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)

@@ -164,7 +164,7 @@ Json rowJson(BoltRow* r) {
     j.add("posy1", r->posY());
     if (auto* four = dynamic_cast<FourBoltRow*>(r)) j.add("posy2", four->posy2);
     j.add("bendingmoment", r->bendingmoment).add("holediff", r->holediff);
-    j.add("leverArm", r->leverArm).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
+    j.add("leverArm", r->leverArm).add("ftRdBeforeCut", r->ftRdBeforeCut).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
     j.add("ftRdSum", r->ftRdSum()).add("fvRdSum", r->fvRdSum());
     j.add("fbRdColumn", r->fbRdColumn).add("fbRdBeam", r->fbRdBeam);
     j.add("ftUtilization", r->ftUtilization).add("fvUtilization", r->fvUtilization);
@@ -212,7 +212,9 @@ Json modelJson(OSCBJoint::Model* m) {
     results.add("compressionZoneStiffened", m->compressionZoneStiffened).add("beffCwc", m->beffCwc);
     results.add("fcfbRd", m->fcfbRd).add("fcfbUtilization", m->fcfbUtilization);
     results.add("fcHaunchRd", m->fcHaunchRd).add("fcHaunchEd", m->fcHaunchEd);
-    results.add("haunchUtilization", m->haunchUtilization);
+    results.add("haunchUtilization", m->haunchUtilization).add("cutBy", Joint::cutByText(m->cutBy));
+    results.add("fcStiffenerRd", m->fcStiffenerRd).add("fcStiffenerUtilization", m->fcStiffenerUtilization);
+    results.add("beamMplRd", m->beamMplRd).add("fullStrength", m->fullStrength);
     results.add("k1", m->k1).add("k2", m->k2).add("k3", m->k3).add("k4", m->k4).add("k5", m->k5);
     results.add("k10", m->k10).add("keq", m->keq).add("sj", m->sj).add("sjIni", m->sjIni);
 
@@ -241,6 +243,7 @@ Json modelJson(OSCBJoint::Model* m) {
     j.add("resultRed", m->result && m->result->textColour() == Outline::red);
     j.add("results", std::move(results));
     j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
+    j.add("lowerColumnProof", proofJson(m->lowerColumnProof));
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
     j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
     j.add("errors", std::move(errors)).add("curve", std::move(curve));

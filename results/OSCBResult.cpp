@@ -35,8 +35,8 @@ std::string compressionOrTension(double fc) {
     return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
 }
 
-void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
-    FX::FXTreeItem* section = group(parent, "Querschnittsnachweis:");
+void memberProof(FX::FXTreeItem* parent, GirderProof const* proof, const char* title = "Querschnittsnachweis:") {
+    FX::FXTreeItem* section = group(parent, title);
     if (!proof) return;
     FX::FXTreeItem* resistance = group(section, "Widerstand:");
     line(resistance, format("Mrd: %3.0f kNcm", proof->mRd));
@@ -92,10 +92,11 @@ void OSCBJoint::OSCBResult::createTree() const {
     // The joint's resistances and actions and the moment proof.
     FX::FXTreeItem* joint = group(nullptr, "Stirnblechanschluss (T-Stummel-Modell):");
     line(joint, format("Hebelsarm: %3.1f cm", m.z));
-    const double beamMRd = m.beamProof ? m.beamProof->mRd : 0.0;
-    marked(joint, m.mjRd > beamMRd ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
+    marked(joint, m.fullStrength ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
     FX::FXTreeItem* resistance = group(joint, "Widerstand:");
     line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    if (m.cutBy != Joint::CutBy::none)
+        line(resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)));
     line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
     line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
     line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));
@@ -134,7 +135,8 @@ void OSCBJoint::OSCBResult::createTree() const {
 
     // The column: cross-section, web panel in shear and web in compression.
     FX::FXTreeItem* column = group(nullptr, "Stuetze:");
-    memberProof(column, m.columnProof);
+    memberProof(column, m.columnProof, "Querschnittsnachweis Stuetze oben:");
+    memberProof(column, m.lowerColumnProof, "Querschnittsnachweis Stuetze unten:");
     FX::FXTreeItem* web = group(column, "Stegblech:");
     FX::FXTreeItem* webResistance = group(web, "Widerstand:");
     line(webResistance, format("Schub: %3.0f kN", m.vwpRd));
@@ -148,6 +150,11 @@ void OSCBJoint::OSCBResult::createTree() const {
         ratioLine(webProofs, ratioText("FcwcEd/FcwcRd", m.fcwcUtilization, "FcwcRd", m.fcwcRd), m.fcwcUtilization);
     else
         line(webProofs, "Stegblechbeulen nicht massgebend");
+    if (m.compressionZoneStiffened) {
+        line(webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd));
+        ratioLine(webProofs, ratioText("FcEd/NcsRd", m.fcStiffenerUtilization, "NcsRd", m.fcStiffenerRd),
+                  m.fcStiffenerUtilization);
+    }
 
     // The beam: cross-section, web and lower flange in compression, and the haunch.
     FX::FXTreeItem* beam = group(nullptr, "Traeger:");
@@ -155,13 +162,13 @@ void OSCBJoint::OSCBResult::createTree() const {
     FX::FXTreeItem* flange = group(beam, "Stegblech und unterer Flansch:");
     FX::FXTreeItem* flangeResistance = group(flange, "Widerstand:");
     line(flangeResistance, format("Druck: %3.0f kN", m.fcfbRd));
-    if (m.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
+    if (m.counted.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
     FX::FXTreeItem* flangeActions = group(flange, "Einwirkungen:");
     line(flangeActions, compressionOrTension(m.fcEd));
-    if (m.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
+    if (m.counted.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
     ratioLine(flangeProofs, ratioText("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd), m.fcfbUtilization);
-    if (m.haunch)
+    if (m.counted.haunch)
         ratioLine(flangeProofs,
                   ratioText("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
                             "Widerstand Druck (Voute)", m.fcHaunchRd),
@@ -185,5 +192,5 @@ void OSCBJoint::OSCBResult::createTree() const {
     }
     FX::FXTreeItem* rotation = group(stiffness, "Rotationssteifigkeit:");
     line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
-    line(rotation, format("Sj: %3.1f kNm", m.sj / kNcmPerkNm));
+    line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
 }
