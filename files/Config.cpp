@@ -119,6 +119,7 @@ struct Refusal {
 };
 
 Refusal refusal() { return {true, std::string(), std::string()}; }
+Refusal refusal(const char* field, const std::string& why) { return {true, field, why}; }
 
 // A value the reader worked out, not one of the file's texts: six significant digits.
 std::string computed(double value) {
@@ -126,17 +127,20 @@ std::string computed(double value) {
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
 }
-Refusal refusal(const char* field, const std::string& why) { return {true, field, why}; }
+
+std::string yieldAboveTensile(double fy, double fu) {
+    return "Streckgrenze " + numberText(fy) + " ueber der Zugfestigkeit " + numberText(fu);
+}
 
 // The correlation factor of fillet welds lies between 0.8 (S235) and 1.0 (S420, S460) for the
-// structural steels; 0.7 to 1.1 admits any grade between and beyond them, but not a factor that
-// would halve or double a weld's resistance.
+// structural steels; 0.7 to 1.1 admits grades between and a little beyond them, but no factor
+// far from every steel's, which would make welds look stronger or weaker than they are.
 const NumberRange weldFactorRange{0.7, 1.1, true};
 
 // Yield strength above tensile strength in a thickness band, or a weld factor outside its range.
 Refusal steelContradiction(const double (&v)[5]) {
-    if (v[0] > v[1]) return refusal("fy(t<=4cm)", "Streckgrenze " + numberText(v[0]) + " ueber der Zugfestigkeit " + numberText(v[1]));
-    if (v[2] > v[3]) return refusal("fy(t>4cm)", "Streckgrenze " + numberText(v[2]) + " ueber der Zugfestigkeit " + numberText(v[3]));
+    if (v[0] > v[1]) return refusal("fy(t<=4cm)", yieldAboveTensile(v[0], v[1]));
+    if (v[2] > v[3]) return refusal("fy(t>4cm)", yieldAboveTensile(v[2], v[3]));
     if (!weldFactorRange.contains(v[4]))
         return refusal("betaW", "Wert " + numberText(v[4]) + " liegt nicht im Bereich " + weldFactorRange.text());
     return {};
@@ -149,8 +153,10 @@ Refusal profileContradiction(const IProfile& p) {
         return refusal("tf", "Flansch " + numberText(p.tf) + " dicker als die halbe Hoehe " + computed(p.h / 2));
     const double web = p.h - 2 * p.tf - 2 * p.rootRadius;
     if (!(web > 0))
-        return refusal("r1", "Flansche und Ausrundungen lassen keinen Steg (h - 2 tf - 2 r1 = " + computed(web) + ")");
-    if (!(p.b > p.tw)) return refusal("b", "Flansch " + numberText(p.b) + " nicht breiter als der Steg " + numberText(p.tw));
+        return refusal("r1", "Flansche und Ausrundungen lassen keinen Steg (h - 2 tf - 2 r1 = " + computed(web) +
+                                 ")");
+    if (!(p.b > p.tw))
+        return refusal("b", "Flansch " + numberText(p.b) + " nicht breiter als der Steg " + numberText(p.tw));
     // Sloped flanges leave less web than the parallel ones of the same mean thickness.
     if (!(p.dc() > 0)) return refusal("r1", "Flansche und Ausrundungen lassen keinen Steg");
     return {};
@@ -177,8 +183,7 @@ Refusal readRecord(Section section, const std::vector<std::string>& tokens) {
     case Section::boltMaterial: {
         double v[2];
         if (!readNumbers(tokens, boltSteelRanges, v)) return refusal();
-        if (v[0] > v[1])
-            return refusal("fyb", "Streckgrenze " + numberText(v[0]) + " ueber der Zugfestigkeit " + numberText(v[1]));
+        if (v[0] > v[1]) return refusal("fyb", yieldAboveTensile(v[0], v[1]));
         enter(Config::boltsteel_map, name, new BoltSteel(name, v[0], v[1]));
         return {};
     }
@@ -241,8 +246,9 @@ std::string profileWithoutBoltRoom(const std::map<std::string, ProfileLine>& lin
         const double room = p->b / 2 - p->tw / 2 - smallest->d;
         if (p->rootRadius <= room || (first && first->number < line->second.number)) continue;
         first = &line->second;
-        why = refusal("r1", "Ausrundung " + numberText(p->rootRadius) + " laesst neben dem Steg keinen Platz fuer die Schraube " +
-                                smallest->name + " (b/2 - tw/2 - d = " + computed(room) + ")");
+        why = refusal("r1", "Ausrundung " + numberText(p->rootRadius) +
+                                " laesst neben dem Steg keinen Platz fuer die Schraube " + smallest->name +
+                                " (b/2 - tw/2 - d = " + computed(room) + ")");
     }
     return first ? badLine(first->number, first->line, why) : std::string();
 }

@@ -243,6 +243,9 @@ TEST_F(CatalogueTest, SelfContradictingRecordsAreRefusedWithLineAndField) {
         return std::string("IPE80 ") + hbTwTfR1 + " 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7";
     };
     const std::string longName(260000, 'x');
+    const std::string noRoom = ipe80("8 4.6 0.38 0.52 0.95").replace(0, 5, "IPE81");
+    const std::string noRoomForM12 =
+        "Feld r1: Ausrundung 0.95 laesst neben dem Steg keinen Platz fuer die Schraube M12 (b/2 - tw/2 - d = 0.91)";
     struct Case {
         std::string text;     // after the steel's two lines
         int line;
@@ -271,12 +274,8 @@ TEST_F(CatalogueTest, SelfContradictingRecordsAreRefusedWithLineAndField) {
          "Feld b: Flansch 0.3 nicht breiter als der Steg 0.38"},
         // b/2 - tw/2 - d = 2.3 - 0.19 - 1.2 = 0.91 < r1 = 0.95, with the bolts before or after the
         // profiles; the shipped IPE 80 (r1 = 0.5) passes.
-        {m12 + "[profiles]\n" + ipe80("8 4.6 0.38 0.52 0.5") + "\n" + ipe80("8 4.6 0.38 0.52 0.95").replace(0, 5, "IPE81") +
-             "\n",
-         7, ipe80("8 4.6 0.38 0.52 0.95").replace(0, 5, "IPE81"),
-         "Feld r1: Ausrundung 0.95 laesst neben dem Steg keinen Platz fuer die Schraube M12 (b/2 - tw/2 - d = 0.91)"},
-        {"[profiles]\n" + ipe80("8 4.6 0.38 0.52 0.95") + "\n" + m12, 4, ipe80("8 4.6 0.38 0.52 0.95"),
-         "Feld r1: Ausrundung 0.95 laesst neben dem Steg keinen Platz fuer die Schraube M12 (b/2 - tw/2 - d = 0.91)"},
+        {m12 + "[profiles]\n" + ipe80("8 4.6 0.38 0.52 0.5") + "\n" + noRoom + "\n", 7, noRoom, noRoomForM12},
+        {"[profiles]\n" + noRoom + "\n" + m12, 4, noRoom, noRoomForM12},
         // A name no window can draw; the message shows the start of the line only.
         {"[bolt-material]\n" + longName + " 64 80\n", 4, longName.substr(0, 200) + "...",
          "Feld Name: Name mit 260000 Zeichen ist laenger als 200 Zeichen"},
@@ -284,7 +283,8 @@ TEST_F(CatalogueTest, SelfContradictingRecordsAreRefusedWithLineAndField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.substr(0, 60));
         EXPECT_FALSE(loadText(steel + c.text));
-        EXPECT_EQ(Config::lastError(), loadFailed + "\nZeile " + std::to_string(c.line) + ": " + c.shown + "\n" + c.field);
+        EXPECT_EQ(Config::lastError(),
+                  loadFailed + "\nZeile " + std::to_string(c.line) + ": " + c.shown + "\n" + c.field);
         EXPECT_FALSE(Config::built);
     }
     // The bounds themselves are sane values: fy = fu, betaW 0.7 and 1.1, As = A.
