@@ -35,13 +35,6 @@ const double rotationThicknessFactor = 0.36;
 // Two resistances are the same when they differ only in the last digits.
 bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
 
-// The single-row T-stub of a row on one side.
-TStub const* ownTStub(const std::vector<TStub*>& tstubs, BoltRow const* row) {
-    for (TStub const* t : tstubs)
-        if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
-    return nullptr;
-}
-
 // What governs a T-stub by itself: "" when its own least resistance is not the given value,
 // otherwise the component's name; bending is the flange's or plate's mode 1 or 2.
 std::string ownGoverning(TStub const* t, double value, const char* flange, const char* web, bool& bending) {
@@ -144,9 +137,9 @@ void OSCBJoint::Model::classify() {
         anyRow = true;
         const double value = row->ftRdBeforeCut;
         bool columnBending = false, plateBending = false;
-        std::string onColumn = ownGoverning(ownTStub(columnTStubs, row), value, "Stuetzenflansch auf Biegung",
+        std::string onColumn = ownGoverning(TStub::singleRow(columnTStubs, row), value, "Stuetzenflansch auf Biegung",
                                             "Stuetzensteg auf Zug", columnBending);
-        std::string onPlate = ownGoverning(ownTStub(endPlateTStubs, row), value, "Stirnblech auf Biegung",
+        std::string onPlate = ownGoverning(TStub::singleRow(endPlateTStubs, row), value, "Stirnblech auf Biegung",
                                            "Traegersteg auf Zug", plateBending);
         std::string governing = !onColumn.empty() ? onColumn : onPlate;
         if (governing.empty()) governing = "Schraubengruppe";
