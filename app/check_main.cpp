@@ -8,6 +8,7 @@
 // written, or the report or diagram was to be written over one of the input files (refused before
 // anything is read or written).
 //
+// With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
 
@@ -22,13 +23,15 @@
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/Spring.h"
 
 namespace {
 
 void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
                  "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
-                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
+                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
+                 "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
 }
 
 // An output path that names one of the inputs (after every link and "./": the same file on the
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     bool json = false;
     std::string catalogue = "nodrin.cfg";
     std::string diagram;
+    std::string spring;
     std::string report;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -68,6 +72,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             diagram = argv[i];
+        } else if (arg == "--spring") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            spring = argv[i];
         } else if (arg == "--report") {
             if (++i == argc) {
                 usage();
@@ -82,6 +92,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
+        (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
         (!report.empty() && files.size() != 1)) {
         usage();
         return Checker::refused;
@@ -108,6 +119,13 @@ int main(int argc, char** argv) {
     if (!diagram.empty()) {
         std::string error;
         if (Diagram::writeJointFile(files.front(), diagram, error)) return Checker::passed;
+        std::cerr << error << "\n";
+        return Checker::refused;
+    }
+
+    if (!spring.empty()) {
+        std::string error;
+        if (Spring::writeJointFile(files.front(), spring, error)) return Checker::passed;
         std::cerr << error << "\n";
         return Checker::refused;
     }
