@@ -5,8 +5,8 @@
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
 // or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
-// written, or the report or diagram was to be written over one of the input files (refused before
-// anything is read or written).
+// written, or the report, diagram or spring was to be written over one of the input files
+// (refused before anything is read or written).
 //
 // With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> inputs = files;
     inputs.push_back(catalogue);
-    const std::string overwrite = outputOverInput(diagram.empty() ? report : diagram, inputs);
+    // At most one of them is given.
+    const std::string output = !diagram.empty() ? diagram : !spring.empty() ? spring : report;
+    const std::string overwrite = outputOverInput(output, inputs);
     if (!overwrite.empty()) {
         std::cerr << overwrite << "\n";
         return Checker::refused;

@@ -297,6 +297,7 @@ TEST_F(ReportTest, CheckerNeverWritesOverItsInput) {
         {"--json --report j.xml j.xml", "j.xml", "j.xml"},
         {"--diagram j.xml j.xml", "j.xml", "j.xml"},
         {"--diagram hard.xml j.xml", "hard.xml", "j.xml"},
+        {"--spring j.xml j.xml", "j.xml", "j.xml"},
         {"--report sub/soft.xml j.xml", "sub/soft.xml", "j.xml"},
         {"--report nodrin.cfg j.xml", "nodrin.cfg", "nodrin.cfg"},
         {"--diagram " + (dir / "nodrin.cfg").string() + " j.xml", (dir / "nodrin.cfg").string(), "nodrin.cfg"},
