@@ -34,13 +34,12 @@ bool Document::newDoc() {
 bool Document::openDoc(const std::string& fileName) {
     if (tree || theJoint) clearDoc();
     error.clear();
-    tree = XML::readXMLFile(fileName.c_str());
-    name = fileName;
     std::string problem;
-    if (!tree) {
-        problem = "Die Datei ist nicht lesbar oder keine XML-Datei";
-    } else {
+    tree = XML::readXMLFile(fileName.c_str(), &problem);
+    name = fileName;
+    if (tree) {
         try {
+            JointFile::checkTexts(tree);
             const char* configuration = tree->cTag("configuration");
             std::string type = configuration ? configuration : "";
             if (type == "onesidecolumnbeamjoint")

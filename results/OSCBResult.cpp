@@ -73,6 +73,64 @@ std::string momentProofText(const OSCBJoint::Model& m) {
     return OutlineText::ratio(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
 }
 
+// The joint's classes with the numbers they compare, its rotation capacity.
+void classificationLines(Outline& out, Level at, const OSCBJoint::Model& m) {
+    const JointClassification& c = m.classification;
+    const Level classes = out.group(at, "Klassifizierung:");
+    const double sjIni = m.sjIni / kNcmPerkNm;
+    switch (c.stiffness) {
+    case JointClassification::Stiffness::unknown:
+        out.line(classes, "Klassifizierung: Traegerlaenge fehlt");
+        break;
+    case JointClassification::Stiffness::rigid:
+        out.line(classes, format("Steifigkeit: starr (Sj,ini = %3.0f >= %g E Ib / Lb = %3.0f kNm/rad)", sjIni, c.kb,
+                                 c.rigidLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::pinned:
+        out.line(classes, format("Steifigkeit: gelenkig (Sj,ini = %3.0f <= 0.5 E Ib / Lb = %3.0f kNm/rad)", sjIni,
+                                 c.pinnedLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::semiRigid:
+        // An unbraced frame whose Kb / Kc stays below 0.1, or is not known, has no rigid joints.
+        if (c.kb > 8 && sjIni >= c.rigidLimit / kNcmPerkNm)
+            out.line(classes,
+                     c.kbOverKc < 0
+                         ? format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; starr nur mit Kb/Kc >= 0.1, "
+                                  "Stuetzenhoehe fehlt)",
+                                  sjIni)
+                         : format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; Kb/Kc = %3.3f < 0.1)", sjIni,
+                                  c.kbOverKc));
+        else
+            out.line(classes, format("Steifigkeit: verformbar (0.5 E Ib / Lb = %3.0f < Sj,ini = %3.0f < %g E Ib / Lb = "
+                                     "%3.0f kNm/rad)",
+                                     c.pinnedLimit / kNcmPerkNm, sjIni, c.kb, c.rigidLimit / kNcmPerkNm));
+        break;
+    }
+    const double mjRd = m.mjRd / kNcmPerkNm, mplRd = c.fullStrengthLimit / kNcmPerkNm;
+    switch (c.strength) {
+    case JointClassification::Strength::fullStrength:
+        out.line(classes, format("Tragfaehigkeit: volltragfaehig (Mj,Rd = %3.1f >= Mpl,Rd = %3.1f kNm)", mjRd, mplRd));
+        break;
+    case JointClassification::Strength::partialStrength:
+        out.line(classes,
+                 format("Tragfaehigkeit: teiltragfaehig (0.25 Mpl,Rd = %3.1f <= Mj,Rd = %3.1f < Mpl,Rd = %3.1f kNm)",
+                        c.pinnedStrengthLimit / kNcmPerkNm, mjRd, mplRd));
+        break;
+    case JointClassification::Strength::pinned:
+        out.line(classes, format("Tragfaehigkeit: gelenkig (Mj,Rd = %3.1f < 0.25 Mpl,Rd = %3.1f kNm)", mjRd,
+                                 c.pinnedStrengthLimit / kNcmPerkNm));
+        break;
+    }
+    if (c.rotationCapacity)
+        out.line(classes, format("Rotationskapazitaet fuer plastische Berechnung: ausreichend (%s, t = %3.0f mm <= "
+                                 "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                                 c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+    else
+        out.line(classes, format("Rotationskapazitaet fuer plastische Berechnung: nicht nachgewiesen (%s, t = %3.0f mm, "
+                                 "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                                 c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+}
+
 void boltLines(Outline& out, Level at, const BoltRow* row) {
     auto failedLine = [&](const char* text) { proofLine(out, at, text, false, row); };
     if (!row->columnProofOk) {
@@ -112,6 +170,7 @@ Outline OSCBJoint::OSCBResult::details() const {
                                                  : format("Druck: %3.1f kN", beamForces->nsdCut));
         out.line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
+    classificationLines(out, joint, m);
     const Level proofs = out.group(joint, "Nachweise:");
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces()) out.line(proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd));
@@ -200,5 +259,6 @@ Outline OSCBJoint::OSCBResult::details() const {
     const Level rotation = out.group(stiffness, "Rotationssteifigkeit:");
     out.line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
     out.line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
+    out.line(rotation, format("Sj (Tragwerksberechnung): %3.1f kNm", m.classification.sjFrame / kNcmPerkNm));
     return out;
 }

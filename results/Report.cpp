@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "base/Constants.h"
 #include "base/Messages.h"
@@ -70,6 +69,10 @@ const ClauseRule clauseRules[] = {
     {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
+    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
+    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
     {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
     {"Stirnblechschweissnaehte", "", "", "4.5.3"},
@@ -94,6 +97,7 @@ const ClauseRule clauseRules[] = {
     {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
     {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
+    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
 };
 
@@ -190,8 +194,7 @@ bool Report::save(const Document& document, const std::string& path, bool ask) {
     // Written like the joint files: a failure leaves the old report as it was.
     std::string reason;
     if (!XML::replaceFile(path.c_str(), report.document(), &reason)) {
-        std::cout << "Konnte Datei '" << path << "' nicht zum Schreiben oeffnen" << std::endl;
-        if (messages) messages->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
+        XML::reportWriteFailure(path, reason);
         return false;
     }
     return true;
