@@ -488,7 +488,7 @@ TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
 // A new file that a killed program left beside the joint goes with the next successful save of
 // that joint; files that only look alike stay.
 TEST_F(XMLFiles, LeftoverOfAnInterruptedSaveGoesAtTheNextSave) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     const std::string path = file("joint.xml");
     put(path, "<old>\n</old>\n");
     for (const char* name : {"joint.xml.nodrin-Ab3xY9", "joint.xml.nodrin-000000", "joint.xml.nodrin-abc",
