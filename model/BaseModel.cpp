@@ -8,8 +8,8 @@
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
+#include "model/Result.h"
 #include "model/Workspace.h"
-#include "results/Diagram.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
 
@@ -54,7 +54,27 @@ void BaseModel::clearErrors() {
     updateItem();
 }
 
+const Check* BaseModel::check(CheckId id, const FX::FXTreeItem* part) const {
+    for (const Check& c : checkList)
+        if (c.id == id && (!part || c.part == part)) return &c;
+    return nullptr;
+}
+
+bool BaseModel::checksFail() const {
+    for (const Check& c : checkList)
+        if (failed(c.verdict)) return true;
+    return false;
+}
+
+Verdict BaseModel::verdict() const {
+    if (checksFail()) return Verdict::fails;
+    for (const JointError& e : errorList)
+        if (e.isError) return Verdict::fails;
+    return Verdict::passes;
+}
+
 void BaseModel::updateItem() const {
+    if (result) result->setTextColour(checksFail() ? Component::red : Component::black);
     if (!errorItem) return;
     bool any = !errorList.empty();
     errorItem->setTextColour(any ? Component::red : Component::black);
@@ -76,9 +96,9 @@ void BaseModel::setScene() {
 void BaseModel::setCurves() {
     if (!workspace) return;
     if (workspace->showAllModels() && parentJoint)
-        workspace->showCurves(Diagram::curves(parentJoint->models));
+        workspace->showCurves(parentJoint->models);
     else
-        workspace->showCurves(Diagram::curves({this}));
+        workspace->showCurves({this});
 }
 
 void BaseModel::setScene(const Scene& newScene) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Check.h"
 #include "model/Component.h"
 #include "model/JointError.h"
 #include "model/MPhiCurve.h"
@@ -42,8 +43,18 @@ public:
     void addError(const std::string& title, const std::string& text, bool isError, FX::FXTreeItem* item);
     void addError(const JointError& error);
     void clearErrors();
+    // The error list's item and the result item take the colours of the findings and the checks.
     void updateItem() const;
     const std::vector<JointError>& errors() const { return errorList; }
+
+    // The checks of the last calculation, in the order the result outline shows them.
+    const std::vector<Check>& checks() const { return checkList; }
+    // The first check of that kind (of the part, where one is given), or none.
+    const Check* check(CheckId id, const FX::FXTreeItem* part = nullptr) const;
+    // Whether a check fails: the result item is red.
+    bool checksFail() const;
+    // The variant's verdict: it fails when a check fails or a finding is an error.
+    Verdict verdict() const;
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();
@@ -90,6 +101,7 @@ protected:
     Joint* parentJoint = nullptr;  // not owned
     std::string modelName;
     std::vector<JointError> errorList;
+    std::vector<Check> checkList;
     Scene glScene;  // owned; freed through the workspace
 };
 

@@ -9,8 +9,6 @@
 #include <set>
 
 #include "base/Text.h"
-#include "calc/GirderProof.h"
-#include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/Profile.h"
@@ -27,6 +25,7 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/RootItem.h"
+#include "model/TStubItem.h"
 #include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
@@ -243,11 +242,7 @@ OSCBJoint::Model::Model(const Model& other)
 OSCBJoint::Model::~Model() {
     // The parts may be gone already (the tree frees children first): only the variant's own
     // calculation data is released here.
-    for (TStub* tstub : columnTStubs) delete tstub;
-    for (TStub* tstub : endPlateTStubs) delete tstub;
-    delete beamProof;
-    delete columnProof;
-    delete lowerColumnProof;
+    releaseResults();
     if (!placed) discardParts();
 }
 
@@ -410,14 +405,24 @@ Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnFor
 
 Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
+void OSCBJoint::Model::removeTStubItems() {
+    FX::FXTreeList* tree = modelTree();
+    if (!tree) return;
+    for (FX::FXTreeItem* group : {static_cast<FX::FXTreeItem*>(columnTStubItem), static_cast<FX::FXTreeItem*>(endPlateTStubItem)})
+        while (FX::FXTreeItem* child = group ? group->getFirst() : nullptr) tree->removeItem(child);
+}
+
+FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide) {
+    FX::FXTreeList* tree = modelTree();
+    TStubRootItem* group = columnSide ? columnTStubItem : endPlateTStubItem;
+    if (!tree || !group) return nullptr;
+    return tree->appendItem(group, new TStubItem(tstub));
+}
+
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)
         if (row->bendingmoment) return true;
     return false;
-}
-
-void OSCBJoint::Model::setResultRed() {
-    if (result) result->setTextColour(FXRGB(255, 0, 0));
 }
 
 OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}

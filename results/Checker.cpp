@@ -204,7 +204,7 @@ Json modelJson(OSCBJoint::Model* m) {
 
     Json j = Json::object();
     j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Component::red);
+    j.add("resultRed", m->checksFail());
     j.add("results", std::move(results));
     j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
     j.add("lowerColumnProof", proofJson(m->lowerColumnProof));
@@ -231,9 +231,10 @@ const char* configurationName(const Joint* joint) {
     return "";
 }
 
-// A heading of the text output: the label of a model-tree item, red ones marked like red lines.
-std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name() + "\n";
+// A heading of the text output: the label of a model-tree item, marked like a red line where the
+// item shows a failed check or a finding.
+std::string heading(const Component* item, bool red = false) {
+    return std::string("=== ") + (red ? "! " : "") + item->name() + "\n";
 }
 
 }  // namespace
@@ -247,17 +248,14 @@ std::string jsonNumber(double value) {
 
 std::string variantText(BaseModel* model) {
     std::string out = heading(model);
-    if (model->result) out += heading(model->result) + OutlineText::plain(model->result->details());
-    if (model->errorItem) out += heading(model->errorItem) + OutlineText::plain(model->errorItem->details());
+    if (model->result)
+        out += heading(model->result, model->checksFail()) + OutlineText::plain(model->result->details());
+    if (model->errorItem)
+        out += heading(model->errorItem, !model->errors().empty()) + OutlineText::plain(model->errorItem->details());
     return out;
 }
 
-bool variantFails(const BaseModel* model) {
-    if (model->result && model->result->textColour() == Component::red) return true;
-    for (const JointError& e : model->errors())
-        if (e.isError) return true;
-    return false;
-}
+bool variantFails(const BaseModel* model) { return model->verdict() == Verdict::fails; }
 
 namespace {
 

@@ -38,9 +38,6 @@ public:
     // plain text, everything in UTF-8 in the HTML.
     std::string document() const;
 
-    // The clause of EN 1993-1-8 (or of EN 1993-1-1 for the member sections) behind a line of the
-    // "Ergebnis" outline, given the texts of the groups it stands in; empty for a line without one.
-    static std::string clauseOf(const std::vector<std::string>& groups, const std::string& line);
 
 private:
     struct Row {
