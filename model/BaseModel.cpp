@@ -25,6 +25,12 @@ BaseModel::~BaseModel() {
     if (glScene.root && workspace) workspace->releaseScene(glScene.root);
 }
 
+BaseModel* BaseModel::owning(const FX::FXTreeItem* item) {
+    for (FX::FXTreeItem* up = const_cast<FX::FXTreeItem*>(item); up; up = up->getParent())
+        if (auto* model = dynamic_cast<BaseModel*>(up)) return model;
+    return nullptr;
+}
+
 std::string quotedModelName(const std::string& typed) {
     if (!typed.empty() && std::isalpha(static_cast<unsigned char>(typed[0]))) return typed;
     return '"' + typed + '"';

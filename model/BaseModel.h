@@ -37,6 +37,9 @@ public:
     BaseModel(Joint* joint, const BaseModel* source, const std::string& name, FX::FXTreeItem* item);
     ~BaseModel() override;
 
+    // The variant whose tree item holds the item (or is it), or none.
+    static BaseModel* owning(const FX::FXTreeItem* item);
+
     const std::string& getName() const { return modelName; }
     void setName(const std::string& name);
 

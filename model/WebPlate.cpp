@@ -86,13 +86,13 @@ void WebPlate::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long WebPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::WebPlateDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::WebPlateDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long WebPlate::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeWebPlate(this);
     if (workspace) workspace->documentChanged();
