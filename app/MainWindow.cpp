@@ -15,15 +15,16 @@
 #include "app/RTree.h"
 #include "dialogs/DialogAbout.h"
 #include "dialogs/DialogCommands.h"
-#include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
 #include "model/Component.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "results/Canvas.h"
-#include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
 #include "results/Spring.h"
+#include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
 
@@ -103,7 +104,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
 MainWindow::MainWindow(FX::FXApp* app)
     : FX::FXMainWindow(app, "Nodrin", Icon::getIcon("application"), nullptr, FX::DECOR_ALL, 0, 0, 800, 600) {
     // Reading the settings may already have to warn the user.
-    workspace = this;
+    useWorkspace(this);
 
     new Ini(FX::FXSystem::getCurrentDirectory().text());
     doc = new Document;
@@ -463,7 +464,7 @@ bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 
 // Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
 // whole model tree, once per variant calculated while a file with many variants opens.
 void MainWindow::redraw() {
-    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) component->createTree();
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) resultList->show(component->details());
     glViewer->update();
 }
 
@@ -473,7 +474,7 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     modelList->setCurrentItem(component);
     modelList->selectItem(component);
     modelList->makeItemVisible(component);
-    component->createTree();
+    resultList->show(component->details());
     glViewer->update();
 }
 
@@ -484,8 +485,12 @@ void MainWindow::showModel(BaseModel* model) {
     insertInsertMenu(model->menu());
 }
 
+bool MainWindow::isCurrent(const FX::FXTreeItem* item) const { return modelList->currentItem(item); }
+
 void MainWindow::showNoModel() {
     active = nullptr;
+    // Its lines may lead to items that are gone.
+    resultList->clearItems();
     // The curves of variants that are gone must not stay in the diagram.
     showCurves({});
     glViewer->showScene(nullptr);
@@ -565,7 +570,7 @@ long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
 long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
-    if (!name.empty()) doc->saveResult(name);
+    if (!name.empty()) Report::save(*doc, name);
     return 1;
 }
 
@@ -603,7 +608,7 @@ long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, vo
 long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
     if (component) {
-        component->createTree();
+        resultList->show(component->details());
         setScene(component);
     }
     glViewer->update();

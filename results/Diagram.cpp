@@ -8,8 +8,8 @@
 
 #include "chart/Plot.h"
 #include "chart/SvgPainter.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Forces.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"

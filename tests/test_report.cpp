@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RTree.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/OSCBJoint.h"
 #include "model/Workspace.h"
@@ -131,7 +131,7 @@ protected:
     std::string report(const std::string& example, const std::string& name) {
         EXPECT_TRUE(doc.openDoc("examples/" + example)) << doc.lastError();
         const fs::path path = dir / name;
-        EXPECT_TRUE(doc.saveResult(path.string(), false));
+        EXPECT_TRUE(Report::save(doc, path.string(), false));
         return readFile(path);
     }
 
@@ -186,13 +186,11 @@ TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
             EXPECT_EQ(lineStartingWith("  Unterlegblech:"), model->backingPlate != nullptr);
 
             // The outline as the result tree shows it, line by line, in the report.
-            model->result->createTree();
-            const std::vector<Outline::Entry> outline = Outline::entries(workspace->resultTree());
-            Outline::begin();
+            const Outline outline = model->result->details();
             ASSERT_FALSE(outline.empty());
-            for (const Outline::Entry& entry : outline) {
+            for (const OutlineLine& entry : outline.lines()) {
                 const std::string start =
-                    (entry.red ? "! " : "  ") + std::string(2 * entry.depth, ' ') + entry.text;
+                    (entry.red() ? "! " : "  ") + std::string(2 * entry.depth, ' ') + entry.text;
                 EXPECT_TRUE(lineStartingWith(start)) << start;
                 if (entry.text.find("<= 1.0") != std::string::npos) {
                     auto line = std::find_if(lines.begin(), lines.end(),
@@ -233,7 +231,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::regex utf8Slope("Neigung [0-9]+\\.[0-9]\xC2\xB0");
     EXPECT_TRUE(std::regex_search(haunchText, latin1Slope));
     EXPECT_TRUE(std::regex_search(haunchHtml, utf8Slope));
-    EXPECT_TRUE(Checker::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
+    EXPECT_TRUE(Text::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
     EXPECT_NE(haunchHtml.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
 
