@@ -22,6 +22,10 @@ class HStiffener;
 class WebPlate;
 class BackingPlate;
 
+// How the row forces make the moment resistance (the file's "distributionofboldloads"): every row
+// with its force, or scaled by its lever arm over the highest row's.
+enum class BoltForceDistribution { plastic, elastic };
+
 // A variant's name as the user typed it, made safe for the file: a name that does not begin with a
 // letter is enclosed in double quotes (an empty one becomes two quotes).
 std::string quotedModelName(const std::string& typed);
@@ -96,9 +100,7 @@ public:
     FX::FXTreeItem* modelItem = nullptr;
     ErrorItem* errorItem = nullptr;
     int curveNumber = 0;
-    // How the row forces make the moment resistance (the file's "distributionofboldloads").
-    enum BoltForceDistribution { plasticDistribution = 0, elasticDistribution = 1 };
-    int distribution = elasticDistribution;  // a BoltForceDistribution
+    BoltForceDistribution distribution = BoltForceDistribution::elastic;
 
 protected:
     Joint* parentJoint = nullptr;  // not owned

@@ -195,13 +195,13 @@ void OSCBJoint::newModel(BaseModel* model) {
 
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -230,7 +230,7 @@ OSCBJoint::Model::Model(const Model& other)
       beam(other.beam),
       column(other.column),
       owner(other.owner) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     if (other.haunch) haunch = new Haunch(*other.haunch);
     if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);

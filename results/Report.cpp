@@ -290,7 +290,7 @@ void Report::joint(const OSCBJoint& joint) {
         if (!member) continue;
         members.rows.push_back({{member == joint.beam ? "Traeger" : "Stuetze",
                                  member->profile() ? member->profile()->name : "?", steelName(member->steel()),
-                                 member->typeofproof == 1 ? "elastisch" : "plastisch"}});
+                                 member->typeofproof == Girder::TypeOfProof::elastic ? "elastisch" : "plastisch"}});
     }
     table(members);
 
@@ -355,16 +355,15 @@ void Report::variantParts(const OSCBJoint::Model& m) {
                                             " mm, b = " + mm(h->b) + " mm, Neigung " +
                                             format("%.1f\xB0", h->angleDegree())}});
     if (WebPlate const* w = m.webPlate) {
-        const bool known = w->position >= 0 && w->position <= 2;
         parts.rows.push_back({{"Stegblech", steelName(w->material) + ", t = " + mm(w->t) + " mm, h = " + mm(w->h) +
                                                 " mm, z = " + mm(w->posz) + " mm, " +
-                                                (known ? WebPlate::web_position[w->position] : "undefiniert") +
+                                                WebPlate::positionText(w->position) +
                                                 ", Naht " + weldText(w->weld)}});
     }
     if (BackingPlate const* b = m.backingPlate)
         parts.rows.push_back({{"Unterlegblech", steelName(b->material) + ", t = " + mm(b->t) + " mm, h = " + mm(b->h) +
                                                     " mm, z = " + mm(b->posz) + " mm"}});
-    parts.rows.push_back({{"Schraubenkraefte", m.distribution == 1 ? "elastisch verteilt" : "plastisch verteilt"}});
+    parts.rows.push_back({{"Schraubenkraefte", m.distribution == BoltForceDistribution::elastic ? "elastisch verteilt" : "plastisch verteilt"}});
     table(parts);
 
     Table rows{{"Reihe", "Schrauben", "Festigkeitsklasse", "Lochspiel [mm]", "z [mm]", "y{1} [mm]", "y{2} [mm]",

@@ -120,7 +120,7 @@ std::vector<std::string> describe(const Joint* joint) {
     if (!j) return lines;
     auto member = [&](const char* what, const Girder* g) {
         lines.push_back(std::string(what) + " " + g->profile()->name + " " + g->steel()->name + " " +
-                        std::to_string(g->typeofproof));
+                        Girder::typeofProof(g->typeofproof));
     };
     auto forces = [&](const Forces* f) {
         lines.push_back(f->name() + " " + f->elementName + " " + number(f->msd) + " " + number(f->vsd) + " " +
@@ -150,7 +150,7 @@ std::vector<std::string> describe(const Joint* joint) {
                             number(s->posz) + " " + number(s->weld->thickness));
         if (const WebPlate* w = m->webPlate)
             lines.push_back("webplate " + w->material->name + " " + number(w->t) + " " + number(w->h) + " " +
-                            number(w->posz) + " " + std::to_string(w->position) + " " + number(w->weld->thickness));
+                            number(w->posz) + " " + WebPlate::positionText(w->position) + std::string(" ") + number(w->weld->thickness));
         if (const BackingPlate* b = m->backingPlate)
             lines.push_back("backingplate " + b->material->name + " " + number(b->t) + " " + number(b->h) + " " +
                             number(b->posz));

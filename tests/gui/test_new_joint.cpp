@@ -39,7 +39,7 @@ TEST_F(EditingTest, WizardFinishedAtOnceGivesTheFirstCatalogueEntriesAndNoVarian
     for (Girder* member : {static_cast<Girder*>(joint()->beam), static_cast<Girder*>(joint()->column)}) {
         EXPECT_EQ(member->profile(), firstProfile);
         EXPECT_EQ(member->steel(), firstSteel);
-        EXPECT_EQ(member->typeOfProofValue(), 1);
+        EXPECT_EQ(member->typeofproof, Girder::TypeOfProof::elastic);
     }
     for (Forces* forces : {joint()->beamForces, joint()->columnForces})
         EXPECT_EQ(std::vector<double>({forces->msd, forces->nsd, forces->vsd}), std::vector<double>({0, 0, 0}));
