@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "calc/GirderProof.h"
 #include "calc/IntToString.h"
@@ -103,8 +105,11 @@ void OSCBJoint::Model::calc() {
     checkList.clear();
     countParts();
     calcTStubs();
-    calcOtherProofs();
-    recordChecks();
+    // The web panel's slenderness depends on the column alone.
+    Profile const* columnProfile = column->profile();
+    if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
+        addError("Stegblech - Schubnachweis", "Zu schlankes Stegblech - Theorie evt. nicht ausreichend", false, column);
+    calcLoadCases();
     updateItem();
     calcStiffness();
     classify();
@@ -166,7 +171,6 @@ void OSCBJoint::Model::calcTStubs() {
     }
 
     compressionCentre = Joint::calcLeverArmColumnBeamJoint(z, rows, beam, column, counted.haunch, counted.webPlate);
-    fcEd = Joint::calcWebPressure(beamForces(), z);
 
     Joint::alignTStubRows(endPlateTStubs, columnTStubs);
     Joint::alignTStubGroups(endPlateTStubs);
@@ -174,12 +178,106 @@ void OSCBJoint::Model::calcTStubs() {
     Joint::alignTStubRows(endPlateTStubs, columnTStubs);
 
     Joint::transferForcesFromTStubsToBolts(endPlateTStubs, rows);
+    rowForcesBeforeCut.clear();
+    for (BoltRow const* row : rows) rowForcesBeforeCut.push_back(row->ftRdBeforeCut);
+}
+
+void OSCBJoint::Model::calcForcesOfLoadCase() {
+    // Each load case cuts the rows' forces afresh, from what the T-stubs give them.
+    for (std::size_t i = 0; i < rows.size() && i < rowForcesBeforeCut.size(); ++i)
+        rows[i]->ftRdBeforeCut = rows[i]->ftRdTStub = rows[i]->ftEd = rowForcesBeforeCut[i];
+    fcEd = Joint::calcWebPressure(beamForces(), z);
     calcPanelAndCompressionResistances();
     // A stiffened compression zone leaves the beam flange as the only limit of the compression side.
     double compressionZone = columnWebCompressionChecked ? std::min(fcwcRd, fcfbRd) : fcfbRd;
     double beta = joint() ? joint()->beta() : 1.0;
     cutBy = Joint::cutRowForces(rows, vwpRd / beta, compressionZone);
     Joint::checkFtRd(rows, compressionCentre);
+    calcOtherProofs();
+    recordChecks();
+}
+
+void OSCBJoint::Model::setCaseForces(std::size_t index, const LoadCase& loadCase) {
+    if (!owner || !owner->beamForces || !owner->columnForces) return;
+    // The first load case is the joint's items, with their values at the cut as they stand.
+    if (index == 0) {
+        caseBeam->takeValues(*owner->beamForces);
+        caseColumn->takeValues(*owner->columnForces);
+        if (owner->columnBottomForces) {
+            caseColumnBelow->takeValues(*owner->columnBottomForces);
+            return;
+        }
+    } else {
+        Forces beamSide(loadCase.beam.msd, loadCase.beam.nsd, loadCase.beam.vsd, owner->beamForces->distance, "", "");
+        Forces columnSide(loadCase.column.msd, loadCase.column.nsd, loadCase.column.vsd,
+                          owner->columnForces->distance, "", "");
+        caseBeam->takeValues(beamSide);
+        caseColumn->takeValues(columnSide);
+    }
+    std::unique_ptr<Forces> below(OSCBJoint::result(caseColumn.get(), caseBeam.get()));
+    caseColumnBelow->takeValues(*below);
+}
+
+LoadCaseResult OSCBJoint::Model::summary(const std::string& name) const {
+    LoadCaseResult r;
+    r.name = name;
+    for (const Check& c : checkList) {
+        // A ratio that is no number ranks above every other, as it fails.
+        const double ratio = std::isnan(c.ratio) ? std::numeric_limits<double>::infinity() : c.ratio;
+        if (!r.hasChecks || ratio > r.maxRatio) {
+            r.maxRatio = ratio;
+            r.governing = c;
+        }
+        r.hasChecks = true;
+        if (failed(c.verdict)) r.verdict = Verdict::fails;
+    }
+    return r;
+}
+
+void OSCBJoint::Model::calcLoadCases() {
+    std::vector<LoadCase> cases = owner ? owner->loadCases() : std::vector<LoadCase>(1);
+    loadCaseResults.clear();
+    governingLoadCase = shownLoadCase = 0;
+    if (cases.size() == 1) {
+        setCaseForces(0, cases.front());
+        calcForcesOfLoadCase();
+        loadCaseResults.push_back(summary(cases.front().name));
+        return;
+    }
+    // Each load case's findings on its forces are kept apart, and named after it once all ran.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::size_t before = errorList.size();
+        setCaseForces(i, cases[i]);
+        calcForcesOfLoadCase();
+        LoadCaseResult r = summary(cases[i].name);
+        r.findings.assign(errorList.begin() + before, errorList.end());
+        errorList.erase(errorList.begin() + before, errorList.end());
+        for (const JointError& e : r.findings)
+            if (e.isError) r.verdict = Verdict::fails;
+        if (loadCaseResults.empty() || r.maxRatio > loadCaseResults[governingLoadCase].maxRatio) governingLoadCase = i;
+        loadCaseResults.push_back(std::move(r));
+    }
+    for (const LoadCaseResult& r : loadCaseResults)
+        for (const JointError& e : r.findings) addError(e.title, r.name + ": " + e.text, e.isError, e.item);
+    shownLoadCase = governingLoadCase;
+    setCaseForces(shownLoadCase, cases[shownLoadCase]);
+    const std::size_t before = errorList.size();
+    calcForcesOfLoadCase();
+    errorList.erase(errorList.begin() + before, errorList.end());
+}
+
+void OSCBJoint::Model::showLoadCase(std::size_t index) {
+    const std::vector<LoadCase> cases = owner ? owner->loadCases() : std::vector<LoadCase>();
+    if (index >= cases.size()) return;
+    shownLoadCase = index;
+    // The findings of every load case are in the list already.
+    const std::size_t before = errorList.size();
+    setCaseForces(index, cases[index]);
+    calcForcesOfLoadCase();
+    errorList.erase(errorList.begin() + before, errorList.end());
+    updateItem();
+    classify();
+    if (workspace) workspace->redraw();
 }
 
 void OSCBJoint::Model::calcPanelAndCompressionResistances() {
@@ -249,9 +347,6 @@ void OSCBJoint::Model::calcOtherProofs() {
         lowerColumnProof = new GirderProof(below, column, holes, "Stuetzennachweis unten", counted.webPlate);
     }
 
-    if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
-        addError("Stegblech - Schubnachweis", "Zu schlankes Stegblech - Theorie evt. nicht ausreichend", false, column);
-
     double beta = joint() ? joint()->beta() : 1.0;
     // The panel carries the shear whichever way it acts.
     vwpEd = std::fabs(Joint::calcColumnWebShear(beamSide, columnForces(), columnBelowForces(), z)) / beta;
@@ -277,9 +372,9 @@ void OSCBJoint::Model::calcOtherProofs() {
     // tension in the upper rows only: a moment with tension at the bottom, at the node or at the face,
     // cannot be proven by it, and the ratio of its magnitude must not pass as a negative one.
     if (beamSide->msd < 0)
-        addError(negativeMomentTitle, negativeMomentText, true, beamForces());
+        addError(negativeMomentTitle, negativeMomentText, true, beamForcesItem());
     else if (beamSide->msdCut < 0)
-        addError(negativeMomentTitle, negativeFaceMomentText, true, beamForces());
+        addError(negativeMomentTitle, negativeFaceMomentText, true, beamForcesItem());
     double m = std::max(std::fabs(beamSide->msd), std::fabs(beamSide->msdCut));
     double n = beamSide->nsd;
     double axialRatio = 0;

@@ -69,6 +69,16 @@ void Forces::recalc(double d) {
     recalc();
 }
 
+void Forces::takeValues(Forces const& other) {
+    msd = other.msd;
+    nsd = other.nsd;
+    vsd = other.vsd;
+    msdCut = other.msdCut;
+    nsdCut = other.nsdCut;
+    vsdCut = other.vsdCut;
+    distance = other.distance;
+}
+
 XMLBlock* Forces::getXMLBlock() const {
     XMLBlock* block = new XMLBlock(elementName.c_str());
     block->addTag("msd", new XMLBlock::FValue(msd));

@@ -25,6 +25,8 @@ public:
 
     void recalc();
     void recalc(double distance);
+    // Takes the other set's forces, its values at the cut and its distance (not label or element).
+    void takeValues(Forces const& other);
 
     XMLBlock* getXMLBlock() const override;
     Outline details() const override;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "base/NumberRange.h"
 #include "base/Text.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
@@ -67,9 +68,12 @@ FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullpt
 
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
-// A variant's name as the file holds it. An empty name was written as an empty element, and a
-// name starting with a digit comes back as a number; both are still the name the user gave.
-std::string variantName(const XMLBlock* block) {
+const char* const loadCasesElement = "loadcases";
+const char* const loadCaseElement = "loadcase";
+
+// A name as the file holds it (of a variant or a load case). An empty name was written as an empty
+// element, and a name starting with a digit comes back as a number; both are still the name given.
+std::string nameText(const XMLBlock* block) {
     int index = block->tagNr("name");
     if (index < 0 && block->child("name")) return std::string();
     if (index >= 0 && !block->cTag(index)) {
@@ -80,6 +84,55 @@ std::string variantName(const XMLBlock* block) {
         return std::string(buffer, written.ptr);
     }
     return JointFile::text(block, "name");
+}
+
+ForceSet readForceSet(const XMLBlock* block) {
+    ForceSet f;
+    f.msd = JointFile::real(block, "msd", NumberRange::moment);
+    f.nsd = JointFile::real(block, "nsd", NumberRange::force);
+    f.vsd = JointFile::real(block, "vsd", NumberRange::force);
+    return f;
+}
+
+XMLBlock* forceSetBlock(const char* element, const ForceSet& f) {
+    XMLBlock* block = new XMLBlock(element);
+    block->addTag("msd", new XMLBlock::FValue(f.msd));
+    block->addTag("vsd", new XMLBlock::FValue(f.vsd));
+    block->addTag("nsd", new XMLBlock::FValue(f.nsd));
+    return block;
+}
+
+// The element of further load cases, which older versions do not know and skip; refused when it
+// holds none, or a load case without a name or with the name of another.
+std::vector<LoadCase> readLoadCases(const XMLBlock* list) {
+    std::vector<LoadCase> cases;
+    for (XMLBlock* block : list->children()) {
+        if (!named(block, loadCaseElement)) continue;
+        LoadCase c;
+        c.name = nameText(block);
+        c.beam = readForceSet(JointFile::child(block, beamElement));
+        c.column = readForceSet(JointFile::child(block, columnElement));
+        cases.push_back(c);
+        const std::string refusal = LoadCase::refusal(cases);
+        if (!refusal.empty()) throw FileError(refusal + " (" + JointFile::path(block) + "/name)");
+    }
+    if (cases.empty()) throw FileError(LoadCase::refusal(cases) + " (" + JointFile::path(list) + ")");
+    return cases;
+}
+
+ForceSet forceSetOf(const Forces* f) {
+    ForceSet set;
+    set.msd = f->msd;
+    set.nsd = f->nsd;
+    set.vsd = f->vsd;
+    return set;
+}
+
+void takeForceSet(Forces* f, const ForceSet& set) {
+    f->msd = set.msd;
+    f->nsd = f->nsdCut = set.nsd;
+    f->vsd = f->vsdCut = set.vsd;
+    f->recalc();
 }
 
 }  // namespace
@@ -114,6 +167,8 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         new Forces(JointFile::child(forces, beamElement), newColumn->profile()->height(), "Traeger"));
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
+    std::vector<LoadCase> cases;
+    if (XMLBlock* list = root->child(loadCasesElement)) cases = readLoadCases(list);
     std::vector<std::unique_ptr<Model>> newModels;
     // Two variants of one name could not be told apart in any output.
     std::set<std::string> names;
@@ -130,6 +185,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
     column = newColumn.release();
     beamForces = newBeamForces.release();
     columnForces = newColumnForces.release();
+    if (!cases.empty()) setLoadCases(cases);
     for (std::unique_ptr<Model>& model : newModels) models.push_back(model.release());
 
     buildTree();
@@ -168,8 +224,39 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     forces->addChild(beamForces->getXMLBlock());
     forces->addChild(columnForces->getXMLBlock());
     root->addChild(forces);
+    // A joint with only the first load case, under its usual name, is written as before there were any.
+    if (!furtherLoadCases.empty() || firstLoadCaseName != LoadCase::firstName) {
+        XMLBlock* list = new XMLBlock(loadCasesElement);
+        for (const LoadCase& c : loadCases()) {
+            XMLBlock* block = new XMLBlock(loadCaseElement);
+            block->addTag("name", new XMLBlock::CValue(c.name));
+            block->addChild(forceSetBlock(beamElement, c.beam));
+            block->addChild(forceSetBlock(columnElement, c.column));
+            list->addChild(block);
+        }
+        root->addChild(list);
+    }
     for (BaseModel* model : models) root->addChild(model->getXMLBlock());
     return root;
+}
+
+std::vector<LoadCase> OSCBJoint::loadCases() const {
+    std::vector<LoadCase> cases;
+    LoadCase first;
+    first.name = firstLoadCaseName;
+    if (beamForces) first.beam = forceSetOf(beamForces);
+    if (columnForces) first.column = forceSetOf(columnForces);
+    cases.push_back(first);
+    cases.insert(cases.end(), furtherLoadCases.begin(), furtherLoadCases.end());
+    return cases;
+}
+
+void OSCBJoint::setLoadCases(const std::vector<LoadCase>& cases) {
+    if (cases.empty()) return;
+    firstLoadCaseName = cases.front().name;
+    if (beamForces) takeForceSet(beamForces, cases.front().beam);
+    if (columnForces) takeForceSet(columnForces, cases.front().column);
+    furtherLoadCases.assign(cases.begin() + 1, cases.end());
 }
 
 void OSCBJoint::newModel() {
@@ -196,12 +283,14 @@ void OSCBJoint::newModel(BaseModel* model) {
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
     distribution = BoltForceDistribution::plastic;
+    makeCaseForces();
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
-    : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
+    : BaseModel(joint, nullptr, nameText(block), nullptr), beam(beam), column(column), owner(joint) {
     distribution = BoltForceDistribution::plastic;
+    makeCaseForces();
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -236,7 +325,17 @@ OSCBJoint::Model::Model(const Model& other)
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
     for (BoltRow* row : other.rows) rows.push_back(row->copy(this));
     for (HStiffener* stiffener : other.stiffeners) stiffeners.push_back(new HStiffener(*stiffener));
+    makeCaseForces();
     result = new OSCBResult(this);
+}
+
+OSCBJoint::Model::Model() { makeCaseForces(); }
+
+// The labels are those of the joint's items, which the outlines and findings show.
+void OSCBJoint::Model::makeCaseForces() {
+    caseBeam.reset(new Forces("Traeger"));
+    caseColumn.reset(new Forces("Stuetze oben"));
+    caseColumnBelow.reset(new Forces("Stuetze unten"));
 }
 
 OSCBJoint::Model::~Model() {
@@ -399,11 +498,22 @@ void OSCBJoint::Model::setClamping(BoltRow* row) const {
     if (backingPlate && backingPlate->isRow(row)) row->clampInner -= backingPlate->t;
 }
 
-Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
+Forces* OSCBJoint::Model::beamForces() const { return caseBeam.get(); }
 
-Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }
+Forces* OSCBJoint::Model::columnForces() const { return caseColumn.get(); }
 
-Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
+Forces* OSCBJoint::Model::columnBelowForces() const { return caseColumnBelow.get(); }
+
+Forces* OSCBJoint::Model::beamForcesItem() const { return owner ? owner->beamForces : nullptr; }
+
+const LoadCaseResult* OSCBJoint::Model::shownLoadCaseResult() const {
+    return shownLoadCase < loadCaseResults.size() ? &loadCaseResults[shownLoadCase] : nullptr;
+}
+
+std::string OSCBJoint::Model::loadCaseLabel() const {
+    const LoadCaseResult* shown = shownLoadCaseResult();
+    return loadCaseResults.size() > 1 && shown ? shown->name : std::string();
+}
 
 void OSCBJoint::Model::removeTStubItems() {
     FX::FXTreeList* tree = modelTree();

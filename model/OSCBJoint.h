@@ -3,12 +3,14 @@
 
 // The one-sided beam-to-column joint (OSCBJoint), its variant (OSCBJoint::Model) and its result item.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/BaseModel.h"
 #include "model/Joint.h"
 #include "model/JointClassification.h"
+#include "model/LoadCase.h"
 #include "model/Result.h"
 
 class Beam;
@@ -52,6 +54,13 @@ public:
     // The forces of the column below the joint, derived from those above it and the beam's.
     static Forces* result(Forces* a, Forces* b);
 
+    // The load cases, the first with the forces of the items "Traeger" and "Stuetze oben" (which the
+    // file's "forces" element holds, so that a version without load cases reads the first).
+    std::vector<LoadCase> loadCases() const;
+    // Takes the list (checked by LoadCase::refusal); the caller recalculates the joint.
+    void setLoadCases(const std::vector<LoadCase>& cases);
+    std::size_t loadCaseCount() const { return 1 + furtherLoadCases.size(); }
+
     Forces* beamForces = nullptr;
     Forces* columnForces = nullptr;
     Forces* columnBottomForces = nullptr;
@@ -59,13 +68,15 @@ public:
     Column* column = nullptr;
     RootItem* rootItem = nullptr;
     FX::FXTreeItem* forcesItem = nullptr;  // "Einwirkungen"
+    std::string firstLoadCaseName = LoadCase::firstName;
+    std::vector<LoadCase> furtherLoadCases;
 };
 
 // A model variant of the one-sided joint.
 class OSCBJoint::Model : public BaseModel {
     FXDECLARE(OSCBJoint::Model)
 protected:
-    Model() {}
+    Model();
 
 public:
     enum {
@@ -130,6 +141,11 @@ public:
     void calcOtherProofs();
     // Records the variant's checks, each with its clause, from the results of the proofs.
     void recordChecks();
+    // Every load case's force-dependent part: the compression zone, the cut of the row forces,
+    // the proofs and checks; the variant is left with the governing load case's results.
+    void calcLoadCases();
+    // The force-dependent part for the load case whose forces are set.
+    void calcForcesOfLoadCase();
     void calcStiffness();
     // Stiffness and strength classes, the frame model's spring and the rotation capacity.
     void classify();
@@ -140,9 +156,24 @@ public:
     FX::FXTreeItem* placeTStubItem(TStub* tstub, bool columnSide);
 
     OSCBJoint* oscbJoint() const { return owner; }
+    // The forces of the load case whose results the variant holds (the governing one after a
+    // calculation, or the one showLoadCase chose): the calculation's own, in no tree.
     Forces* beamForces() const;
     Forces* columnForces() const;
     Forces* columnBelowForces() const;
+    // The joint's item "Traeger" in the model tree, to which a finding on the forces points.
+    Forces* beamForcesItem() const;
+
+    // Recalculates what depends on the forces for another load case of the joint (by its place in
+    // the list), whose results the variant then holds; the findings stay those of the calculation.
+    void showLoadCase(std::size_t index);
+    // Each load case's outcome in the list's order, from the last calculation.
+    std::vector<LoadCaseResult> loadCaseResults;
+    std::size_t governingLoadCase = 0;  // the load case with the largest ratio (the first of equals)
+    std::size_t shownLoadCase = 0;      // the load case whose results the variant holds
+    const LoadCaseResult* shownLoadCaseResult() const;
+    // The name of the load case shown, or nothing for a joint with one load case.
+    std::string loadCaseLabel() const;
     bool hasTensionRow() const;
 
     // Parts
@@ -218,6 +249,17 @@ public:
     double sjIni = 0;
 
 private:
+    // Takes the load case's forces as the calculation's (the first as the joint's items hold them).
+    void setCaseForces(std::size_t index, const LoadCase& loadCase);
+    // The outcome of the load case whose results the variant holds.
+    LoadCaseResult summary(const std::string& name) const;
+    void makeCaseForces();
+    std::unique_ptr<Forces> caseBeam;
+    std::unique_ptr<Forces> caseColumn;
+    std::unique_ptr<Forces> caseColumnBelow;
+    // The rows' tension resistances before any load case's cut, one per row in list order.
+    std::vector<double> rowForcesBeforeCut;
+
     // Runs a part's dialog in new mode; the new part, stored in the variant and put into the model
     // tree, and the variant recalculated and shown.
     void insertPart(int dialog);

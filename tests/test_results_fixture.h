@@ -46,6 +46,12 @@ protected:
         JointTest::SetUp();
         makeJoint("IPE300", "HEB300", 10000, 0, 100, 5000, -200, 50);
         makeModel(2, 40, 20, 0, 0.5, 0.7);
+        // The outlines read the forces of the load case the variant holds, which a calculation takes
+        // from the joint: the tests set those.
+        model->beamForces()->takeValues(*beamForces);
+        model->columnForces()->takeValues(*columnForces);
+        beamForces = model->beamForces();
+        columnForces = model->columnForces();
         model->beamProof = new GirderProof(beamForces, beam, nullptr, "Traegernachweis");
         std::vector<ProfileHole> holes;
         model->columnProof = new GirderProof(columnForces, column, holes, "Stuetzennachweis", nullptr);
