@@ -222,6 +222,9 @@ LoadCaseResult OSCBJoint::Model::summary(const std::string& name) const {
     LoadCaseResult r;
     r.name = name;
     for (const Check& c : checkList) {
+        // A tension row's bolt check sets the row's force in the moment resistance against the row's
+        // resistance, 1.0 under any forces: it cannot tell load cases apart and does not rank them.
+        if (c.id == CheckId::boltTension && !failed(c.verdict)) continue;
         // A ratio that is no number ranks above every other, as it fails.
         const double ratio = std::isnan(c.ratio) ? std::numeric_limits<double>::infinity() : c.ratio;
         if (!r.hasChecks || ratio > r.maxRatio) {
