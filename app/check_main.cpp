@@ -8,6 +8,10 @@
 // written, or the report, diagram or spring was to be written over one of the input files
 // (refused before anything is read or written).
 //
+// With --loadcases TABELLE.csv every joint is checked under the load cases of the table (a header
+// with the columns and their units, one load case a line) instead of its own; the joint files stay
+// as they are. A table with errors is refused with status 2, each bad line named.
+//
 // With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
@@ -20,6 +24,8 @@
 
 #include "files/Config.h"
 #include "model/Document.h"
+#include "model/LoadCaseCsv.h"
+#include "model/OSCBJoint.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
@@ -29,8 +35,9 @@
 namespace {
 
 void usage() {
-    std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
-                 "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
+    std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] [--loadcases TABELLE.csv] DATEI.xml ...\n"
+                 "       nodrin-check [--json] [--cfg KATALOG] [--loadcases TABELLE.csv] --report BERICHT.txt|BERICHT.html "
+                 "DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
 }
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
     std::string diagram;
     std::string spring;
     std::string report;
+    std::string loadCases;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -79,6 +87,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             spring = argv[i];
+        } else if (arg == "--loadcases") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            loadCases = argv[i];
         } else if (arg == "--report") {
             if (++i == argc) {
                 usage();
@@ -94,13 +108,14 @@ int main(int argc, char** argv) {
     }
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
         (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
-        (!report.empty() && files.size() != 1)) {
+        (!report.empty() && files.size() != 1) || (!loadCases.empty() && (!diagram.empty() || !spring.empty()))) {
         usage();
         return Checker::refused;
     }
 
     std::vector<std::string> inputs = files;
     inputs.push_back(catalogue);
+    if (!loadCases.empty()) inputs.push_back(loadCases);
     // At most one of them is given.
     const std::string output = !diagram.empty() ? diagram : !spring.empty() ? spring : report;
     const std::string overwrite = outputOverInput(output, inputs);
@@ -136,7 +151,7 @@ int main(int argc, char** argv) {
     int status = Checker::passed;
     std::vector<Checker::FileCheck> checks;
     for (const std::string& file : files) {
-        Checker::FileCheck check = Checker::checkFile(file, json);
+        Checker::FileCheck check = Checker::checkFile(file, json, loadCases);
         if (check.status > status) status = check.status;
         if (json)
             checks.push_back(std::move(check));
@@ -149,7 +164,14 @@ int main(int argc, char** argv) {
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
         Document document;
-        if (!document.openDoc(files.front()) || !Report::save(document, report, false)) status = Checker::refused;
+        bool read = document.openDoc(files.front());
+        // The report shows the load cases that were checked; the table was read without errors above.
+        auto* joint = read ? dynamic_cast<OSCBJoint*>(document.joint()) : nullptr;
+        if (joint && !loadCases.empty()) {
+            joint->setLoadCases(LoadCaseCsv::readFile(loadCases).cases);
+            joint->reCalc();
+        }
+        if (!read || !Report::save(document, report, false)) status = Checker::refused;
     }
     return status;
 }

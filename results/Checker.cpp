@@ -17,6 +17,7 @@
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
+#include "model/LoadCaseCsv.h"
 #include "model/MPhiCurve.h"
 #include "model/OSCBJoint.h"
 #include "model/Result.h"
@@ -138,6 +139,28 @@ Json numbers(const std::vector<double>& values) {
     return j;
 }
 
+// Each load case's outcome and the variant's results under it; the variant is left showing the
+// governing load case, as the calculation left it.
+Json loadCasesJson(OSCBJoint::Model* m) {
+    Json list = Json::array();
+    const std::size_t shown = m->shownLoadCase;
+    for (std::size_t i = 0; i < m->loadCaseResults.size(); ++i) {
+        m->showLoadCase(i);
+        const LoadCaseResult& r = m->loadCaseResults[i];
+        Json c = Json::object();
+        c.add("name", r.name).add("governing", i == m->governingLoadCase);
+        c.add("maxRatio", r.maxRatio).add("governingCheck", r.hasChecks ? r.governing.symbols : std::string());
+        c.add("passes", r.verdict == Verdict::passes);
+        c.add("results", fieldsJson(JsonFields::results, static_cast<OSCBJoint::Model const*>(m)));
+        Json findings = Json::array();
+        for (const JointError& e : r.findings) findings.push(fieldsJson(JsonFields::error, &e));
+        c.add("findings", std::move(findings));
+        list.push(std::move(c));
+    }
+    m->showLoadCase(shown);
+    return list;
+}
+
 Json modelJson(OSCBJoint::Model* m) {
     Json welds = Json::object();
     welds.add("flange", fieldsJson(JsonFields::weld, m->endPlate ? m->endPlate->flangeweld : nullptr));
@@ -169,6 +192,7 @@ Json modelJson(OSCBJoint::Model* m) {
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
     j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
     j.add("errors", std::move(errors)).add("curve", std::move(curve));
+    if (m->loadCaseResults.size() > 1) j.add("loadCases", loadCasesJson(m));
     return j;
 }
 
@@ -204,7 +228,27 @@ std::string variantText(BaseModel* model) {
     return out;
 }
 
-bool variantFails(const BaseModel* model) { return model->verdict() == Verdict::fails; }
+bool variantFails(const BaseModel* model) {
+    if (model->verdict() == Verdict::fails) return true;
+    if (auto* m = dynamic_cast<const OSCBJoint::Model*>(model))
+        for (const LoadCaseResult& r : m->loadCaseResults)
+            if (r.verdict == Verdict::fails) return true;
+    return false;
+}
+
+std::string loadCaseText(const BaseModel* model) {
+    auto* m = dynamic_cast<const OSCBJoint::Model*>(model);
+    if (!m || m->loadCaseResults.size() < 2) return std::string();
+    std::string out = "=== Lastfaelle\n";
+    for (std::size_t i = 0; i < m->loadCaseResults.size(); ++i) {
+        const LoadCaseResult& r = m->loadCaseResults[i];
+        out += Text::format("%s%s: max. %s%s, %s\n", i == m->governingLoadCase ? "* " : "  ", r.name.c_str(),
+                            std::isfinite(r.maxRatio) ? Text::format("%.3f", r.maxRatio).c_str() : "kein Widerstand",
+                            r.hasChecks ? (" (" + r.governing.symbols + ")").c_str() : "",
+                            r.verdict == Verdict::passes ? "erfuellt" : "nicht erfuellt");
+    }
+    return out;
+}
 
 namespace {
 
@@ -226,8 +270,15 @@ FileCheck notChecked(const std::string& path, const std::string& heading, const 
 
 }  // namespace
 
-FileCheck checkFile(const std::string& path, bool json) {
+FileCheck checkFile(const std::string& path, bool json, const std::string& loadCaseTable) {
     FileCheck check;
+    // The table is read first: a refused one leaves nothing to check.
+    LoadCaseCsv::Table table;
+    if (!loadCaseTable.empty()) {
+        table = LoadCaseCsv::readFile(loadCaseTable);
+        if (!table.ok())
+            return notChecked(path, "Lastfaelle nicht gelesen", loadCaseTable + ": " + LoadCaseCsv::message(table), json);
+    }
     Document document;
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
@@ -240,12 +291,17 @@ FileCheck checkFile(const std::string& path, bool json) {
         return notChecked(path, nothingChecked,
                           std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json);
     if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json);
+    if (!loadCaseTable.empty()) {
+        auto* oscb = static_cast<OSCBJoint*>(joint);
+        oscb->setLoadCases(table.cases);
+        oscb->reCalc();
+    }
     for (BaseModel* model : joint->models)
         if (variantFails(model)) check.status = failed;
 
     if (!json) {
         check.output = "=== " + path + "\n";
-        for (BaseModel* model : joint->models) check.output += variantText(model);
+        for (BaseModel* model : joint->models) check.output += variantText(model) + loadCaseText(model);
         return check;
     }
 

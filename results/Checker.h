@@ -29,11 +29,18 @@ struct FileCheck {
 // them, under headings that name them.
 std::string variantText(BaseModel* model);
 
-// Whether the variant fails: one of its checks fails or one of its findings is an error.
+// Whether the variant fails: one of its checks fails, under any load case, or one of its findings
+// is an error.
 bool variantFails(const BaseModel* model);
 
-// Reads, calculates and reports one joint file; json selects the JSON object over the text.
-FileCheck checkFile(const std::string& path, bool json);
+// Reads, calculates and reports one joint file; json selects the JSON object over the text. With a
+// table of load cases (a CSV file) the joint is checked under those instead of its own; the joint
+// file stays as it is. A table with errors refuses the check.
+FileCheck checkFile(const std::string& path, bool json, const std::string& loadCaseTable = std::string());
+
+// The variant's load cases, one line each (name, largest ratio, governing check, verdict), under a
+// heading; nothing for a joint with one load case.
+std::string loadCaseText(const BaseModel* model);
 
 // The whole run's JSON document around the files' objects.
 std::string jsonDocument(const std::vector<FileCheck>& files);

@@ -26,19 +26,25 @@ OutlineLine& valueLine(Outline& out, Level at, const std::string& text, const ch
     return line;
 }
 
+// A check's text with the load case it was made for, where the joint has several.
+std::string ofLoadCase(const std::string& text, const std::string& loadCase) {
+    return loadCase.empty() ? text : text + " (" + loadCase + ")";
+}
+
 // The line of a check: its ratio, red and bold once it fails, and its clause.
-void checkLine(Outline& out, Level at, const Check* check) {
+void checkLine(Outline& out, Level at, const Check* check, const std::string& loadCase) {
     if (!check) return;
-    OutlineLine& line =
-        out.line(at, OutlineText::ratio(check->symbols, check->ratio, check->resistanceSymbol, check->resistance));
+    OutlineLine& line = out.line(
+        at, ofLoadCase(OutlineText::ratio(check->symbols, check->ratio, check->resistanceSymbol, check->resistance),
+                       loadCase));
     line.verdict = check->verdict;
     line.bold = failed(check->verdict);
     line.clause = check->clause;
 }
 
 // The line of a check that the outline states in words: black, or red and bold; it leads to the part.
-void verdictLine(Outline& out, Level at, const std::string& text, const Check& check) {
-    OutlineLine& line = out.line(at, text);
+void verdictLine(Outline& out, Level at, const std::string& text, const Check& check, const std::string& loadCase) {
+    OutlineLine& line = out.line(at, ofLoadCase(text, loadCase));
     line.verdict = check.verdict;
     line.bold = failed(check.verdict);
     line.clause = check.clause;
@@ -51,7 +57,7 @@ std::string compressionOrTension(double fc) {
     return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
 }
 
-void memberProof(Outline& out, Level at, GirderProof const* proof, const Check* check,
+void memberProof(Outline& out, Level at, GirderProof const* proof, const Check* check, const std::string& loadCase,
                  const char* title = "Querschnittsnachweis:") {
     const Level section = out.group(at, title);
     if (!proof) return;
@@ -68,7 +74,7 @@ void memberProof(Outline& out, Level at, GirderProof const* proof, const Check* 
     }
     const Level proven = out.group(section, "Nachweis:");
     valueLine(out, proven, format("Rho: %3.3f", proof->rho), Clause::memberShearReduction);
-    checkLine(out, proven, check);
+    checkLine(out, proven, check, loadCase);
 }
 
 // The joint's classes with the numbers they compare, its rotation capacity.
@@ -152,6 +158,16 @@ Outline OSCBJoint::OSCBResult::details() const {
     Outline out;
     if (!variant) return out;
     const OSCBJoint::Model& m = *variant;
+    // Under several load cases every check names the one whose results are shown.
+    const std::string named = m.loadCaseLabel();
+    if (!named.empty()) {
+        const LoadCaseResult& governing = m.loadCaseResults[m.governingLoadCase];
+        out.line(Outline::top, m.shownLoadCase == m.governingLoadCase
+                                   ? format("Lastfall: %s (massgebend unter %d Lastfaellen)", named.c_str(),
+                                            static_cast<int>(m.loadCaseResults.size()))
+                                   : format("Lastfall: %s (massgebend: %s)", named.c_str(), governing.name.c_str()))
+            .bold = true;
+    }
 
     // The joint's resistances and actions and the moment proof.
     const Level joint = out.group(Outline::top, "Stirnblechanschluss (T-Stummel-Modell):");
@@ -177,7 +193,7 @@ Outline OSCBJoint::OSCBResult::details() const {
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces())
         valueLine(out, proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd), Clause::momentProof);
-    checkLine(out, proofs, m.check(CheckId::jointMoment));
+    checkLine(out, proofs, m.check(CheckId::jointMoment), named);
 
     // The end plate's welds.
     const Level welds = out.group(Outline::top, "Stirnblechschweissnaehte:");
@@ -186,12 +202,12 @@ Outline OSCBJoint::OSCBResult::details() const {
         verdictLine(out, welds,
                     failed(web->verdict) ? "Stegnaht: Schweissnahtdicke nicht ausreichend"
                                          : "Stegnaht: Alle Nachweise erfuellt",
-                    *web);
+                    *web, named);
     if (const Check* flange = m.check(CheckId::flangeWeld))
         verdictLine(out, welds,
                     failed(flange->verdict) ? "Flanschnaht: Schweissnahtdicke nicht ausreichend"
                                             : "Flanschnaht: Alle Nachweise erfuellt",
-                    *flange);
+                    *flange, named);
 
     // The bolts: one line when all pass, else every failed check of every row.
     const Level bolts = out.group(Outline::top, "Schrauben:");
@@ -200,15 +216,16 @@ Outline OSCBJoint::OSCBResult::details() const {
     for (const Check& c : m.checks()) {
         const char* words = boltFailure(c.id);
         if (!words || !failed(c.verdict)) continue;
-        verdictLine(out, bolts, words, c);
+        verdictLine(out, bolts, words, c, named);
         boltFailed = true;
     }
     if (!boltFailed) valueLine(out, bolts, "Alle Nachweise erfuellt", Clause::bolts);
 
     // The column: both cross-sections, web panel in shear and web in compression.
     const Level column = out.group(Outline::top, "Stuetze:");
-    memberProof(out, column, m.columnProof, m.check(CheckId::upperColumnSection), "Querschnittsnachweis Stuetze oben:");
-    memberProof(out, column, m.lowerColumnProof, m.check(CheckId::lowerColumnSection),
+    memberProof(out, column, m.columnProof, m.check(CheckId::upperColumnSection), named,
+                "Querschnittsnachweis Stuetze oben:");
+    memberProof(out, column, m.lowerColumnProof, m.check(CheckId::lowerColumnSection), named,
                 "Querschnittsnachweis Stuetze unten:");
     const Level web = out.group(column, "Stegblech:");
     const Level webResistance = out.group(web, "Widerstand:");
@@ -219,19 +236,19 @@ Outline OSCBJoint::OSCBResult::details() const {
     valueLine(out, webActions, format("Schub: %3.0f kN", m.vwpEd), Clause::webPanelAction);
     out.line(webActions, compressionOrTension(m.fcEd));
     const Level webProofs = out.group(web, "Nachweise:");
-    checkLine(out, webProofs, m.check(CheckId::webPanelShear));
+    checkLine(out, webProofs, m.check(CheckId::webPanelShear), named);
     if (m.columnWebCompressionChecked)
-        checkLine(out, webProofs, m.check(CheckId::columnWebCompression));
+        checkLine(out, webProofs, m.check(CheckId::columnWebCompression), named);
     else
         valueLine(out, webProofs, "Stegblechbeulen nicht massgebend", Clause::columnWebCompression);
     if (m.compressionZoneStiffened) {
         valueLine(out, webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd), Clause::compressionStiffener);
-        checkLine(out, webProofs, m.check(CheckId::compressionStiffener));
+        checkLine(out, webProofs, m.check(CheckId::compressionStiffener), named);
     }
 
     // The beam: cross-section, web and lower flange in compression, and the haunch.
     const Level beam = out.group(Outline::top, "Traeger:");
-    memberProof(out, beam, m.beamProof, m.check(CheckId::beamSection));
+    memberProof(out, beam, m.beamProof, m.check(CheckId::beamSection), named);
     const Level flange = out.group(beam, "Stegblech und unterer Flansch:");
     const Level flangeResistance = out.group(flange, "Widerstand:");
     valueLine(out, flangeResistance, format("Druck: %3.0f kN", m.fcfbRd), Clause::beamFlangeCompression);
@@ -242,8 +259,8 @@ Outline OSCBJoint::OSCBResult::details() const {
     out.line(flangeActions, compressionOrTension(m.fcEd));
     if (m.counted.haunch) out.line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     const Level flangeProofs = out.group(flange, "Nachweise:");
-    checkLine(out, flangeProofs, m.check(CheckId::beamFlangeCompression));
-    if (m.counted.haunch) checkLine(out, flangeProofs, m.check(CheckId::haunchCompression));
+    checkLine(out, flangeProofs, m.check(CheckId::beamFlangeCompression), named);
+    if (m.counted.haunch) checkLine(out, flangeProofs, m.check(CheckId::haunchCompression), named);
 
     // The stiffness exists only where a row transmits moment.
     const bool momentRows =

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "model/Document.h"
 #include "model/Forces.h"
 #include "model/LoadCase.h"
 #include "model/LoadCaseCsv.h"
 #include "model/OSCBJoint.h"
+#include "results/Checker.h"
 #include "tests/test_calc2_fixture.h"
 #include "tests/test_golden_files.h"
 #include "tests/test_model_fixture.h"
@@ -352,6 +355,68 @@ TEST_F(LoadCaseCalculation, FindingsOnForcesNameTheirLoadCase) {
     EXPECT_EQ(result(1).verdict, Verdict::fails);
     EXPECT_EQ(result(0).findings.size(), 0u);
     EXPECT_EQ(model->verdict(), Verdict::fails);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The checker under the load cases of a table
+
+TEST_F(LoadCaseFiles, CheckerTakesATableAndLeavesTheJointFileAlone) {
+    const std::string joint = file("joint.xml");
+    write(joint, Golden::readFile(example("flush_endplate.xml")));
+    const std::string header =
+        "Name;Traeger M [kNm];Traeger V [kN];Traeger N [kN];Stuetze M [kNm];Stuetze V [kN];Stuetze N [kN]\n";
+    // The joint's own forces (90 kNm, 120 kN; the column 40 kNm, 30 kN, -300 kN) pass; a second load
+    // case with a third more moment fails, whichever place it has.
+    const std::string own = "Eigen;90;120;0;40;30;-300\n";
+    const std::string more = "\"Mehr; Wind\";120;120;0;40;30;-300\n";
+    struct Case {
+        const char* what;
+        std::string table;
+        Checker::Status status;
+        std::vector<std::string> names;
+        int governing;  // -1: no list of load cases in the JSON
+    } cases[] = {
+        {"own forces alone", header + own, Checker::passed, {}, -1},
+        {"failing second", header + own + more, Checker::failed, {"Eigen", "Mehr; Wind"}, 1},
+        {"failing first", header + more + own, Checker::failed, {"Mehr; Wind", "Eigen"}, 0},
+        {"bad line", header + own + "Kaputt;1;2\n", Checker::refused, {}, -1},
+    };
+    const std::string before = Golden::readFile(joint);
+    const std::string today = Checker::checkFile(joint, true).output;
+    for (const Case& c : cases) {
+        write(file("cases.csv"), c.table);
+        const Checker::FileCheck check = Checker::checkFile(joint, true, file("cases.csv"));
+        EXPECT_EQ(check.status, c.status) << c.what;
+        EXPECT_EQ(Golden::readFile(joint), before) << c.what;
+        const nlohmann::json parsed = nlohmann::json::parse(check.output);
+        if (c.status == Checker::refused) {
+            EXPECT_NE(parsed["message"].get<std::string>().find("Zeile 3: 3 Felder statt 7"), std::string::npos);
+            continue;
+        }
+        const nlohmann::json model = parsed["models"][0];
+        if (c.governing < 0) {
+            // One load case: the JSON of today, word for word (the name of a single one is not shown).
+            EXPECT_FALSE(model.contains("loadCases")) << c.what;
+            EXPECT_EQ(check.output, today) << c.what;
+            continue;
+        }
+        ASSERT_EQ(model["loadCases"].size(), c.names.size()) << c.what;
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            const nlohmann::json& lc = model["loadCases"][i];
+            EXPECT_EQ(lc["name"], c.names[i]) << c.what;
+            EXPECT_EQ(lc["governing"].get<bool>(), static_cast<int>(i) == c.governing) << c.what;
+            // Msd/Mj,Rd under each: 9000 or 12000 kNcm over the same resistance.
+            const double m = c.names[i] == "Eigen" ? 9000 : 12000;
+            EXPECT_NEAR(lc["results"]["mnUtilization"].get<double>(), m / lc["results"]["mjRd"].get<double>(), 1e-9);
+        }
+        // Today's fields hold the governing load case.
+        EXPECT_NEAR(model["results"]["mnUtilization"].get<double>(), 12000 / model["results"]["mjRd"].get<double>(), 1e-9);
+        EXPECT_GT(model["results"]["mnUtilization"].get<double>(), 1.0) << c.what;
+    }
 }
 
 }  // namespace
