@@ -107,21 +107,26 @@ void Document::clearDoc() {
     workspace->showNoModel();
 }
 
-bool Document::saveResult(const std::string& fileName, bool ask) {
+bool Document::saveResult(const std::string& fileName, bool ask, bool latin1) {
     if (ask) {
         if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
             std::fclose(existing);
             if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
         }
     }
-    Report report(Report::formatFor(fileName), name, std::time(nullptr));
+    Report report(Report::formatFor(fileName), name, std::time(nullptr), latin1);
     if (theJoint) theJoint->writeResult(report);
     // The report's outlines were built in the result tree; it shows the current item's details again.
     if (workspace) workspace->redraw();
 
     // Written like the joint files: a failure leaves the old report as it was.
-    std::string reason;
-    if (!XML::replaceFile(fileName.c_str(), report.document(), &reason)) {
+    std::string bytes, reason;
+    if (!report.write(bytes, reason)) {
+        std::cout << "Bericht '" << fileName << "' nicht erstellt: " << reason << std::endl;
+        if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + fileName + "': " + reason);
+        return false;
+    }
+    if (!XML::replaceFile(fileName.c_str(), bytes, &reason)) {
         std::cout << "Konnte Datei '" << fileName << "' nicht zum Schreiben oeffnen" << std::endl;
         if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + fileName + "': " + reason);
         return false;

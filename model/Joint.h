@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectData.h"
+
 class XMLBlock;
 class Report;
 class BaseModel;
@@ -43,6 +45,8 @@ public:
     void removeModel(BaseModel* model);
 
     std::vector<BaseModel*> models;
+    // What the reports' title block names; the joint file keeps it when one field is given.
+    ProjectData project;
 
     // Tolerance in cm with which two positions count as the same.
     static const double _distance;

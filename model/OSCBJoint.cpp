@@ -3,7 +3,6 @@
 #include "model/OSCBJoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -67,17 +66,11 @@ LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
 // A variant's name as the file holds it. An empty name was written as an empty element, and a
-// name starting with a digit comes back as a number; both are still the name the user gave.
+// name starting with a digit comes back as a number, whose text is still the name the user gave.
 std::string variantName(const XMLBlock* block) {
     int index = block->tagNr("name");
     if (index < 0 && block->child("name")) return std::string();
-    if (index >= 0 && !block->cTag(index)) {
-        char buffer[32];
-        int number = block->iTag(index);
-        auto written = number == -1 ? std::to_chars(buffer, buffer + sizeof buffer, block->fTag(index))
-                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
-        return std::string(buffer, written.ptr);
-    }
+    if (index >= 0 && !block->cTag(index)) return block->text(index);
     return JointFile::text(block, "name");
 }
 
@@ -113,6 +106,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         new Forces(JointFile::child(forces, beamElement), newColumn->profile()->height(), "Traeger"));
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
+    ProjectData newProject = ProjectData::read(root);
     std::vector<std::unique_ptr<Model>> newModels;
     for (XMLBlock* block : root->children()) {
         if (!named(block, modelElement)) continue;
@@ -120,6 +114,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         newModels.back()->curveNumber = static_cast<int>(newModels.size()) - 1;
     }
 
+    project = newProject;
     beam = newBeam.release();
     column = newColumn.release();
     beamForces = newBeamForces.release();
@@ -156,6 +151,8 @@ void OSCBJoint::buildTree() {
 XMLBlock* OSCBJoint::getXMLBlock() const {
     XMLBlock* root = new XMLBlock("joint");
     root->addTag("configuration", new XMLBlock::CValue(configurationText));
+    // Without project data the file stays as files were before there was any.
+    if (XMLBlock* data = project.getXMLBlock()) root->addChild(data);
     root->addChild(beam->getXMLBlock());
     root->addChild(column->getXMLBlock());
     XMLBlock* forces = new XMLBlock("forces");
