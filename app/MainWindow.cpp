@@ -4,6 +4,9 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "results/PlateDrawing.h"
 #include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "results/Spring.h"
 #include "view3d/Viewer.h"
 
 
@@ -36,6 +40,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVEAS, MainWindow::onCmdSaveas),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_PROJECT, MainWindow::onCmdProject),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_EXPORTSPRING, MainWindow::onCmdExportSpring),
+    FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
     FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
@@ -192,6 +198,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
     projectEntry = new FX::FXMenuCommand(fileMenu, "Projektangaben ...", nullptr, this, ID_PROJECT);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
+    new FX::FXMenuCommand(fileMenu, "Feder exportieren ...", nullptr, this, ID_EXPORTSPRING);
     new FX::FXMenuSeparator(fileMenu);
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
@@ -261,13 +268,9 @@ MainWindow::~MainWindow() {
     delete editing;
     delete toolTip;
 
-    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
-    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
-    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
-    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
-    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
-    for (std::size_t i = 0; i < recentFiles.size(); ++i)
-        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+    // Written already when the user quit; a window closed otherwise writes them now, and a
+    // failure can only go to standard error.
+    storeSettings();
     delete ini;
     ini = nullptr;
     recentFiles.clear();
@@ -284,6 +287,23 @@ MainWindow::~MainWindow() {
     for (FX::FXIcon* icon : toolIcons) delete icon;
     delete bold;
     if (window == this) window = nullptr;
+}
+
+void MainWindow::storeSettings() {
+    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
+    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
+    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
+    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
+    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
+    for (std::size_t i = 0; i < recentFiles.size(); ++i)
+        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+}
+
+void MainWindow::saveSettings() {
+    storeSettings();
+    std::string reason;
+    if (!ini->save(reason))
+        warning("Einstellungen nicht gespeichert", "Datei '" + ini->path() + "': " + reason);
 }
 
 void MainWindow::create() {
@@ -459,7 +479,12 @@ void MainWindow::redrawViewer() {
 
 bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 0; }
 
-void MainWindow::redraw() { setCurrentItem(modelList->getCurrentItem()); }
+// Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
+// whole model tree, once per variant calculated while a file with many variants opens.
+void MainWindow::redraw() {
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) component->createTree();
+    glViewer->update();
+}
 
 void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     auto* component = dynamic_cast<Component*>(item);
@@ -584,6 +609,37 @@ long MainWindow::onCmdProject(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+long MainWindow::onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    // The table goes to the clipboard as well, for pasting into a frame program or a spreadsheet.
+    clipboardText = Spring::csv(*joint());
+    acquireClipboard(&FX::FXWindow::stringType, 1);
+    std::string name = askSaveName("Tabelle (*.csv)\nJSON (*.json)");
+    if (name.empty()) return 1;
+    const std::string text = name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 ? Spring::json(*joint())
+                                                                                               : clipboardText;
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        FX::FXMessageBox::error(this, FX::MBOX_OK, "Feder exportieren",
+                                "Konnte Datei '%s' nicht schreiben: %s", name.c_str(), std::strerror(errno));
+    return 1;
+}
+
+long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (FX::FXMainWindow::onClipboardRequest(sender, sel, ptr)) return 1;
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    if (event->target != FX::FXWindow::stringType) return 0;
+    // The toolkit takes over the copy it is given.
+    FX::FXuchar* data = nullptr;
+    FX::FXuint size = static_cast<FX::FXuint>(clipboardText.size());
+    FXMALLOC(&data, FX::FXuchar, size + 1);
+    std::memcpy(data, clipboardText.c_str(), size + 1);
+    setDNDData(FX::FROM_CLIPBOARD, event->target, data, size);
+    return 1;
+}
+
 long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
     if (component) {
@@ -642,7 +698,11 @@ long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+// The settings are written while the window still exists, so that a failure can be shown; the
+// program ends all the same.
 long MainWindow::onCmdQuit(FX::FXObject*, FX::FXSelector, void*) {
-    if (askToSaveChanges()) getApp()->exit(0);
+    if (!askToSaveChanges()) return 1;
+    saveSettings();
+    getApp()->exit(0);
     return 1;
 }

@@ -32,6 +32,7 @@ public:
         ID_SAVEAS,
         ID_SAVERESULTS,
         ID_PROJECT,
+        ID_EXPORTSPRING,
         ID_TREE,
         ID_BOX,
         ID_LAST1,
@@ -56,6 +57,8 @@ public:
     long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
     // "Projektangaben ...": edits the joint's project data; a change is a change of the document.
     long onCmdProject(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
+    long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeRightClick(FX::FXObject*, FX::FXSelector, void*);
@@ -112,6 +115,10 @@ public:
 
 private:
     void buildFont();
+    // Puts the window's state and the recent files into the settings; saveSettings() also writes
+    // them, warning when the file cannot be written.
+    void storeSettings();
+    void saveSettings();
     // The name chosen in a save dialog with the patterns; a name without any dot gets the
     // extension of the chosen pattern, whose index goes to chosen. Empty when none was chosen.
     std::string askSaveName(const char* patterns, int* chosen = nullptr);
@@ -168,6 +175,7 @@ private:
 
     BaseModel* active = nullptr;
     std::deque<std::string> recentFiles;
+    std::string clipboardText;  // what the clipboard gives out while the window owns it
 };
 
 // The extension of a file dialog pattern: ".html" of "HTML-Seite (*.html)"; none without one.

@@ -80,18 +80,6 @@ double compressedWebThickness(double tw, WebPlate const* webPlate) {
     return 2.0 * tw;
 }
 
-// The single-row T-stub of the given row in a list, searched from the start or from the end.
-TStub* singleRowTStub(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
-    if (fromEnd) {
-        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
-            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
-    } else {
-        for (TStub* t : tstubs)
-            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool Joint::boltsort(BoltRow const* a, BoltRow const* b) {
@@ -154,7 +142,7 @@ void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
                 break;
             }
         }
-        TStub* s = singleRowTStub(tstubs, g->rows.back(), true);
+        TStub* s = TStub::singleRow(tstubs, g->rows.back(), true);
         if (!h || !s) continue;
         // The last row of a group carries no more than the group less the group without it.
         if (h->ftRd + s->ftRd > g->ftRd) s->setFtRd(g->ftRd - h->ftRd);
@@ -167,7 +155,7 @@ void Joint::transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs,
         row->ftRdBeforeCut = 0;
         row->ftRdTStub = 0;
         row->ftEd = 0;
-        TStub* s = singleRowTStub(endPlateTStubs, row, false);
+        TStub* s = TStub::singleRow(endPlateTStubs, row, false);
         if (!s) continue;
         row->ftRdBeforeCut = s->ftRd;
         row->ftRdTStub = s->ftRd;

@@ -103,6 +103,7 @@ void OSCBJoint::Model::calc() {
     calcTStubs();
     calcOtherProofs();
     calcStiffness();
+    classify();
 
     auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
         for (TStub* t : tstubs) {

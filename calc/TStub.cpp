@@ -137,6 +137,17 @@ TStub::TStub(Beam const* beam, Column const* column, EndPlate const* plate, cons
     calcColumnTStub(beam, column, plate, stiffeners, webPlate, allRows);
 }
 
+TStub* TStub::singleRow(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
+    if (fromEnd) {
+        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
+            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
+    } else {
+        for (TStub* t : tstubs)
+            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
+    }
+    return nullptr;
+}
+
 double TStub::minLength() const { return std::min(leffCircular, leff1); }
 
 void TStub::setError(const std::string& text, bool fatal) {

@@ -4,7 +4,11 @@
 
 #include "app/Icon.h"
 
-FXIMPLEMENT(DialogProject, FX::FXDialogBox, nullptr, 0)
+FXDEFMAP(DialogProject) DialogProjectMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, DialogProject::onAccept),
+};
+
+FXIMPLEMENT(DialogProject, FX::FXDialogBox, DialogProjectMap, ARRAYNUMBER(DialogProjectMap))
 
 namespace {
 
@@ -53,4 +57,13 @@ ProjectData DialogProject::values() const {
             data.*field.text = lines[line++]->getText().text();
     }
     return data;
+}
+
+long DialogProject::onAccept(FX::FXObject* sender, FX::FXSelector selector, void* data) {
+    const std::string refusal = values().refusal();
+    if (!refusal.empty()) {
+        FX::FXMessageBox::warning(this, FX::MBOX_OK, "Projektangaben", "%s", refusal.c_str());
+        return 1;
+    }
+    return FX::FXDialogBox::onCmdAccept(sender, selector, data);
 }

@@ -20,6 +20,9 @@ public:
 
     ProjectData values() const;
 
+    // "Ok": only data that the joint file can hold closes the dialog; else the user is told why.
+    long onAccept(FX::FXObject*, FX::FXSelector, void*);
+
     // One line for each field but the remark, which takes several; in the order of ProjectData::fields().
     std::vector<FX::FXTextField*> lines;
     FX::FXText* remark = nullptr;

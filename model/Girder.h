@@ -70,6 +70,10 @@ public:
     double viewXStart = 0;
     double viewXEnd = 0;
     std::string elementName;
+    // The beam in the frame, for the joint's classification: its span Lb (cm, 0 when not known) and
+    // whether the frame is braced (its sway prevented).
+    double span = 0;
+    bool braced = true;
 };
 
 class Column : public Girder {
@@ -97,6 +101,8 @@ public:
     double k3(double beff, WebPlate const* plate) const;
 
     double beta = 1.0;
+    // The column's storey height Lc (cm, 0 when not known), for the classification in an unbraced frame.
+    double storeyHeight = 0;
     double viewZBottom = 0;
     double viewZTop = 0;
 };

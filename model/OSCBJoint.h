@@ -8,6 +8,7 @@
 
 #include "model/BaseModel.h"
 #include "model/Joint.h"
+#include "model/JointClassification.h"
 #include "model/Result.h"
 
 class Beam;
@@ -128,6 +129,8 @@ public:
     void calcPanelAndCompressionResistances();
     void calcOtherProofs();
     void calcStiffness();
+    // Stiffness and strength classes, the frame model's spring and the rotation capacity.
+    void classify();
 
     OSCBJoint* oscbJoint() const { return owner; }
     Forces* beamForces() const;
@@ -197,6 +200,7 @@ public:
     double fcStiffenerUtilization = 0;  // 0 without a stiffener at the compression flange
     double beamMplRd = 0;               // the beam's plastic moment, the full-strength limit
     bool fullStrength = false;
+    JointClassification classification;
     double k1 = 0;
     double k2 = 0;
     double k3 = 0;

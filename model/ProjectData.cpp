@@ -2,6 +2,7 @@
 
 #include "model/ProjectData.h"
 
+#include "files/JointFile.h"
 #include "files/XMLBlock.h"
 
 const char* const ProjectData::elementName = "project";
@@ -26,6 +27,16 @@ bool ProjectData::operator==(const ProjectData& other) const {
     for (const Field& f : fields())
         if (this->*f.text != other.*f.text) return false;
     return true;
+}
+
+std::string ProjectData::refusal() const {
+    for (const Field& f : fields()) {
+        const std::size_t length = (this->*f.text).size();
+        if (length > JointFile::maxTextLength)
+            return std::string(f.label) + ": Text mit " + std::to_string(length) + " Zeichen ist laenger als " +
+                   std::to_string(JointFile::maxTextLength) + " Zeichen";
+    }
+    return std::string();
 }
 
 std::vector<std::pair<std::string, std::string>> ProjectData::titleBlock() const {

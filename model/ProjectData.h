@@ -32,6 +32,9 @@ struct ProjectData {
     bool empty() const;
     bool operator==(const ProjectData& other) const;
     bool operator!=(const ProjectData& other) const { return !(*this == other); }
+    // Why the joint file could not hold the data, for the first field longer than a joint file's
+    // text may be ("Bemerkung: Text mit 260 Zeichen ist laenger als 200 Zeichen"); empty when it can.
+    std::string refusal() const;
     // The given fields, label and text, in the order of the title block.
     std::vector<std::pair<std::string, std::string>> titleBlock() const;
 

@@ -244,6 +244,15 @@ Json modelJson(OSCBJoint::Model* m) {
     j.add("results", std::move(results));
     j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
     j.add("lowerColumnProof", proofJson(m->lowerColumnProof));
+    const JointClassification& c = m->classification;
+    Json classes = Json::object();
+    classes.add("stiffness", JointClassification::stiffnessText(c.stiffness)).add("kb", c.kb);
+    classes.add("rigidLimit", c.rigidLimit).add("pinnedLimit", c.pinnedLimit).add("kbOverKc", c.kbOverKc);
+    classes.add("strength", JointClassification::strengthText(c.strength));
+    classes.add("fullStrengthLimit", c.fullStrengthLimit).add("pinnedStrengthLimit", c.pinnedStrengthLimit);
+    classes.add("sjFrame", c.sjFrame).add("rotationCapacity", c.rotationCapacity).add("governing", c.governing);
+    classes.add("thickness", c.thickness).add("thicknessLimit", c.thicknessLimit);
+    j.add("classification", std::move(classes));
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
     j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
     j.add("errors", std::move(errors)).add("curve", std::move(curve));

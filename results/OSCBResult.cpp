@@ -68,6 +68,62 @@ std::string momentProofText(const OSCBJoint::Model& m) {
     return ratioText(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
 }
 
+// The joint's classes with the numbers they compare, its rotation capacity.
+void classificationLines(FX::FXTreeItem* parent, const OSCBJoint::Model& m) {
+    const JointClassification& c = m.classification;
+    FX::FXTreeItem* classes = group(parent, "Klassifizierung:");
+    const double sjIni = m.sjIni / kNcmPerkNm;
+    switch (c.stiffness) {
+    case JointClassification::Stiffness::unknown:
+        line(classes, "Klassifizierung: Traegerlaenge fehlt");
+        break;
+    case JointClassification::Stiffness::rigid:
+        line(classes, format("Steifigkeit: starr (Sj,ini = %3.0f >= %g E Ib / Lb = %3.0f kNm/rad)", sjIni, c.kb,
+                             c.rigidLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::pinned:
+        line(classes, format("Steifigkeit: gelenkig (Sj,ini = %3.0f <= 0.5 E Ib / Lb = %3.0f kNm/rad)", sjIni,
+                             c.pinnedLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::semiRigid:
+        // An unbraced frame whose Kb / Kc stays below 0.1, or is not known, has no rigid joints.
+        if (c.kb > 8 && sjIni >= c.rigidLimit / kNcmPerkNm)
+            line(classes, c.kbOverKc < 0
+                              ? format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; starr nur mit Kb/Kc >= 0.1, "
+                                       "Stuetzenhoehe fehlt)",
+                                       sjIni)
+                              : format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; Kb/Kc = %3.3f < 0.1)", sjIni,
+                                       c.kbOverKc));
+        else
+            line(classes, format("Steifigkeit: verformbar (0.5 E Ib / Lb = %3.0f < Sj,ini = %3.0f < %g E Ib / Lb = "
+                                 "%3.0f kNm/rad)",
+                                 c.pinnedLimit / kNcmPerkNm, sjIni, c.kb, c.rigidLimit / kNcmPerkNm));
+        break;
+    }
+    const double mjRd = m.mjRd / kNcmPerkNm, mplRd = c.fullStrengthLimit / kNcmPerkNm;
+    switch (c.strength) {
+    case JointClassification::Strength::fullStrength:
+        line(classes, format("Tragfaehigkeit: volltragfaehig (Mj,Rd = %3.1f >= Mpl,Rd = %3.1f kNm)", mjRd, mplRd));
+        break;
+    case JointClassification::Strength::partialStrength:
+        line(classes, format("Tragfaehigkeit: teiltragfaehig (0.25 Mpl,Rd = %3.1f <= Mj,Rd = %3.1f < Mpl,Rd = %3.1f kNm)",
+                             c.pinnedStrengthLimit / kNcmPerkNm, mjRd, mplRd));
+        break;
+    case JointClassification::Strength::pinned:
+        line(classes, format("Tragfaehigkeit: gelenkig (Mj,Rd = %3.1f < 0.25 Mpl,Rd = %3.1f kNm)", mjRd,
+                             c.pinnedStrengthLimit / kNcmPerkNm));
+        break;
+    }
+    if (c.rotationCapacity)
+        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: ausreichend (%s, t = %3.0f mm <= "
+                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+    else
+        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: nicht nachgewiesen (%s, t = %3.0f mm, "
+                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+}
+
 void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
     auto failed = [parent, row](const char* text) { marked(parent, text, Outline::red, true, row); };
     if (!row->columnProofOk) {
@@ -107,6 +163,7 @@ void OSCBJoint::OSCBResult::createTree() const {
                                              : format("Druck: %3.1f kN", beamForces->nsdCut));
         line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
+    classificationLines(joint, m);
     FX::FXTreeItem* proofs = group(joint, "Nachweise:");
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces())
@@ -193,4 +250,5 @@ void OSCBJoint::OSCBResult::createTree() const {
     FX::FXTreeItem* rotation = group(stiffness, "Rotationssteifigkeit:");
     line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
     line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
+    line(rotation, format("Sj (Tragwerksberechnung): %3.1f kNm", m.classification.sjFrame / kNcmPerkNm));
 }

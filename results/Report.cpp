@@ -75,6 +75,10 @@ const ClauseRule clauseRules[] = {
     {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
+    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
+    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
     {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
     {"Stirnblechschweissnaehte", "", "", "4.5.3"},
@@ -99,6 +103,7 @@ const ClauseRule clauseRules[] = {
     {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
     {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
+    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
 };
 
@@ -178,7 +183,10 @@ std::string Report::inReportUnits(const std::string& line) {
     std::string out = convert(line, moment, 1 / kNcmPerkNm, 2, "kNm");
     out = convert(out, length, mmPerCm, -1, "mm");
     out = std::regex_replace(out, stiffness, "$1/rad");
-    for (std::size_t at = out.find("<="); at != std::string::npos; at = out.find("<=", at)) out.replace(at, 2, "\u2264");
+    const std::pair<const char*, const char*> signs[] = {{"<=", "\u2264"}, {">=", "\u2265"}};
+    for (const auto& sign : signs)
+        for (std::size_t at = out.find(sign.first); at != std::string::npos; at = out.find(sign.first, at))
+            out.replace(at, 2, sign.second);
     return out;
 }
 

@@ -37,7 +37,7 @@ public:
     // "Ergebnis" outline, given the texts of the groups it stands in; empty for a line without one.
     static std::string clauseOf(const std::vector<std::string>& groups, const std::string& line);
     // A line of the "Ergebnis" outline in the report's units: kNcm as kNm, cm as mm, a rotational
-    // stiffness per radian, and the sign of at most for "<=".
+    // stiffness per radian, and the signs of at most and at least for "<=" and ">=".
     static std::string inReportUnits(const std::string& line);
 
 private:

@@ -61,7 +61,11 @@ Line of(const OSCBJoint::Model& m) {
     line.fails = Checker::variantFails(&m);
     line.mjRd = m.mjRd;
     line.sjIni = m.sjIni;
-    line.classification = m.fullStrength ? "volltragfaehig" : "teiltragfaehig";
+    // The stiffness class is known only with the beam's span.
+    const JointClassification& c = m.classification;
+    line.classification = JointClassification::strengthText(c.strength);
+    if (c.stiffness != JointClassification::Stiffness::unknown)
+        line.classification = std::string(JointClassification::stiffnessText(c.stiffness)) + ", " + line.classification;
     for (const Check& c : checks(m)) {
         if (line.hasRatio && !(c.ratio > line.ratio)) continue;
         line.check = c.name;

@@ -29,7 +29,7 @@ struct Line {
     std::string clause;
     double mjRd = 0;   // kNcm
     double sjIni = 0;  // kNcm/rad
-    std::string classification;
+    std::string classification;  // stiffness class (when known) and strength class
 
     // The ratio as the summary shows it: three decimals, "kein Widerstand", or "-".
     std::string ratioText() const;

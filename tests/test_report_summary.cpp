@@ -97,7 +97,6 @@ TEST_F(SummaryLine, TheRowTensionOfThePlasticDistributionDoesNotGovern) {
     EXPECT_EQ(line.check, "Moment M{j,Ed}/M{j,Rd}");
     EXPECT_DOUBLE_EQ(line.ratio, 0.30);
     EXPECT_FALSE(line.fails);
-    EXPECT_EQ(line.classification, "teiltragfaehig");
     EXPECT_DOUBLE_EQ(line.mjRd, 9228);
     EXPECT_DOUBLE_EQ(line.sjIni, 1892150);
 }
@@ -127,9 +126,16 @@ TEST_F(SummaryLine, AFailureWithoutARatioNamesItsCause) {
     EXPECT_EQ(line.ratioText(), "1.050");
 }
 
-TEST_F(SummaryLine, FullStrengthIsItsClassification) {
-    model->fullStrength = true;
+// The strength class always, the stiffness class where the beam's span made it known.
+TEST_F(SummaryLine, TheClassesTheClassificationFound) {
+    model->classification.strength = JointClassification::Strength::fullStrength;
     EXPECT_EQ(ReportSummary::of(*model).classification, "volltragfaehig");
+    model->classification.stiffness = JointClassification::Stiffness::semiRigid;
+    model->classification.strength = JointClassification::Strength::pinned;
+    EXPECT_EQ(ReportSummary::of(*model).classification, "verformbar, gelenkig");
+    model->classification.stiffness = JointClassification::Stiffness::rigid;
+    model->classification.strength = JointClassification::Strength::partialStrength;
+    EXPECT_EQ(ReportSummary::of(*model).classification, "starr, teiltragfaehig");
 }
 
 }  // namespace

@@ -29,14 +29,28 @@ TEST_F(EditingTest, ProjectDataIsEditedInItsDialogAndKeptWithTheJoint) {
     EXPECT_TRUE(joint()->project.empty());
     EXPECT_FALSE(win->document()->isModified()) << "a cancelled dialog changes nothing";
 
+    // A remark longer than a joint file holds is refused with the reason, and the dialog stays.
     const char* const typed[] = {"Halle 4", "3.10", "Stadtwerke", "A. Planer", "B. Pruefer", "1.0"};
+    std::string warned;
+    DialogProject* open = nullptr;
     driver->when<DialogProject>([&](DialogProject* dialog) {
         ASSERT_EQ(dialog->lines.size(), 6u);
         for (std::size_t i = 0; i < dialog->lines.size(); ++i) dialog->lines[i]->setText(typed[i]);
-        dialog->remark->setText("erste Zeile\nzweite Zeile");
+        dialog->remark->setText(std::string(201, 'x').c_str());
+        open = dialog;
         press(dialog, "Ok");
     });
+    driver->when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+        warned = messageText(box);
+        answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+    });
+    driver->then([&] { return open && open->shown(); },
+                 [&] {
+                     open->remark->setText("erste Zeile\nzweite Zeile");
+                     press(open, "Ok");
+                 });
     command(MainWindow::ID_PROJECT);
+    EXPECT_EQ(warned, "Projektangaben | Bemerkung: Text mit 201 Zeichen ist laenger als 200 Zeichen");
     const ProjectData& data = joint()->project;
     EXPECT_EQ(data.project, "Halle 4");
     EXPECT_EQ(data.position, "3.10");
