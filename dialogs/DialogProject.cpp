@@ -30,7 +30,8 @@ DialogProject::DialogProject(FX::FXWindow* owner, const ProjectData& data)
         if (field.text == &ProjectData::remark) {
             auto* frame = new FX::FXHorizontalFrame(grid, FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X |
                                                               FX::LAYOUT_FILL_COLUMN, 0, 0, 0, 0, 0, 0, 0, 0);
-            remark = new FX::FXText(frame, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+            // The remark breaks at the field's width, so that all of it stays in sight.
+            remark = new FX::FXText(frame, nullptr, 0, FX::TEXT_WORDWRAP | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
             remark->setVisibleColumns(fieldColumns);
             remark->setVisibleRows(remarkRows);
             remark->setText(text.c_str(), static_cast<FX::FXint>(text.size()));
