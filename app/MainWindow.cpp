@@ -17,17 +17,18 @@
 #include "chart/DrawingWindow.h"
 #include "dialogs/DialogCommands.h"
 #include "dialogs/DialogProject.h"
-#include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
 #include "model/Component.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "results/Canvas.h"
-#include "results/PlateDrawing.h"
-#include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "results/PlateDrawing.h"
+#include "results/Report.h"
 #include "results/Spring.h"
+#include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
 
@@ -114,7 +115,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
 MainWindow::MainWindow(FX::FXApp* app)
     : FX::FXMainWindow(app, "Nodrin", Icon::getIcon("application"), nullptr, FX::DECOR_ALL, 0, 0, 800, 600) {
     // Reading the settings may already have to warn the user.
-    workspace = this;
+    useWorkspace(this);
 
     new Ini(FX::FXSystem::getCurrentDirectory().text());
     doc = new Document;
@@ -482,7 +483,7 @@ bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 
 // Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
 // whole model tree, once per variant calculated while a file with many variants opens.
 void MainWindow::redraw() {
-    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) component->createTree();
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) resultList->show(component->details());
     glViewer->update();
 }
 
@@ -492,7 +493,7 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     modelList->setCurrentItem(component);
     modelList->selectItem(component);
     modelList->makeItemVisible(component);
-    component->createTree();
+    resultList->show(component->details());
     glViewer->update();
 }
 
@@ -509,9 +510,13 @@ void MainWindow::showPlate(BaseModel* model) {
     plate->setDrawing(variant ? PlateDrawing::of(*variant) : Drawing(), noPlate);
 }
 
+bool MainWindow::isCurrent(const FX::FXTreeItem* item) const { return modelList->currentItem(item); }
+
 void MainWindow::showNoModel() {
     active = nullptr;
     showPlate(nullptr);
+    // Its lines may lead to items that are gone.
+    resultList->clearItems();
     // The curves of variants that are gone must not stay in the diagram.
     showCurves({});
     glViewer->showScene(nullptr);
@@ -593,7 +598,7 @@ long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     int pattern = 0;
     std::string name = askSaveName(reportPatterns, &pattern);
-    if (!name.empty()) doc->saveResult(name, true, pattern == latin1Pattern);
+    if (!name.empty()) Report::save(*doc, name, true, pattern == latin1Pattern);
     return 1;
 }
 
@@ -643,7 +648,7 @@ long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, vo
 long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
     if (component) {
-        component->createTree();
+        resultList->show(component->details());
         setScene(component);
     }
     glViewer->update();

@@ -9,6 +9,8 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "app/LTree.h"
+#include "app/RTree.h"
 #include "model/Workspace.h"
 
 class Document;
@@ -92,13 +94,14 @@ public:
     Joint* joint() const;
     Viewer* viewer() const { return glViewer; }
     Canvas* canvas() const { return diagram; }
+    RTree* resultTree() const { return resultList; }
     // The drawing of the shown variant's end plate, in the tab "Stirnblech".
     DrawingWindow* plateView() const { return plate; }
     const std::deque<std::string>& lastFiles() const { return recentFiles; }
 
     // Workspace
     LTree* modelTree() const override { return modelList; }
-    RTree* resultTree() const override { return resultList; }
+    bool isCurrent(const FX::FXTreeItem* item) const override;
     FX::FXFont* boldFont() const override { return bold; }
     void redraw() override;
     void setCurrentItem(FX::FXTreeItem* item) override;

@@ -20,10 +20,11 @@
 #include <sys/stat.h>
 
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
 #include "results/Spring.h"
 
 namespace {
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
         Document document;
-        if (!document.openDoc(files.front()) || !document.saveResult(report, false, latin1)) status = Checker::refused;
+        if (!document.openDoc(files.front()) || !Report::save(document, report, false, latin1))
+            status = Checker::refused;
     }
     return status;
 }

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "bench/example_files.h"
-#include "files/Document.h"
-#include "model/Joint.h"
+#include "model/Document.h"
 #include "results/Report.h"
 
 namespace {
@@ -24,8 +23,8 @@ void reportAsPdf(benchmark::State& state, const std::string& file) {
     std::string bytes, error;
     for (auto _ : state) {
         Report report(Report::pdf, file, std::time(nullptr));
-        document.joint()->writeResult(report);
-        if (!report.write(bytes, error)) {
+        report.write(*document.joint());
+        if (!report.render(bytes, error)) {
             state.SkipWithError(error.c_str());
             return;
         }

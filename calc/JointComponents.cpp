@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -15,10 +17,8 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 namespace {
 

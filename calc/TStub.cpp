@@ -12,12 +12,12 @@
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 using namespace TSTUB_PRIVATE;

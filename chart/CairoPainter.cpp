@@ -6,7 +6,7 @@
 
 #include <pango/pangocairo.h>
 
-#include "results/Checker.h"
+#include "base/Text.h"
 
 const char* const reportFontFamily = "DejaVu Sans";
 
@@ -96,7 +96,7 @@ void CairoPainter::drawCircle(Point c, double radius) {
 }
 
 void CairoPainter::setText(const std::string& text) const {
-    const std::string utf8 = Checker::utf8(text);
+    const std::string utf8 = Text::utf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
 }
 

@@ -3,11 +3,11 @@
 #include "dialogs/DialogNewWizard.h"
 
 #include "app/Icon.h"
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
-#include "model/Constants.h"
+#include "files/Profile.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 
 FXDEFMAP(DialogNewWizard) DialogNewWizardMap[] = {
     FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onUpdFinish),

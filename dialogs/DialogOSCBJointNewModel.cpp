@@ -3,10 +3,10 @@
 #include "dialogs/DialogOSCBJointNewModel.h"
 
 #include "app/Icon.h"
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/BaseModel.h"
-#include "model/Constants.h"
 #include "model/EndPlate.h"
 
 FXDEFMAP(DialogOSCBJointNewModel) DialogOSCBJointNewModelMap[] = {

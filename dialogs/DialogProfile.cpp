@@ -6,8 +6,8 @@
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/Girder.h"
-#include "model/Constants.h"
-#include "model/Profile.h"
+#include "base/Constants.h"
+#include "files/Profile.h"
 
 FXDEFMAP(DialogProfile) DialogProfileMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, DialogProfile::ID_RADIO, DialogProfile::onRadio),

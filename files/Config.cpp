@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 std::map<std::string, BaseSteel*> Config::basesteel_map;
 std::map<std::string, BoltSteel*> Config::boltsteel_map;

@@ -20,8 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Messages.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ XMLBlock* readXMLFile(const char* path, std::string* reason) {
 
 void reportWriteFailure(const std::string& path, const std::string& reason) {
     std::cout << "Konnte Datei '" << path << "' nicht speichern: " << reason << std::endl;
-    if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
+    if (messages) messages->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
 }
 
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
@@ -290,7 +290,7 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
     }
     if (!root) return false;
     if (ask && ::access(path, F_OK) == 0) {
-        if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
+        if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
             return false;
     }
     std::ostringstream out;

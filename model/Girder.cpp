@@ -1,18 +1,17 @@
 // Beam and column: profile, steel and type of proof, their file elements.
 
 #include "model/Girder.h"
-
+#include "base/NumberRange.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(Girder, Component, nullptr, 0)
 FXIMPLEMENT(Beam, Girder, nullptr, 0)
@@ -109,7 +108,7 @@ XMLBlock* Column::getXMLBlock() const {
 
 void Girder::doRightClick(FX::FXObject*, int x, int y) {
     bool enabled = editing && editing->hasDialog(Editing::ProfileDialog);
-    showContextMenu(Outline::format("Profil: %s", section ? section->name.c_str() : ""),
+    showContextMenu(Text::format("Profil: %s", section ? section->name.c_str() : ""),
                     {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/LTree.h"
 #include "files/JointFile.h"
 #include "model/BaseModel.h"
 #include "model/Workspace.h"

@@ -10,7 +10,6 @@
 #include "model/ProjectData.h"
 
 class XMLBlock;
-class Report;
 class BaseModel;
 class BoltRow;
 class TStub;
@@ -31,8 +30,6 @@ class Joint {
 public:
     virtual ~Joint() = default;
     virtual XMLBlock* getXMLBlock() const = 0;
-    // The joint's part of the results report; then every variant writes its own.
-    virtual void writeResult(Report& report) const = 0;
     virtual void reCalcJoint() = 0;
     virtual double beta() const = 0;
     virtual std::string configuration() const = 0;

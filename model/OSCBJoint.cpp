@@ -7,14 +7,16 @@
 #include <memory>
 #include <set>
 
-#include "app/LTree.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
@@ -23,16 +25,12 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/WeldRootItem.h"
 #include "model/Workspace.h"
-#include "results/BoltRowRootItem.h"
-#include "results/Outline.h"
-#include "results/Report.h"
-#include "results/TStubRootItem.h"
-#include "results/WeldRootItem.h"
 
 FXDEFMAP(OSCBJoint::Model) OSCBJointModelMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWMODEL, OSCBJoint::Model::onCmdNewModel),
@@ -65,7 +63,7 @@ const char* const nameRefusedTitle = "Modellname";
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
 
-LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
+FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
 
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
@@ -140,7 +138,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
 }
 
 void OSCBJoint::buildTree() {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     rootItem = new RootItem(rootText, this);
     tree->appendItem(nullptr, rootItem);
@@ -170,11 +168,6 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     root->addChild(forces);
     for (BaseModel* model : models) root->addChild(model->getXMLBlock());
     return root;
-}
-
-void OSCBJoint::writeResult(Report& report) const {
-    report.joint(*this);
-    for (BaseModel* model : models) model->writeResult(report);
 }
 
 void OSCBJoint::newModel() {
@@ -273,7 +266,7 @@ void OSCBJoint::Model::discardParts() {
 }
 
 void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     if (before)
         tree->insertItem(before, nullptr, this);
@@ -311,13 +304,6 @@ void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
     tree->expandTree(boltRowRootItem);
 }
 
-void OSCBJoint::Model::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
-    Outline::line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
-                                             : "plastische Verteilung der Schraubenkraefte");
-}
-
 XMLBlock* OSCBJoint::Model::getXMLBlock() const {
     XMLBlock* block = new XMLBlock(modelElement);
     block->addTag("name", new XMLBlock::CValue(modelName));
@@ -333,7 +319,7 @@ XMLBlock* OSCBJoint::Model::getXMLBlock() const {
 }
 
 void OSCBJoint::Model::insertComponentIntoTree(Component* part) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree || !part) return;
     // The variant's items keep the order stiffeners, web plate, backing plate, haunch, errors.
     FX::FXTreeItem* before = nullptr;
@@ -363,7 +349,7 @@ void OSCBJoint::Model::removeBoltRow(BoltRow* row) {
     auto found = std::find(rows.begin(), rows.end(), row);
     if (found == rows.end()) return;
     rows.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(row);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(row);
     reCalc();
     setScene();
 }
@@ -372,14 +358,14 @@ void OSCBJoint::Model::removeHStiffener(HStiffener* stiffener) {
     auto found = std::find(stiffeners.begin(), stiffeners.end(), stiffener);
     if (found == stiffeners.end()) return;
     stiffeners.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(stiffener);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(stiffener);
     reCalc();
     setScene();
 }
 
 void OSCBJoint::Model::removeHaunch(Haunch*) {
     if (haunch) {
-        if (LTree* tree = modelTree()) tree->removeItem(haunch);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(haunch);
         haunch = nullptr;
     }
     reCalc();
@@ -388,7 +374,7 @@ void OSCBJoint::Model::removeHaunch(Haunch*) {
 
 void OSCBJoint::Model::removeWebPlate(WebPlate*) {
     if (webPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(webPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(webPlate);
         webPlate = nullptr;
     }
     reCalc();
@@ -397,14 +383,12 @@ void OSCBJoint::Model::removeWebPlate(WebPlate*) {
 
 void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     if (backingPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(backingPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(backingPlate);
         backingPlate = nullptr;
     }
     reCalc();
     setScene();
 }
-
-void OSCBJoint::Model::writeResult(Report& report) const { report.variant(*this); }
 
 void OSCBJoint::Model::buildGLCanvas() {
     if (workspace) setScene(workspace->buildScene(*this));
@@ -484,7 +468,7 @@ FX::FXMenuPane* OSCBJoint::Model::menu() {
 }
 
 void OSCBJoint::Model::doRightClick(FX::FXObject*, int x, int y) {
-    showContextMenu(Outline::format("Modell: %s", modelName.c_str()),
+    showContextMenu(Text::format("Modell: %s", modelName.c_str()),
                     {{"Namen aendern ...", this, ID_RENAMEMODEL, true},
                      {"Modell kopieren", this, ID_COPYMODEL, true},
                      {"Loeschen", this, ID_DELETEMODEL, true}},

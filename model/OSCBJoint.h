@@ -43,7 +43,6 @@ public:
     void buildTree();
 
     XMLBlock* getXMLBlock() const override;
-    void writeResult(Report& report) const override;
     void reCalcJoint() override;
     double beta() const override { return 1.0; }
     std::string configuration() const override { return "einseitige Traeger-Stuetzen-Verbindung"; }
@@ -89,10 +88,9 @@ public:
     ~Model() override;
 
     BaseModel* copy() const override { return new Model(*this); }
-    void writeResult(Report& report) const override;
     void calc() override;
     void buildTree(FX::FXTreeItem* before) override;
-    void createTree() const override;
+    Outline details() const override;
     XMLBlock* getXMLBlock() const override;
     void insertComponentIntoTree(Component* part);
     void removeBoltRow(BoltRow* row) override;
@@ -235,7 +233,7 @@ protected:
 
 public:
     explicit OSCBResult(OSCBJoint::Model* model);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     OSCBJoint::Model const* variant = nullptr;

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <memory>
 
+#include "base/Constants.h"
 #include "chart/Plot.h"
 #include "chart/SvgPainter.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
-#include "model/Constants.h"
+#include "model/Document.h"
 #include "model/Forces.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"

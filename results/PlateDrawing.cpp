@@ -7,12 +7,12 @@
 
 #include "files/Bolt.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
-#include "results/Outline.h"
+#include "files/Profile.h"
+#include "base/Text.h"
 
 namespace PlateDrawing {
 
@@ -62,8 +62,8 @@ std::vector<double> distinct(std::vector<double> values, bool descending) {
 
 std::string millimetres(double mm) {
     const double whole = std::round(mm);
-    if (std::fabs(mm - whole) < samePosition) return Outline::format("%.0f", whole == 0 ? 0.0 : whole);
-    return Outline::format("%.1f", mm);
+    if (std::fabs(mm - whole) < samePosition) return Text::format("%.0f", whole == 0 ? 0.0 : whole);
+    return Text::format("%.1f", mm);
 }
 
 Drawing of(const OSCBJoint::Model& model) {

@@ -7,29 +7,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <regex>
 
-#include "app/RTree.h"
+#include "base/Constants.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
+#include "chart/Plot.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
+#include "files/XML.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/MPhiCurve.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Workspace.h"
-#include "chart/Plot.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
 #include "results/PlateDrawing.h"
@@ -38,7 +41,7 @@
 #include "results/ReportSummary.h"
 #include "results/ReportText.h"
 
-using Outline::format;
+using Text::format;
 
 namespace {
 
@@ -130,6 +133,33 @@ Report::Format Report::formatFor(const std::string& path) {
 Report::Report(Format format, const std::string& jointFile, std::time_t when, bool latin1)
     : kind(format), latin1(latin1), jointFile(jointFile), when(when) {}
 
+bool Report::save(const Document& document, const std::string& path, bool ask, bool latin1) {
+    if (ask) {
+        if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
+            std::fclose(existing);
+            if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
+        }
+    }
+    Report report(formatFor(path), document.fileName(), std::time(nullptr), latin1);
+    if (Joint const* joint = document.joint()) report.write(*joint);
+
+    // Written like the joint files: a failure leaves the old report as it was.
+    std::string bytes, reason;
+    if (!report.render(bytes, reason) || !XML::replaceFile(path.c_str(), bytes, &reason)) {
+        XML::reportWriteFailure(path, reason);
+        return false;
+    }
+    return true;
+}
+
+void Report::write(const Joint& joint) {
+    auto const* oscb = dynamic_cast<const OSCBJoint*>(&joint);
+    if (!oscb) return;
+    this->joint(*oscb);
+    for (BaseModel const* model : oscb->models)
+        if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
+}
+
 std::string Report::clauseOf(const std::vector<std::string>& groups, const std::string& line) {
     const std::string top = groups.empty() ? line : groups.front();
     const std::string parent = groups.empty() ? std::string() : groups.back();
@@ -147,7 +177,7 @@ namespace {
 
 std::string authored(const std::string& markup) {
     std::string out;
-    for (char c : Checker::utf8(markup)) {
+    for (char c : Text::utf8(markup)) {
         if (c == '{')
             out += ReportDocument::subBegin;
         else if (c == '}')
@@ -158,7 +188,7 @@ std::string authored(const std::string& markup) {
     return out;
 }
 
-std::string modelText(const std::string& raw) { return Checker::utf8(raw); }
+std::string modelText(const std::string& raw) { return Text::utf8(raw); }
 
 }  // namespace
 
@@ -173,7 +203,7 @@ std::string Report::inReportUnits(const std::string& line) {
             const std::smatch& m = *it;
             out.append(last, m[0].first);
             const int decimals = m[2].matched ? static_cast<int>(m[2].length()) - 1 : 0;
-            out += Outline::format("%.*f", std::max(0, decimals + shift), 0.0 + std::stod(m[1].str()) * factor) + " " +
+            out += format("%.*f", std::max(0, decimals + shift), 0.0 + std::stod(m[1].str()) * factor) + " " +
                    name;
             last = m[0].second;
         }
@@ -218,11 +248,11 @@ void Report::table(const Table& t) {
     doc.blocks.push_back(std::move(b));
 }
 
-void Report::outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses) {
+void Report::outline(const std::vector<OutlineLine>& lines) {
     ReportDocument::Block b;
     b.kind = ReportDocument::Block::OutlineBlock;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        b.lines.push_back({lines[i].depth, inReportUnits(modelText(lines[i].text)), clauses[i], lines[i].red});
+    for (const OutlineLine& line : lines)
+        b.lines.push_back({line.depth, inReportUnits(modelText(line.text)), line.clause, line.red()});
     doc.blocks.push_back(std::move(b));
 }
 
@@ -399,22 +429,18 @@ void Report::variantParts(const OSCBJoint::Model& m) {
 
 void Report::variantResult(const OSCBJoint::Model& m) {
     heading(3, "Ergebnis");
-    RTree* tree = workspace ? workspace->resultTree() : nullptr;
-    if (!m.result || !tree) {
+    if (!m.result) {
         paragraph("Kein Ergebnis");
         return;
     }
-    m.result->createTree();
-    const std::vector<Outline::Entry> lines = Outline::entries(tree);
-    Outline::begin();
-    std::vector<std::string> clauses;
+    std::vector<OutlineLine> lines = m.result->details().lines();
     std::vector<std::string> groups;  // the groups above the current line, outermost first
-    for (const Outline::Entry& line : lines) {
+    for (OutlineLine& line : lines) {
         groups.resize(std::min<std::size_t>(groups.size(), line.depth));
-        clauses.push_back(clauseOf(groups, line.text));
+        line.clause = clauseOf(groups, line.text);
         groups.push_back(line.text);
     }
-    outline(lines, clauses);
+    outline(lines);
     paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 
@@ -519,7 +545,7 @@ void Report::variantCurve(const OSCBJoint::Model& m) {
                      kNm(m.mjRd).c_str(), m.sjIni / kNcmPerkNm));
 }
 
-bool Report::write(std::string& bytes, std::string& error) const {
+bool Report::render(std::string& bytes, std::string& error) const {
     char date[32] = "";
     std::tm local{};
     if (localtime_r(&when, &local)) std::strftime(date, sizeof date, "%d.%m.%Y %H:%M", &local);

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "model/OSCBJoint.h"
-#include "results/Outline.h"
+#include "model/Outline.h"
 #include "results/ReportDocument.h"
+
+class Document;
+class Joint;
 
 class Report {
 public:
@@ -18,18 +21,25 @@ public:
     // PDF for a name ending in ".pdf", HTML for ".html" or ".htm" (in any case), else plain text.
     static Format formatFor(const std::string& path);
 
+    // Writes the results report of the document's joint in the format its name asks for; a plain
+    // text in Latin-1 instead of UTF-8 when asked for. With ask set, an existing file is only
+    // replaced when the user agrees. False when nothing was written (refused, or the file could
+    // not be made or written: the user was warned).
+    static bool save(const Document& document, const std::string& path, bool ask = true, bool latin1 = false);
+
     // The report of the joint file of that name, dated when; a plain text in Latin-1 instead of
     // UTF-8 when asked for.
     Report(Format format, const std::string& jointFile, std::time_t when, bool latin1 = false);
 
-    // The joint's title block, the summary of its variants, its members and forces; then each
-    // variant writes its design check. The result outlines are built in the workspace's result
-    // tree, which is left empty.
+    // The joint: the one-sided joint's title block, the summary of its variants, its members and
+    // forces and the design check of each of its variants; a joint of a kind that is not
+    // calculated has no report.
+    void write(const Joint& joint);
     void joint(const OSCBJoint& joint);
     void variant(const OSCBJoint::Model& model);
 
     // The whole document as it goes into the file; false, with the reason, when it could not be made.
-    bool write(std::string& bytes, std::string& error) const;
+    bool render(std::string& bytes, std::string& error) const;
     // What the report holds, before a back end writes it.
     const ReportDocument& content() const { return doc; }
 
@@ -48,7 +58,7 @@ private:
     void paragraph(const std::string& line, bool failed = false);
     void table(const Table& t);
     // The lines of an outline, each with its clause (or none) beside it.
-    void outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses);
+    void outline(const std::vector<OutlineLine>& lines);
     void section(int level);
     void figure(const ReportDocument::Figure& figure);
 

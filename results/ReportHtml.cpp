@@ -3,7 +3,7 @@
 #include "results/ReportHtml.h"
 
 #include "chart/SvgPainter.h"
-#include "results/Outline.h"
+#include "base/Text.h"
 
 namespace ReportHtml {
 
@@ -73,7 +73,7 @@ void outline(std::string& out, const std::vector<ReportDocument::OutlineLine>& l
     out += "<table class=\"outline\">\n";
     for (const auto& l : lines) {
         out += l.failed ? "<tr class=\"fail\">" : "<tr>";
-        out += Outline::format("<td style=\"padding-left: %.1fem\">", 1.5 * l.depth) + escape(l.text) +
+        out += Text::format("<td style=\"padding-left: %.1fem\">", 1.5 * l.depth) + escape(l.text) +
                "</td><td class=\"clause\">" + escape(l.clause) + "</td></tr>\n";
     }
     out += "</table>\n";

@@ -12,7 +12,7 @@
 #include <pango/pangocairo.h>
 
 #include "chart/CairoPainter.h"
-#include "results/Outline.h"
+#include "base/Text.h"
 
 namespace ReportPdf {
 

@@ -9,7 +9,7 @@
 #include "model/Forces.h"
 #include "model/JointError.h"
 #include "results/Checker.h"
-#include "results/Outline.h"
+#include "base/Text.h"
 
 namespace ReportSummary {
 
@@ -24,7 +24,7 @@ const char* const weldClause = "4.5.3";
 std::string Line::ratioText() const {
     if (!hasRatio) return "-";
     if (withoutResistance(ratio)) return "kein Widerstand";
-    return Outline::format("%.3f", ratio);
+    return Text::format("%.3f", ratio);
 }
 
 std::vector<Check> checks(const OSCBJoint::Model& m) {

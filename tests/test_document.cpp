@@ -19,12 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
-#include "files/BaseSteel.h"
-#include "files/Document.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -32,10 +33,11 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/ProjectData.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/Workspace.h"
+#include "results/Report.h"
 #include "test_model_fixture.h"
 
 namespace fs = std::filesystem;
@@ -46,10 +48,9 @@ namespace {
 // to every question and otherwise hands everything to the workspace of the test run.
 class Listening : public Workspace {
 public:
-    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { workspace = this; }
-    ~Listening() override { workspace = inner; }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { useWorkspace(this); }
+    ~Listening() override { useWorkspace(inner); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
@@ -376,8 +377,8 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
         {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
          "Element 'configuration' fehlt (joint/configuration)"},
-        // the file ends in the middle: the parser stops at the last character there is
-        {base.substr(0, base.size() / 2), endOfText(base.substr(0, base.size() / 2)) + "no element found"},
+        // the file ends in the middle, between two elements: the parser stops at the last character there is
+        {base.substr(0, base.find("\t<model>")), endOfText(base.substr(0, base.find("\t<model>"))) + "no element found"},
         {replaced(flush, "<b>18.0</b>", "<b>18.0</h>"),
          "Zeile 32, Spalte 13: mismatched tag"},  // "\t\t\t<b>18.0</h>": the end tag's name is the 13th character
         // numbers in messages never take hundreds of digits
@@ -640,27 +641,27 @@ TEST_F(DocumentFiles, ResultsReportAsksBeforeItReplacesAFile) {
     const std::string report = file("report.txt");
     {
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 0);
         EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
     writeText(report, "keep");
     {
         Listening user(false);
-        EXPECT_FALSE(doc.saveResult(report));
+        EXPECT_FALSE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
         EXPECT_EQ(readText(report), "keep");
     }
     {
         Listening user(true);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
         EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
     {
         writeText(report, "keep");
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report, false)) << "told not to ask, as the checker is";
+        EXPECT_TRUE(Report::save(doc, report, false)) << "told not to ask, as the checker is";
         EXPECT_EQ(user.questions, 0);
         EXPECT_NE(readText(report), "keep");
     }
@@ -675,7 +676,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        EXPECT_FALSE(doc.saveResult(nowhere));
+        EXPECT_FALSE(Report::save(doc, nowhere));
         std::cout.rdbuf(previous);
         EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht speichern: " + std::strerror(ENOENT) + "\n");
         ASSERT_EQ(user.warnings.size(), 1u);
@@ -698,7 +699,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        written = doc.saveResult(report);
+        written = Report::save(doc, report);
         std::cout.rdbuf(previous);
         warnings = user.warnings;
     }

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RTree.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/OSCBJoint.h"
 #include "model/Workspace.h"
@@ -132,7 +132,7 @@ protected:
     std::string report(const std::string& example, const std::string& name) {
         EXPECT_TRUE(doc.openDoc("examples/" + example)) << doc.lastError();
         const fs::path path = dir / name;
-        EXPECT_TRUE(doc.saveResult(path.string(), false));
+        EXPECT_TRUE(Report::save(doc, path.string(), false));
         return readFile(path);
     }
 
@@ -187,12 +187,10 @@ TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
             EXPECT_EQ(lineStartingWith("  Unterlegblech:"), model->backingPlate != nullptr);
 
             // The outline as the result tree shows it, line by line, in the report.
-            model->result->createTree();
-            const std::vector<Outline::Entry> outline = Outline::entries(workspace->resultTree());
-            Outline::begin();
+            const Outline outline = model->result->details();
             ASSERT_FALSE(outline.empty());
-            for (const Outline::Entry& entry : outline) {
-                const std::string start = (entry.red ? "! " : "  ") + std::string(2 * entry.depth, ' ') +
+            for (const OutlineLine& entry : outline.lines()) {
+                const std::string start = (entry.red() ? "! " : "  ") + std::string(2 * entry.depth, ' ') +
                                           Report::inReportUnits(entry.text);
                 EXPECT_TRUE(lineStartingWith(start)) << start;
                 if (entry.text.find("<= 1.0") != std::string::npos) {
@@ -205,7 +203,7 @@ TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
             }
             for (const JointError& e : model->errors()) {
                 const std::string start = e.isError ? "! Fehler:" : "  Warnung:";
-                const std::string finding = Checker::utf8(e.title + ": " + e.text);
+                const std::string finding = Text::utf8(e.title + ": " + e.text);
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                     return l.rfind(start, 0) == 0 && l.size() >= finding.size() &&
                            l.compare(l.size() - finding.size(), finding.size(), finding) == 0;
@@ -258,14 +256,14 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::regex utf8Slope("Neigung [0-9]+\\.[0-9]\xC2\xB0");
     EXPECT_TRUE(std::regex_search(haunchText, utf8Slope));
     EXPECT_TRUE(std::regex_search(haunchHtml, utf8Slope));
-    EXPECT_TRUE(Checker::isUtf8(haunchText)) << "the whole text is UTF-8";
-    EXPECT_TRUE(Checker::isUtf8(haunchHtml)) << "the whole page is UTF-8";
+    EXPECT_TRUE(Text::isUtf8(haunchText)) << "the whole text is UTF-8";
+    EXPECT_TRUE(Text::isUtf8(haunchHtml)) << "the whole page is UTF-8";
     EXPECT_NE(haunchText.find("\xCF\x86 [mrad]"), std::string::npos) << "the rotation's sign";
     EXPECT_NE(haunchHtml.find("<meta charset=\"utf-8\">"), std::string::npos);
 
     ASSERT_TRUE(doc.openDoc("examples/haunched_webplate.xml"));
     const fs::path latin1 = dir / "latin1.txt";
-    ASSERT_TRUE(doc.saveResult(latin1.string(), false, true));
+    ASSERT_TRUE(Report::save(doc, latin1.string(), false, true));
     const std::string old = readFile(latin1);
     EXPECT_TRUE(std::regex_search(old, std::regex("Neigung [0-9]+\\.[0-9]\xB0")));
     EXPECT_NE(old.find("phi [mrad]"), std::string::npos);

@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/OSCBJoint.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
+#include "results/Report.h"
 
 namespace fs = std::filesystem;
 
@@ -91,7 +92,7 @@ protected:
         ASSERT_EQ(chdir(NODRIN_SOURCE_DIR), 0);
         ASSERT_TRUE(doc.openDoc("examples/variants_compared.xml")) << doc.lastError();
         pdf = dir / "report.pdf";
-        ASSERT_TRUE(doc.saveResult(pdf.string(), false));
+        ASSERT_TRUE(Report::save(doc, pdf.string(), false));
     }
     void TearDown() override {
         doc.clearDoc();

@@ -111,7 +111,7 @@ TEST_F(SummaryLine, AFailureWithoutARatioNamesItsCause) {
     EXPECT_EQ(line.ratioText(), "-");
 
     model->webWeldOk = true;
-    model->result->setTextColour(FXRGB(0, 0, 0));
+    model->result->setTextColour(Component::black);
     model->addError("Schraubenreihe", "Randabstand zu klein", false, upper);
     EXPECT_FALSE(ReportSummary::of(*model).fails) << "a warning does not fail";
     model->addError("Schraubenreihe", "Lochabstand zu klein", true, upper);

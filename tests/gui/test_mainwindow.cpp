@@ -17,13 +17,13 @@
 
 #include "app/Icon.h"
 #include "app/LTree.h"
-#include "tests/gui/driver.h"
-#include "tests/gui/gui_fixture.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
 #include "files/Ini.h"
 #include "model/Component.h"
+#include "tests/gui/driver.h"
+#include "tests/gui/gui_fixture.h"
 #include "view3d/Viewer.h"
 
 namespace fs = std::filesystem;
@@ -104,10 +104,10 @@ FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
 class Part : public Component {
 public:
     explicit Part(const char* name) : Component(name) {}
-    void createTree() const override {
-        RTree* tree = workspace->resultTree();
-        tree->clear();
-        tree->appendItem(nullptr, new FX::FXTreeItem(("Details von " + name()).c_str()));
+    Outline details() const override {
+        Outline out;
+        out.line(Outline::top, "Details von " + name());
+        return out;
     }
     void doRightClick(FX::FXObject* sender, int x, int y) override {
         menuSender = sender;
@@ -482,14 +482,24 @@ TEST_F(TreeTest, RightClickInModelTreeSelectsThenAsksForTheMenu) {
 TEST_F(TreeTest, LinkedResultLineSelectsItsPart) {
     win->setCurrentItem(beam);
     RTree* results = win->resultTree();
-    results->clear();
-    FX::FXTreeItem* heading = results->appendItem(nullptr, new FX::FXTreeItem("Fehler:"));
-    results->expandTree(heading);
-    auto* linked = new RTreeItem("Stuetze: Flansch zu duenn", column, RTreeItem::red, true);
-    auto* unlinked = new RTreeItem("Keine", RTreeItem::black, false);
-    results->appendItem(heading, linked);
-    results->appendItem(heading, unlinked);
+    Outline outline;
+    const Outline::Level findings = outline.group(Outline::top, "Fehler:");
+    OutlineLine& failed = outline.line(findings, "Stuetze: Flansch zu duenn");
+    failed.verdict = Verdict::fails;
+    failed.bold = true;
+    failed.link = column;
+    outline.line(findings, "Keine");
+    results->show(outline);
     settle();
+    FX::FXTreeItem* heading = results->getFirstItem();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isExpanded());
+    auto* linked = dynamic_cast<RTreeItem*>(heading->getFirst());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->colour(), RTreeItem::red);
+    EXPECT_TRUE(linked->isBold());
+    FX::FXTreeItem* unlinked = linked->getNext();
+    ASSERT_NE(unlinked, nullptr);
 
     // An unlinked line and a heading change nothing.
     for (FX::FXTreeItem* item : {static_cast<FX::FXTreeItem*>(unlinked), heading}) {

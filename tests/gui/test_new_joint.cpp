@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
 #include "tests/gui/editing_fixture.h"
 

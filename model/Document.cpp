@@ -1,13 +1,9 @@
 // The open document: reading and writing joint files, the file name and the joint it holds.
 
-#include "files/Document.h"
+#include "model/Document.h"
 
-#include <cstdio>
-#include <ctime>
 #include <exception>
 
-#include "app/LTree.h"
-#include "app/RTree.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/XML.h"
@@ -19,7 +15,6 @@
 #include "model/OSCBJoint.h"
 #include "model/TSCBJoint.h"
 #include "model/Workspace.h"
-#include "results/Report.h"
 
 Document::~Document() { clearDoc(); }
 
@@ -100,28 +95,6 @@ void Document::clearDoc() {
     theJoint = nullptr;
     if (!workspace) return;
     // The model tree frees members, forces, variants and parts; no result line may still lead there.
-    if (LTree* models = workspace->modelTree()) models->clearItems();
-    if (RTree* results = workspace->resultTree()) results->clear();
+    if (FX::FXTreeList* models = workspace->modelTree()) models->clearItems();
     workspace->showNoModel();
-}
-
-bool Document::saveResult(const std::string& fileName, bool ask, bool latin1) {
-    if (ask) {
-        if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
-            std::fclose(existing);
-            if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
-        }
-    }
-    Report report(Report::formatFor(fileName), name, std::time(nullptr), latin1);
-    if (theJoint) theJoint->writeResult(report);
-    // The report's outlines were built in the result tree; it shows the current item's details again.
-    if (workspace) workspace->redraw();
-
-    // Written like the joint files: a failure leaves the old report as it was.
-    std::string bytes, reason;
-    if (!report.write(bytes, reason) || !XML::replaceFile(fileName.c_str(), bytes, &reason)) {
-        XML::reportWriteFailure(fileName, reason);
-        return false;
-    }
-    return true;
 }

@@ -30,11 +30,6 @@ public:
     // that a later plain save cannot go to the file the user refused to replace.
     bool saveDoc(const std::string& name, bool ask);
     void clearDoc();
-    // Writes the results report of the joint: PDF for a name ending in ".pdf", HTML for ".html",
-    // else text in UTF-8, or in Latin-1 when asked for. With ask set, an existing file is only
-    // replaced when the user agrees. False when nothing was written (refused, or the file could not
-    // be made or written: the user was warned).
-    bool saveResult(const std::string& name, bool ask = true, bool latin1 = false);
 
     const std::string& lastError() const { return error; }
 

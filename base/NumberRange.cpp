@@ -1,5 +1,5 @@
 // The sane ranges of the numbers that the joint files and the catalogue may hold.
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 
 #include <charconv>
 #include <cmath>
