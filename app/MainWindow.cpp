@@ -532,9 +532,9 @@ void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
     redrawViewer();
 }
 
-void MainWindow::showCurves(const std::vector<MPhiCurve>& curves) {
+void MainWindow::showCurves(const std::vector<BaseModel*>& models) {
     if (!diagram) return;
-    Diagram::fill(diagram->plot(), curves);
+    Diagram::fill(diagram->plot(), Diagram::curves(models));
     diagram->update();
 }
 

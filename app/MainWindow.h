@@ -107,7 +107,7 @@ public:
     void setCurrentItem(FX::FXTreeItem* item) override;
     void showModel(BaseModel* model) override;
     void showNoModel() override;
-    void showCurves(const std::vector<MPhiCurve>& curves) override;
+    void showCurves(const std::vector<BaseModel*>& models) override;
     BaseModel* activeModel() const override { return active; }
     Scene buildScene(BaseModel& model) override;
     void releaseScene(FX::FXGLGroup* root) override;

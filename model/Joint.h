@@ -11,6 +11,7 @@
 
 class XMLBlock;
 class BaseModel;
+enum class BoltForceDistribution;
 class BoltRow;
 class TStub;
 class Beam;
@@ -79,7 +80,7 @@ public:
     static double calcLeverArmColumnBeamJoint(double& z, std::vector<BoltRow*>& rows, Beam const* beam,
                                               Column const* column, Haunch const* haunch, WebPlate const* webPlate);
     static double calcWebPressure(Forces const* beamForces, double z);
-    static double calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution);
+    static double calcBendingMomentResistance(const std::vector<BoltRow*>& rows, BoltForceDistribution distribution);
     static double calcTensionResistance(const std::vector<BoltRow*>& rows);
     static double calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
                                          const std::vector<HStiffener*>& stiffeners);

@@ -8,8 +8,6 @@
 #include <set>
 
 #include "base/Text.h"
-#include "calc/GirderProof.h"
-#include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/Profile.h"
@@ -26,6 +24,7 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/RootItem.h"
+#include "model/TStubItem.h"
 #include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
@@ -193,13 +192,13 @@ void OSCBJoint::newModel(BaseModel* model) {
 
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -228,7 +227,7 @@ OSCBJoint::Model::Model(const Model& other)
       beam(other.beam),
       column(other.column),
       owner(other.owner) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     if (other.haunch) haunch = new Haunch(*other.haunch);
     if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
@@ -240,11 +239,7 @@ OSCBJoint::Model::Model(const Model& other)
 OSCBJoint::Model::~Model() {
     // The parts may be gone already (the tree frees children first): only the variant's own
     // calculation data is released here.
-    for (TStub* tstub : columnTStubs) delete tstub;
-    for (TStub* tstub : endPlateTStubs) delete tstub;
-    delete beamProof;
-    delete columnProof;
-    delete lowerColumnProof;
+    releaseResults();
     if (!placed) discardParts();
 }
 
@@ -407,14 +402,24 @@ Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnFor
 
 Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
+void OSCBJoint::Model::removeTStubItems() {
+    FX::FXTreeList* tree = modelTree();
+    if (!tree) return;
+    for (FX::FXTreeItem* group : {static_cast<FX::FXTreeItem*>(columnTStubItem), static_cast<FX::FXTreeItem*>(endPlateTStubItem)})
+        while (FX::FXTreeItem* child = group ? group->getFirst() : nullptr) tree->removeItem(child);
+}
+
+FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide) {
+    FX::FXTreeList* tree = modelTree();
+    TStubRootItem* group = columnSide ? columnTStubItem : endPlateTStubItem;
+    if (!tree || !group) return nullptr;
+    return tree->appendItem(group, new TStubItem(tstub));
+}
+
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)
         if (row->bendingmoment) return true;
     return false;
-}
-
-void OSCBJoint::Model::setResultRed() {
-    if (result) result->setTextColour(FXRGB(255, 0, 0));
 }
 
 OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}

@@ -2,6 +2,7 @@
 
 #include "model/ProjectData.h"
 
+#include "base/NumberRange.h"
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
 
@@ -32,9 +33,9 @@ bool ProjectData::operator==(const ProjectData& other) const {
 std::string ProjectData::refusal() const {
     for (const Field& f : fields()) {
         const std::size_t length = (this->*f.text).size();
-        if (length > JointFile::maxTextLength)
+        if (length > maxTextLength)
             return std::string(f.label) + ": Text mit " + std::to_string(length) + " Zeichen ist laenger als " +
-                   std::to_string(JointFile::maxTextLength) + " Zeichen";
+                   std::to_string(maxTextLength) + " Zeichen";
     }
     return std::string();
 }

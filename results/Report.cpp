@@ -59,58 +59,6 @@ std::string kN(double value) { return format("%.1f", value); }
 
 std::string steelName(BaseSteel const* steel) { return steel ? steel->name : "?"; }
 
-// Where an "Ergebnis" line's check comes from. A rule holds for a line under a top-level group
-// starting with `top`, directly under a group starting with `parent`, whose text starts with
-// `line` (an empty text matches every one); the first rule that holds gives the clause.
-struct ClauseRule {
-    const char* top;
-    const char* parent;
-    const char* line;
-    const char* clause;
-};
-
-const ClauseRule clauseRules[] = {
-    {"Stirnblechanschluss", "", "Hebelsarm", "6.2.7.2"},
-    {"Stirnblechanschluss", "", "volltragfaehig", "5.2.3"},
-    {"Stirnblechanschluss", "", "teiltragfaehig", "5.2.3"},
-    {"Stirnblechanschluss", "Widerstand", "Reine Biegung", "6.2.7.2"},
-    {"Stirnblechanschluss", "Widerstand", "Zugkraefte der Reihen", "6.2.7.2 (7)"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
-    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
-    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
-    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
-    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
-    {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
-    {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
-    {"Stirnblechschweissnaehte", "", "", "4.5.3"},
-    {"Schrauben", "", "", "3.6.1, Tab. 3.4"},
-    // The cross-section proofs of the members.
-    {"", "Widerstand", "Mrd", "EN 1993-1-1, 6.2.5"},
-    {"", "Widerstand", "Nrd", "EN 1993-1-1, 6.2.4"},
-    {"", "Widerstand", "Vrd", "EN 1993-1-1, 6.2.6"},
-    {"", "Nachweis:", "Rho", "EN 1993-1-1, 6.2.8"},
-    {"", "Nachweis:", "", "EN 1993-1-1, 6.2.1 (7)"},
-    // The column web panel.
-    {"Stuetze", "Widerstand", "Schub", "6.2.6.1"},
-    {"Stuetze", "Widerstand", "Beulen", "6.2.6.2"},
-    {"Stuetze", "Einwirkungen", "Schub", "5.3 (3)"},
-    {"Stuetze", "Widerstand", "Drucksteife", "EN 1993-1-5, 9.1"},
-    {"Stuetze", "Nachweise", "Vwp", "6.2.6.1"},
-    {"Stuetze", "Nachweise", "FcEd/NcsRd", "EN 1993-1-5, 9.1"},
-    {"Stuetze", "Nachweise", "", "6.2.6.2"},
-    // The beam flange and web in compression, with the haunch.
-    {"Traeger", "Widerstand", "Druck", "6.2.6.7"},
-    {"Traeger", "Nachweise", "", "6.2.6.7"},
-    {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
-    {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
-};
-
-bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
 // The single-row T-stub of the row on one side, whose resistance is the row's on that side.
 TStub const* ownTStub(const std::vector<TStub*>& tstubs, BoltRow const* row) {
@@ -158,15 +106,6 @@ void Report::write(const Joint& joint) {
     this->joint(*oscb);
     for (BaseModel const* model : oscb->models)
         if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
-}
-
-std::string Report::clauseOf(const std::vector<std::string>& groups, const std::string& line) {
-    const std::string top = groups.empty() ? line : groups.front();
-    const std::string parent = groups.empty() ? std::string() : groups.back();
-    for (const ClauseRule& rule : clauseRules)
-        if (startsWith(top, rule.top) && startsWith(parent, rule.parent) && startsWith(line, rule.line))
-            return rule.clause;
-    return std::string();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,7 +229,7 @@ void Report::joint(const OSCBJoint& joint) {
         if (!member) continue;
         members.rows.push_back({{member == joint.beam ? "Traeger" : "Stuetze",
                                  member->profile() ? member->profile()->name : "?", steelName(member->steel()),
-                                 member->typeofproof == 1 ? "elastisch" : "plastisch"}});
+                                 member->typeofproof == Girder::TypeOfProof::elastic ? "elastisch" : "plastisch"}});
     }
     table(members);
 
@@ -398,16 +337,15 @@ void Report::variantParts(const OSCBJoint::Model& m) {
                                             " mm, b = " + mm(h->b) + " mm, Neigung " +
                                             format("%.1f°", h->angleDegree())}});
     if (WebPlate const* w = m.webPlate) {
-        const bool known = w->position >= 0 && w->position <= 2;
         parts.rows.push_back({{"Stegblech", steelName(w->material) + ", t = " + mm(w->t) + " mm, h = " + mm(w->h) +
                                                 " mm, z = " + mm(w->posz) + " mm, " +
-                                                (known ? WebPlate::web_position[w->position] : "undefiniert") +
+                                                WebPlate::positionText(w->position) +
                                                 ", Naht " + weldText(w->weld)}});
     }
     if (BackingPlate const* b = m.backingPlate)
         parts.rows.push_back({{"Unterlegblech", steelName(b->material) + ", t = " + mm(b->t) + " mm, h = " + mm(b->h) +
                                                     " mm, z = " + mm(b->posz) + " mm"}});
-    parts.rows.push_back({{"Schraubenkraefte", m.distribution == 1 ? "elastisch verteilt" : "plastisch verteilt"}});
+    parts.rows.push_back({{"Schraubenkraefte", m.distribution == BoltForceDistribution::elastic ? "elastisch verteilt" : "plastisch verteilt"}});
     table(parts);
 
     Table rows{{"Reihe", "Schrauben", "Festigkeitsklasse", "Lochspiel [mm]", "z [mm]", "y{1} [mm]", "y{2} [mm]",
@@ -433,14 +371,7 @@ void Report::variantResult(const OSCBJoint::Model& m) {
         paragraph("Kein Ergebnis");
         return;
     }
-    std::vector<OutlineLine> lines = m.result->details().lines();
-    std::vector<std::string> groups;  // the groups above the current line, outermost first
-    for (OutlineLine& line : lines) {
-        groups.resize(std::min<std::size_t>(groups.size(), line.depth));
-        line.clause = clauseOf(groups, line.text);
-        groups.push_back(line.text);
-    }
-    outline(lines);
+    outline(m.result->details().lines());
     paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 

@@ -43,9 +43,6 @@ public:
     // What the report holds, before a back end writes it.
     const ReportDocument& content() const { return doc; }
 
-    // The clause of EN 1993-1-8 (or of EN 1993-1-1 for the member sections) behind a line of the
-    // "Ergebnis" outline, given the texts of the groups it stands in; empty for a line without one.
-    static std::string clauseOf(const std::vector<std::string>& groups, const std::string& line);
     // A line of the "Ergebnis" outline in the report's units: kNcm as kNm, cm as mm, a rotational
     // stiffness per radian, and the signs of at most and at least for "<=" and ">=".
     static std::string inReportUnits(const std::string& line);

@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "model/Check.h"
 #include "model/OSCBJoint.h"
 
 namespace ReportSummary {
-
-// One check with a ratio: what it is, its ratio (infinite for a demand without resistance) and
-// the clause behind it.
-struct Check {
-    std::string name;
-    double ratio = 0;
-    std::string clause;
-};
 
 struct Line {
     bool fails = false;
@@ -35,8 +28,8 @@ struct Line {
     std::string ratioText() const;
 };
 
-// Every check of the variant that has a ratio, in the order of the "Ergebnis" outline.
-std::vector<Check> checks(const OSCBJoint::Model& model);
+// How the summary names a check of the variant, with its row.
+std::string checkName(const ::Check& check, const OSCBJoint::Model& model);
 Line of(const OSCBJoint::Model& model);
 
 }  // namespace ReportSummary

@@ -39,6 +39,7 @@
 #include "model/Workspace.h"
 #include "results/Report.h"
 #include "test_model_fixture.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
@@ -69,13 +70,6 @@ private:
     bool answer;
     Workspace* inner;
 };
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -127,7 +121,7 @@ std::vector<std::string> describe(const Joint* joint) {
     if (!j) return lines;
     auto member = [&](const char* what, const Girder* g) {
         lines.push_back(std::string(what) + " " + g->profile()->name + " " + g->steel()->name + " " +
-                        std::to_string(g->typeofproof));
+                        Girder::typeofProof(g->typeofproof));
     };
     auto forces = [&](const Forces* f) {
         lines.push_back(f->name() + " " + f->elementName + " " + number(f->msd) + " " + number(f->vsd) + " " +
@@ -159,7 +153,7 @@ std::vector<std::string> describe(const Joint* joint) {
                             number(s->posz) + " " + number(s->weld->thickness));
         if (const WebPlate* w = m->webPlate)
             lines.push_back("webplate " + w->material->name + " " + number(w->t) + " " + number(w->h) + " " +
-                            number(w->posz) + " " + std::to_string(w->position) + " " + number(w->weld->thickness));
+                            number(w->posz) + " " + WebPlate::positionText(w->position) + std::string(" ") + number(w->weld->thickness));
         if (const BackingPlate* b = m->backingPlate)
             lines.push_back("backingplate " + b->material->name + " " + number(b->t) + " " + number(b->h) + " " +
                             number(b->posz));
@@ -168,14 +162,6 @@ std::vector<std::string> describe(const Joint* joint) {
                             number(h->w) + " " + number(h->h) + " " + number(h->b));
     }
     return lines;
-}
-
-std::vector<std::string> examples() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(NODRIN_SOURCE_DIR) / "examples"))
-        if (entry.path().extension() == ".xml") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class DocumentFiles : public ModelTest {
@@ -197,7 +183,7 @@ protected:
 };
 
 TEST_F(DocumentFiles, EveryExampleReadsWritesAndReadsBackTheSame) {
-    const std::vector<std::string> names = examples();
+    const std::vector<std::string> names = Golden::examples();
     ASSERT_GE(names.size(), 4u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -231,18 +217,18 @@ std::vector<std::string> openingNames(const std::string& text) {
 }
 
 TEST_F(DocumentFiles, WritingKeepsTheOrderOfTheExamples) {
-    for (const std::string& name : examples()) {
+    for (const std::string& name : Golden::examples()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
         doc.saveDoc(file(name), false);
-        EXPECT_EQ(openingNames(readText(file(name))), openingNames(readText(example(name))));
+        EXPECT_EQ(openingNames(Golden::readFile(file(name))), openingNames(Golden::readFile(example(name))));
     }
 }
 
 // No example holds every part; a variant that has them all, given in another order, is written in
 // the order of the file format and laid out in the model tree in the order of a variant's items.
 TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
-    std::string text = readText(example("haunched_webplate.xml"));
+    std::string text = Golden::readFile(example("haunched_webplate.xml"));
     text = replaced(text, "<boltrow>",
                     "<backingplate>\n<material>S235</material>\n<t>1.5</t>\n<h>20.0</h>\n<posz>8.0</posz>\n"
                     "</backingplate>\n<boltrow>");
@@ -262,7 +248,7 @@ TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
 
     doc.saveDoc(path, false);
     std::vector<std::string> elements;
-    for (const std::string& name : openingNames(readText(path)))
+    for (const std::string& name : openingNames(Golden::readFile(path)))
         if (name == "endplate1" || name == "boltrow" || name == "haunch" || name == "backingplate" ||
             name == "stiffener" || name == "webplate")
             elements.push_back(name);
@@ -283,7 +269,7 @@ TEST_F(DocumentFiles, OnlyAWrittenFileBecomesTheDocumentsName) {
         EXPECT_FALSE(doc.saveDoc(kept, true));
         EXPECT_EQ(user.questions, 1);
     }
-    EXPECT_EQ(readText(kept), "keep");
+    EXPECT_EQ(Golden::readFile(kept), "keep");
     EXPECT_EQ(doc.fileName(), opened);
     EXPECT_TRUE(doc.isModified());
 
@@ -304,11 +290,11 @@ TEST_F(DocumentFiles, OnlyAWrittenFileBecomesTheDocumentsName) {
 }
 
 TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
-    const std::string base = readText(example("variants_compared.xml"));
-    const std::string haunched = readText(example("haunched_webplate.xml"));
-    const std::string stiffened = readText(example("extended_endplate_stiffened.xml"));
-    const std::string flush = readText(example("flush_endplate.xml"));
-    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const std::string base = Golden::readFile(example("variants_compared.xml"));
+    const std::string haunched = Golden::readFile(example("haunched_webplate.xml"));
+    const std::string stiffened = Golden::readFile(example("extended_endplate_stiffened.xml"));
+    const std::string flush = Golden::readFile(example("flush_endplate.xml"));
+    const std::string fourBolt = Golden::readFile(example("fourbolt_backingplate.xml"));
     const std::string row = flush.substr(flush.find("<boltrow>"), flush.find("</boltrow>") + 10 - flush.find("<boltrow>"));
     std::string crowded = flush;  // three rows and eighteen more
     for (int i = 0; i < 18; ++i) crowded = replaced(crowded, "</endplate1>", row + "</endplate1>");
@@ -426,8 +412,8 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
 // The part dialogs start their spinners at 0, and such parts are calculated and reported: a joint
 // saved with one opens again and saves the same, so no edit is lost to a refusal at opening.
 TEST_F(DocumentFiles, PartsAtTheDialogsLeastValuesOpenAgain) {
-    const std::string flush = readText(example("flush_endplate.xml"));
-    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const std::string flush = Golden::readFile(example("flush_endplate.xml"));
+    const std::string fourBolt = Golden::readFile(example("fourbolt_backingplate.xml"));
     const struct {
         const char* what;
         std::string text;
@@ -446,13 +432,13 @@ TEST_F(DocumentFiles, PartsAtTheDialogsLeastValuesOpenAgain) {
         ASSERT_TRUE(doc.saveDoc(first, false));
         ASSERT_TRUE(doc.openDoc(first)) << doc.lastError();
         ASSERT_TRUE(doc.saveDoc(second, false));
-        EXPECT_EQ(readText(second), readText(first));
+        EXPECT_EQ(Golden::readFile(second), Golden::readFile(first));
     }
 }
 
 // Numbers written otherwise than the program writes them, but whole numbers all the same.
 TEST_F(DocumentFiles, NumbersInAnyStrictDecimalForm) {
-    std::string text = readText(example("flush_endplate.xml"));
+    std::string text = Golden::readFile(example("flush_endplate.xml"));
     text = replaced(text, "<numbers>2</numbers>", "<numbers>2.0</numbers>");
     text = replaced(text, "<t>1.5</t>", "<t>15e-1</t>");
     text = replaced(text, "<posz>1.5</posz>", "<posz>+1.5</posz>");
@@ -485,7 +471,7 @@ TEST_F(DocumentFiles, BeamSpliceOpensEmptyAndIsNotWritten) {
 }
 
 TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
-    std::string text = readText(example("flush_endplate.xml"));
+    std::string text = Golden::readFile(example("flush_endplate.xml"));
     const std::string path = file("names.xml");
     struct Case {
         const char* written;
@@ -510,7 +496,7 @@ TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
 }
 
 TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
-    const std::string base = readText(example("fourbolt_backingplate.xml"));
+    const std::string base = Golden::readFile(example("fourbolt_backingplate.xml"));
     std::string deep = "<joint><configuration>onesidecolumnbeamjoint</configuration>";
     for (int i = 0; i < 5000; ++i) deep += "<model>";
     std::string junk;
@@ -556,17 +542,17 @@ TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
 // without it is written exactly as before it existed; every field comes back as it was typed, also
 // one that looks like a number, with markup characters or over several lines.
 TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
-    for (const std::string& name : examples()) {
+    for (const std::string& name : Golden::examples()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
         const bool given = !doc.joint()->project.empty();
         ASSERT_TRUE(doc.saveDoc(file(name), false));
-        EXPECT_EQ(readText(file(name)), readText(example(name))) << "written byte for byte as it was read";
-        EXPECT_EQ(readText(file(name)).find("<project>") != std::string::npos, given);
+        EXPECT_EQ(Golden::readFile(file(name)), Golden::readFile(example(name))) << "written byte for byte as it was read";
+        EXPECT_EQ(Golden::readFile(file(name)).find("<project>") != std::string::npos, given);
     }
 
     ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
-    const std::string original = readText(example("flush_endplate.xml"));
+    const std::string original = Golden::readFile(example("flush_endplate.xml"));
     ProjectData typed;
     typed.project = "Halle 4 <Neubau> & Buero";
     typed.position = "3.10";
@@ -578,7 +564,7 @@ TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
     doc.joint()->project = typed;
     const std::vector<std::string> before = describe(doc.joint());
     ASSERT_TRUE(doc.saveDoc(file("project.xml"), false));
-    const std::string written = readText(file("project.xml"));
+    const std::string written = Golden::readFile(file("project.xml"));
     EXPECT_EQ(written.find("<joint>\n\t<configuration>onesidecolumnbeamjoint</configuration>\n\t<project>\n"), 0u)
         << "the title block's data opens the joint";
     EXPECT_NE(written.find("<name>Halle 4 &lt;Neubau&gt; &amp; Buero</name>"), std::string::npos);
@@ -590,11 +576,11 @@ TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
     doc.joint()->project = ProjectData();
     doc.joint()->project.position = "12";
     ASSERT_TRUE(doc.saveDoc(file("position.xml"), false));
-    EXPECT_NE(readText(file("position.xml")).find("\t<project>\n\t\t<position>12</position>\n\t</project>\n"),
+    EXPECT_NE(Golden::readFile(file("position.xml")).find("\t<project>\n\t\t<position>12</position>\n\t</project>\n"),
               std::string::npos);
     doc.joint()->project = ProjectData();
     ASSERT_TRUE(doc.saveDoc(file("none.xml"), false));
-    EXPECT_EQ(readText(file("none.xml")), original);
+    EXPECT_EQ(Golden::readFile(file("none.xml")), original);
 
     // A text longer than a joint file may hold would refuse the whole file: the data tells so first.
     ProjectData longRemark;
@@ -611,7 +597,7 @@ TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
 // A reader passes by the elements it does not know, as readers before the project data pass by it:
 // a joint file of a later version with more than ours opens with everything ours knows.
 TEST_F(DocumentFiles, ElementsAReaderDoesNotKnowArePassedBy) {
-    const std::string text = readText(example("flush_endplate.xml"));
+    const std::string text = Golden::readFile(example("flush_endplate.xml"));
     writeText(file("later.xml"),
               replaced(text, "<beam1>", "<drawing>\n<scale>20</scale>\n</drawing>\n<project>\n<name>P</name>\n"
                                         "<sheet>4</sheet>\n</project>\n<beam1>"));
@@ -643,27 +629,27 @@ TEST_F(DocumentFiles, ResultsReportAsksBeforeItReplacesAFile) {
         Listening user(false);
         EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 0);
-        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
+        EXPECT_NE(Golden::readFile(report).find("Modell 1: "), std::string::npos);
     }
     writeText(report, "keep");
     {
         Listening user(false);
         EXPECT_FALSE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
-        EXPECT_EQ(readText(report), "keep");
+        EXPECT_EQ(Golden::readFile(report), "keep");
     }
     {
         Listening user(true);
         EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
-        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
+        EXPECT_NE(Golden::readFile(report).find("Modell 1: "), std::string::npos);
     }
     {
         writeText(report, "keep");
         Listening user(false);
         EXPECT_TRUE(Report::save(doc, report, false)) << "told not to ask, as the checker is";
         EXPECT_EQ(user.questions, 0);
-        EXPECT_NE(readText(report), "keep");
+        EXPECT_NE(Golden::readFile(report), "keep");
     }
 }
 
@@ -708,7 +694,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
     EXPECT_FALSE(written);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "Datei nicht gespeichert | Datei '" + report + "': " + std::strerror(EFBIG));
-    EXPECT_EQ(readText(report), "the report of yesterday");
+    EXPECT_EQ(Golden::readFile(report), "the report of yesterday");
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"report.html"}) << "no half-written file stays behind";

@@ -32,24 +32,11 @@
 #include "results/Checker.h"
 #include "results/Report.h"
 #include "results/ReportText.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The date and time of the header stand for when the report was written.
 // Also without the numbers of the diagram's clip regions, which count every diagram the process
@@ -58,51 +45,6 @@ std::string withoutDate(const std::string& report) {
     static const std::regex date("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}");
     static const std::regex clip("nodrin-clip-[0-9]+");
     return std::regex_replace(std::regex_replace(report, date, "TT.MM.JJJJ hh:mm"), clip, "nodrin-clip-N");
-}
-
-// Compares a report with its golden file: the words exactly, each number within a relative
-// tolerance or one unit of its last printed digit. Empty when they agree, else the first difference.
-std::string differenceFromGolden(const std::string& actual, const std::string& golden) {
-    static const std::regex number("-?[0-9]+(\\.[0-9]+)?");
-    auto split = [](const std::string& text, std::vector<std::string>& words, std::vector<std::string>& numbers) {
-        std::string rest;
-        auto last = text.begin();
-        for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
-            rest.append(last, text.begin() + it->position());
-            rest += '#';
-            numbers.push_back(it->str());
-            last = text.begin() + it->position() + it->length();
-        }
-        rest.append(last, text.end());
-        words = linesOf(rest);
-    };
-    std::vector<std::string> actualWords, actualNumbers, goldenWords, goldenNumbers;
-    split(actual, actualWords, actualNumbers);
-    split(golden, goldenWords, goldenNumbers);
-    for (std::size_t i = 0; i < std::max(actualWords.size(), goldenWords.size()); ++i) {
-        const std::string a = i < actualWords.size() ? actualWords[i] : "(end)";
-        const std::string g = i < goldenWords.size() ? goldenWords[i] : "(end)";
-        if (a != g) return "line " + std::to_string(i + 1) + ": '" + a + "' instead of '" + g + "'";
-    }
-    if (actualNumbers.size() != goldenNumbers.size()) return "another count of numbers";
-    for (std::size_t i = 0; i < goldenNumbers.size(); ++i) {
-        const double a = std::stod(actualNumbers[i]);
-        const double g = std::stod(goldenNumbers[i]);
-        const std::size_t point = goldenNumbers[i].find('.');
-        const int decimals = point == std::string::npos ? 0 : int(goldenNumbers[i].size() - point - 1);
-        const double lastDigit = std::pow(10.0, -decimals);
-        if (std::fabs(a - g) > std::max(1e-9 * std::fabs(g), lastDigit * 1.0000001))
-            return "number " + std::to_string(i + 1) + ": " + actualNumbers[i] + " instead of " + goldenNumbers[i];
-    }
-    return std::string();
-}
-
-std::vector<std::string> examples() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(NODRIN_SOURCE_DIR) / "examples"))
-        if (entry.path().extension() == ".xml") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Reports of the examples written in a directory of their own; the checker's golden reports are
@@ -133,7 +75,7 @@ protected:
         EXPECT_TRUE(doc.openDoc("examples/" + example)) << doc.lastError();
         const fs::path path = dir / name;
         EXPECT_TRUE(Report::save(doc, path.string(), false));
-        return readFile(path);
+        return Golden::readFile(path);
     }
 
     Document doc;
@@ -145,19 +87,20 @@ TEST_F(ReportTest, GoldenReportsOfTheComparedVariants) {
     for (const char* name : {"variants_compared_report.txt", "variants_compared_report.html"}) {
         SCOPED_TRACE(name);
         const std::string written = report("variants_compared.xml", name);
-        const std::string golden = readFile(fs::path("tests/golden") / name);
+        const std::string golden = Golden::readFile(fs::path("tests/golden") / name);
         ASSERT_FALSE(golden.empty());
-        EXPECT_EQ(differenceFromGolden(withoutDate(written), withoutDate(golden)), "");
+        const std::vector<std::string> differences = Golden::differences(withoutDate(written), withoutDate(golden));
+        EXPECT_TRUE(differences.empty()) << name << Golden::listed(differences);
     }
 }
 
 // Every example: each variant with its parts, its whole "Ergebnis" outline (red lines marked
 // "!" at the start of the line and with their clause), and each of its errors and warnings.
 TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
-    for (const std::string& example : examples()) {
+    for (const std::string& example : Golden::examples()) {
         SCOPED_TRACE(example);
         const std::string text = report(example, "report.txt");
-        const std::vector<std::string> all = linesOf(text);
+        const std::vector<std::string> all = Golden::linesOf(text);
         auto* joint = dynamic_cast<OSCBJoint*>(doc.joint());
         ASSERT_NE(joint, nullptr);
         int number = 0;
@@ -227,7 +170,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     EXPECT_EQ(html.find("href="), std::string::npos) << "nothing outside the page";
     EXPECT_EQ(html.find("src="), std::string::npos) << "nothing outside the page";
 
-    for (const std::string& example : examples()) {
+    for (const std::string& example : Golden::examples()) {
         SCOPED_TRACE(example);
         const std::string page = report(example, "marks.html");
         auto* joint = dynamic_cast<OSCBJoint*>(doc.joint());
@@ -264,7 +207,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     ASSERT_TRUE(doc.openDoc("examples/haunched_webplate.xml"));
     const fs::path latin1 = dir / "latin1.txt";
     ASSERT_TRUE(Report::save(doc, latin1.string(), false, true));
-    const std::string old = readFile(latin1);
+    const std::string old = Golden::readFile(latin1);
     EXPECT_TRUE(std::regex_search(old, std::regex("Neigung [0-9]+\\.[0-9]\xB0")));
     EXPECT_NE(old.find("phi [mrad]"), std::string::npos);
     EXPECT_NE(old.find(" <= 1.0"), std::string::npos);
@@ -339,16 +282,16 @@ TEST_F(ReportTest, CheckerWritesTheReport) {
     };
     const fs::path html = dir / "checked.html";
     EXPECT_EQ(run("--report " + html.string() + " examples/variants_compared.xml"), 1);
-    const std::string written = readFile(html);
-    EXPECT_EQ(differenceFromGolden(withoutDate(written),
-                                   withoutDate(readFile("tests/golden/variants_compared_report.html"))),
-              "");
+    const std::string written = Golden::readFile(html);
+    const std::vector<std::string> differences =
+        Golden::differences(withoutDate(written), withoutDate(Golden::readFile("tests/golden/variants_compared_report.html")));
+    EXPECT_TRUE(differences.empty()) << Golden::listed(differences);
     EXPECT_EQ(run("--report " + (dir / "ok.txt").string() + " examples/flush_endplate.xml"), 0);
     EXPECT_TRUE(fs::exists(dir / "ok.txt"));
     EXPECT_EQ(run("--report " + (dir / "ok.pdf").string() + " examples/flush_endplate.xml"), 0);
-    EXPECT_EQ(readFile(dir / "ok.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Golden::readFile(dir / "ok.pdf").rfind("%PDF-", 0), 0u);
     EXPECT_EQ(run("--latin1 --report " + (dir / "old.txt").string() + " examples/flush_endplate.xml"), 0);
-    EXPECT_NE(readFile(dir / "old.txt").find(" <= 1.0"), std::string::npos);
+    EXPECT_NE(Golden::readFile(dir / "old.txt").find(" <= 1.0"), std::string::npos);
     EXPECT_EQ(run("--latin1 examples/flush_endplate.xml"), 2) << "Latin-1 is a choice for a report";
     EXPECT_EQ(run("--report " + (dir / "no/such/dir/r.txt").string() + " examples/flush_endplate.xml"), 2);
     EXPECT_EQ(run("--report " + (dir / "two.txt").string() + " examples/flush_endplate.xml examples/haunch_warnings.xml"),
@@ -362,8 +305,8 @@ TEST_F(ReportTest, CheckerWritesTheReport) {
 TEST_F(ReportTest, CheckerNeverWritesOverItsInput) {
     const fs::path checker = fs::path(NODRIN_BINARY_DIR) / "nodrin-check";
     if (!fs::exists(checker)) GTEST_SKIP() << "nodrin-check is not built";
-    const std::string joint = readFile("examples/flush_endplate.xml");
-    const std::string catalogue = readFile("data/nodrin.cfg");
+    const std::string joint = Golden::readFile("examples/flush_endplate.xml");
+    const std::string catalogue = Golden::readFile("data/nodrin.cfg");
     fs::create_directory(dir / "sub");
     std::ofstream(dir / "j.xml", std::ios::binary) << joint;
     std::ofstream(dir / "nodrin.cfg", std::ios::binary) << catalogue;
@@ -391,11 +334,11 @@ TEST_F(ReportTest, CheckerNeverWritesOverItsInput) {
                                     c.arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
-        EXPECT_EQ(readFile(dir / "err.txt"),
+        EXPECT_EQ(Golden::readFile(dir / "err.txt"),
                   "Ausgabe '" + c.output + "' ist die Eingabedatei '" + c.input + "': nichts geschrieben\n");
-        EXPECT_EQ(readFile(dir / "out.txt"), "");
-        EXPECT_EQ(readFile(dir / "j.xml"), joint);
-        EXPECT_EQ(readFile(dir / "nodrin.cfg"), catalogue);
+        EXPECT_EQ(Golden::readFile(dir / "out.txt"), "");
+        EXPECT_EQ(Golden::readFile(dir / "j.xml"), joint);
+        EXPECT_EQ(Golden::readFile(dir / "nodrin.cfg"), catalogue);
     }
     // A report beside the joint, of another name, is written as before.
     const std::string command = "cd " + dir.string() + " && " + checker.string() +
@@ -403,7 +346,7 @@ TEST_F(ReportTest, CheckerNeverWritesOverItsInput) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_LT(WEXITSTATUS(status), 2);
-    EXPECT_NE(readFile(dir / "j.txt"), "");
+    EXPECT_NE(Golden::readFile(dir / "j.txt"), "");
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ protected:
         model->sjIni = 1892150;
     }
 
+    // The summary of the variant's checks as the calculation would record them from its fields.
+    ReportSummary::Line summary() {
+        model->recordChecks();
+        return ReportSummary::of(*model);
+    }
+
     TwoBoltRow* upper = nullptr;
     TwoBoltRow* lower = nullptr;
 };
@@ -66,7 +72,7 @@ TEST_F(SummaryLine, TheHighestRatioGovernsWithItsClause) {
             model->*c.field = c.ratio;
         else
             lower->*c.rowField = c.ratio;
-        const ReportSummary::Line line = ReportSummary::of(*model);
+        const ReportSummary::Line line = summary();
         EXPECT_EQ(line.check.rfind(c.check, 0), 0u) << line.check;
         EXPECT_DOUBLE_EQ(line.ratio, c.ratio);
         EXPECT_EQ(line.clause, c.clause);
@@ -80,20 +86,20 @@ TEST_F(SummaryLine, TheHighestRatioGovernsWithItsClause) {
 TEST_F(SummaryLine, AxialForceAndMissingResistanceAreNamed) {
     model->withAxialForce = true;
     model->mnUtilization = 0.8;
-    ReportSummary::Line line = ReportSummary::of(*model);
+    ReportSummary::Line line = summary();
     EXPECT_EQ(line.check, "Moment und Normalkraft M{j,Ed}/M{j,Rd} + N{j,Ed}/N{j,Rd}");
     EXPECT_EQ(line.clause, "6.2.7.1 (3)");
     EXPECT_EQ(line.ratioText(), "0.800");
 
     model->vwpUtilization = std::numeric_limits<double>::infinity();
-    line = ReportSummary::of(*model);
+    line = summary();
     EXPECT_EQ(line.check.rfind("Stuetzenstegfeld auf Schub", 0), 0u);
     EXPECT_EQ(line.ratioText(), "kein Widerstand");
 }
 
 // The tension row's ratio of 1 would govern every passing variant; the moment's ratio is its check.
 TEST_F(SummaryLine, TheRowTensionOfThePlasticDistributionDoesNotGovern) {
-    const ReportSummary::Line line = ReportSummary::of(*model);
+    const ReportSummary::Line line = summary();
     EXPECT_EQ(line.check, "Moment M{j,Ed}/M{j,Rd}");
     EXPECT_DOUBLE_EQ(line.ratio, 0.30);
     EXPECT_FALSE(line.fails);
@@ -103,25 +109,23 @@ TEST_F(SummaryLine, TheRowTensionOfThePlasticDistributionDoesNotGovern) {
 
 TEST_F(SummaryLine, AFailureWithoutARatioNamesItsCause) {
     model->webWeldOk = false;
-    model->setResultRed();
-    ReportSummary::Line line = ReportSummary::of(*model);
+    ReportSummary::Line line = summary();
     EXPECT_TRUE(line.fails);
     EXPECT_EQ(line.check, "Stegnaht: Schweissnahtdicke nicht ausreichend");
     EXPECT_EQ(line.clause, "4.5.3");
     EXPECT_EQ(line.ratioText(), "-");
 
     model->webWeldOk = true;
-    model->result->setTextColour(Component::black);
     model->addError("Schraubenreihe", "Randabstand zu klein", false, upper);
-    EXPECT_FALSE(ReportSummary::of(*model).fails) << "a warning does not fail";
+    EXPECT_FALSE(summary().fails) << "a warning does not fail";
     model->addError("Schraubenreihe", "Lochabstand zu klein", true, upper);
-    line = ReportSummary::of(*model);
+    line = summary();
     EXPECT_TRUE(line.fails);
     EXPECT_EQ(line.check, "Fehler: Schraubenreihe: Lochabstand zu klein");
 
     // A ratio above 1 is named before the findings.
     model->fcfbUtilization = 1.05;
-    line = ReportSummary::of(*model);
+    line = summary();
     EXPECT_EQ(line.check.rfind("Traegerflansch", 0), 0u);
     EXPECT_EQ(line.ratioText(), "1.050");
 }
@@ -129,13 +133,13 @@ TEST_F(SummaryLine, AFailureWithoutARatioNamesItsCause) {
 // The strength class always, the stiffness class where the beam's span made it known.
 TEST_F(SummaryLine, TheClassesTheClassificationFound) {
     model->classification.strength = JointClassification::Strength::fullStrength;
-    EXPECT_EQ(ReportSummary::of(*model).classification, "volltragfaehig");
+    EXPECT_EQ(summary().classification, "volltragfaehig");
     model->classification.stiffness = JointClassification::Stiffness::semiRigid;
     model->classification.strength = JointClassification::Strength::pinned;
-    EXPECT_EQ(ReportSummary::of(*model).classification, "verformbar, gelenkig");
+    EXPECT_EQ(summary().classification, "verformbar, gelenkig");
     model->classification.stiffness = JointClassification::Stiffness::rigid;
     model->classification.strength = JointClassification::Strength::partialStrength;
-    EXPECT_EQ(ReportSummary::of(*model).classification, "starr, teiltragfaehig");
+    EXPECT_EQ(summary().classification, "starr, teiltragfaehig");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The About dialog with and without its picture, and the window's tool tips and save buttons.
 
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs/DialogAbout.h"
 #include "tests/gui/editing_fixture.h"

@@ -8,6 +8,7 @@
 #include "chart/DrawingWindow.h"
 #include "dialogs/DialogProject.h"
 #include "tests/gui/editing_fixture.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
@@ -133,7 +134,7 @@ TEST_F(EditingTest, ResultsAreSavedInTheFormChosenInTheDialog) {
             dialog->handle(dialog, FXSEL(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT), nullptr);
         });
         command(MainWindow::ID_SAVERESULTS);
-        const std::string written = readFile((dir / c.written).string());
+        const std::string written = Golden::readFile(dir / c.written);
         EXPECT_EQ(written.rfind(c.begins, 0), 0u);
         if (c.pattern == 2) {
             EXPECT_NE(written.find(" \xE2\x89\xA4 1.0"), std::string::npos) << "UTF-8";
