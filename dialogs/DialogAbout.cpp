@@ -10,7 +10,7 @@ namespace {
 
 const char* const programText =
     "Nodrin\n"
-    "\n"
+    "Version " NODRIN_VERSION "\n"
     "2006 Orvane\n"
     "\n"
     "Verwendete Bibliotheken:\n"
@@ -18,6 +18,7 @@ const char* const programText =
     "FOX Toolkit (http://www.fox-toolkit.org)\n"
     "Expat XML-Parser (https://libexpat.github.io)\n"
     "OpenGL und GLU (https://www.mesa3d.org)\n"
+    "Cairo und Pango: PDF-Bericht (https://cairographics.org, https://pango.gnome.org)\n"
     "M-phi-Diagramm: eigene Zeichenschicht von Nodrin";
 
 const char* const disclaimerText =

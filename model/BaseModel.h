@@ -62,6 +62,9 @@ public:
     bool checksFail() const;
     // The variant's verdict: it fails when a check fails or a finding is an error.
     Verdict verdict() const;
+    // The check that governs the variant: a failing one before any that passes, then the highest
+    // ratio; none before a calculation.
+    const Check* governingCheck() const;
 
     // Shows this variant in the workspace (3D view, insert menu, diagram); it becomes the active one.
     void setScene();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectData.h"
+
 class XMLBlock;
 class BaseModel;
 enum class BoltForceDistribution;
@@ -50,6 +52,8 @@ public:
     std::string freeName(const std::string& name) const;
 
     std::vector<BaseModel*> models;
+    // What the reports' title block names; the joint file keeps it when one field is given.
+    ProjectData project;
 
     // Tolerance in cm with which two positions count as the same.
     static const double _distance;

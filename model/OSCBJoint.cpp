@@ -3,7 +3,6 @@
 #include "model/OSCBJoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -72,17 +71,11 @@ const char* const loadCasesElement = "loadcases";
 const char* const loadCaseElement = "loadcase";
 
 // A name as the file holds it (of a variant or a load case). An empty name was written as an empty
-// element, and a name starting with a digit comes back as a number; both are still the name given.
+// element, and a name starting with a digit comes back as a number, whose text is still the name given.
 std::string nameText(const XMLBlock* block) {
     int index = block->tagNr("name");
     if (index < 0 && block->child("name")) return std::string();
-    if (index >= 0 && !block->cTag(index)) {
-        char buffer[32];
-        int number = block->iTag(index);
-        auto written = number == -1 ? std::to_chars(buffer, buffer + sizeof buffer, block->fTag(index))
-                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
-        return std::string(buffer, written.ptr);
-    }
+    if (index >= 0 && !block->cTag(index)) return block->text(index);
     return JointFile::text(block, "name");
 }
 
@@ -169,6 +162,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
     std::vector<LoadCase> cases;
     if (XMLBlock* list = root->child(loadCasesElement)) cases = readLoadCases(list);
+    ProjectData newProject = ProjectData::read(root);
     std::vector<std::unique_ptr<Model>> newModels;
     // Two variants of one name could not be told apart in any output.
     std::set<std::string> names;
@@ -181,6 +175,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
                             "' (" + JointFile::path(block) + "/name)");
     }
 
+    project = newProject;
     beam = newBeam.release();
     column = newColumn.release();
     beamForces = newBeamForces.release();
@@ -218,6 +213,8 @@ void OSCBJoint::buildTree() {
 XMLBlock* OSCBJoint::getXMLBlock() const {
     XMLBlock* root = new XMLBlock("joint");
     root->addTag("configuration", new XMLBlock::CValue(configurationText));
+    // Without project data the file stays as files were before there was any.
+    if (XMLBlock* data = project.getXMLBlock()) root->addChild(data);
     root->addChild(beam->getXMLBlock());
     root->addChild(column->getXMLBlock());
     XMLBlock* forces = new XMLBlock("forces");

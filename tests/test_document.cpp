@@ -1,5 +1,5 @@
 // Joint files through the document: the examples read, written and read again; files refused as
-// a whole with their reason; files that hold anything at all; the results report.
+// a whole with their reason; files that hold anything at all; the project data; the results report.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,6 +33,7 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
+#include "model/ProjectData.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
@@ -126,6 +127,8 @@ std::vector<std::string> describe(const Joint* joint) {
         lines.push_back(f->name() + " " + f->elementName + " " + number(f->msd) + " " + number(f->vsd) + " " +
                         number(f->nsd) + " cut " + number(f->msdCut));
     };
+    for (const ProjectData::Field& field : ProjectData::fields())
+        lines.push_back(std::string("project ") + field.tag + " " + j->project.*field.text);
     member("beam", j->beam);
     member("column", j->column);
     forces(j->beamForces);
@@ -379,9 +382,10 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
         // two variants of one name could not be told apart in any output
         {replaced(base, "<name>Stirnblech ueberstehend</name>", "<name>Stirnblech buendig</name>"),
          "Ein Modell mit diesem Namen gibt es schon: 'Stirnblech buendig' (joint/model[2]/name)"},
-        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2</name>"),
-                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.0</name>"),
-         "Ein Modell mit diesem Namen gibt es schon: '2' (joint/model[3]/name)"},
+        // also where the names are numbers (as written: "2" and "2.0" are two names)
+        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2.5</name>"),
+                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.5</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: '2.5' (joint/model[3]/name)"},
     };
     const std::string path = file("refused.xml");
     for (const Case& c : cases) {
@@ -474,11 +478,15 @@ TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
         const char* read;
     };
     // A name starting with a digit comes back as a number, an empty one as an empty element.
+    // Either keeps its text as the file wrote it.
     const std::string longest(200, 'n');  // the longest text a joint file may hold
     const std::string longestElement = "<name>" + longest + "</name>";
     const Case cases[] = {{"<name>2</name>", "2"},
                           {"<name>2.5</name>", "2.5"},
                           {"<name></name>", ""},
+                          {"<name>1.0</name>", "1.0"},
+                          {"<name>007</name>", "007"},
+                          {"<name>+3</name>", "+3"},
                           {longestElement.c_str(), longest.c_str()}};
     for (const Case& c : cases) {
         writeText(path, replaced(text, "<name>Stirnblech buendig</name>", c.written));
@@ -528,6 +536,79 @@ TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
             EXPECT_EQ(workspace->modelTree()->getNumItems(), 0);
         }
     }
+}
+
+// The project data is an element of its own that a file needs only when a field is given: a joint
+// without it is written exactly as before it existed; every field comes back as it was typed, also
+// one that looks like a number, with markup characters or over several lines.
+TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
+    for (const std::string& name : Golden::examples()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
+        const bool given = !doc.joint()->project.empty();
+        ASSERT_TRUE(doc.saveDoc(file(name), false));
+        EXPECT_EQ(Golden::readFile(file(name)), Golden::readFile(example(name))) << "written byte for byte as it was read";
+        EXPECT_EQ(Golden::readFile(file(name)).find("<project>") != std::string::npos, given);
+    }
+
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::string original = Golden::readFile(example("flush_endplate.xml"));
+    ProjectData typed;
+    typed.project = "Halle 4 <Neubau> & Buero";
+    typed.position = "3.10";
+    typed.client = "M\xc3\xbcller GmbH";  // UTF-8 from the dialog
+    typed.author = "007";
+    typed.checker = "Pr\xfc" "fer";      // a Latin-1 byte as older files hold them
+    typed.revision = "1.0";
+    typed.remark = "erste Zeile\nzweite Zeile";
+    doc.joint()->project = typed;
+    const std::vector<std::string> before = describe(doc.joint());
+    ASSERT_TRUE(doc.saveDoc(file("project.xml"), false));
+    const std::string written = Golden::readFile(file("project.xml"));
+    EXPECT_EQ(written.find("<joint>\n\t<configuration>onesidecolumnbeamjoint</configuration>\n\t<project>\n"), 0u)
+        << "the title block's data opens the joint";
+    EXPECT_NE(written.find("<name>Halle 4 &lt;Neubau&gt; &amp; Buero</name>"), std::string::npos);
+    ASSERT_TRUE(doc.openDoc(file("project.xml"))) << doc.lastError();
+    EXPECT_TRUE(doc.joint()->project == typed);
+    EXPECT_EQ(describe(doc.joint()), before);
+
+    // Only the fields given are written; none given, no element.
+    doc.joint()->project = ProjectData();
+    doc.joint()->project.position = "12";
+    ASSERT_TRUE(doc.saveDoc(file("position.xml"), false));
+    EXPECT_NE(Golden::readFile(file("position.xml")).find("\t<project>\n\t\t<position>12</position>\n\t</project>\n"),
+              std::string::npos);
+    doc.joint()->project = ProjectData();
+    ASSERT_TRUE(doc.saveDoc(file("none.xml"), false));
+    EXPECT_EQ(Golden::readFile(file("none.xml")), original);
+
+    // A text longer than a joint file may hold would refuse the whole file: the data tells so first.
+    ProjectData longRemark;
+    longRemark.remark = std::string(200, 'r');
+    EXPECT_EQ(longRemark.refusal(), "");
+    longRemark.remark += "r";
+    EXPECT_EQ(longRemark.refusal(), "Bemerkung: Text mit 201 Zeichen ist laenger als 200 Zeichen");
+    doc.joint()->project = longRemark;
+    ASSERT_TRUE(doc.saveDoc(file("long.xml"), false));
+    Listening user;
+    EXPECT_FALSE(doc.openDoc(file("long.xml")));
+}
+
+// A reader passes by the elements it does not know, as readers before the project data pass by it:
+// a joint file of a later version with more than ours opens with everything ours knows.
+TEST_F(DocumentFiles, ElementsAReaderDoesNotKnowArePassedBy) {
+    const std::string text = Golden::readFile(example("flush_endplate.xml"));
+    writeText(file("later.xml"),
+              replaced(text, "<beam1>", "<drawing>\n<scale>20</scale>\n</drawing>\n<project>\n<name>P</name>\n"
+                                        "<sheet>4</sheet>\n</project>\n<beam1>"));
+    ASSERT_TRUE(doc.openDoc(file("later.xml"))) << doc.lastError();
+    EXPECT_EQ(doc.joint()->project.project, "P");
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::vector<std::string> plain = describe(doc.joint());
+    ASSERT_TRUE(doc.openDoc(file("later.xml")));
+    std::vector<std::string> later = describe(doc.joint());
+    later[0] = plain[0];  // the project's name
+    EXPECT_EQ(later, plain);
 }
 
 TEST_F(DocumentFiles, CurveNumbersFollowTheFileAndThenTheCount) {

@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Einfuegen", "Ansicht", "?"}));
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
-              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...",
+              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
                                         "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
                                         "Beenden"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
     std::vector<FX::FXTabItem*> tabWidgets;
     collectWidgets<FX::FXTabItem>(win, tabWidgets);
     for (FX::FXTabItem* tab : tabWidgets) tabs.push_back(tab->getText().text());
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Stirnblech"}));
 
     auto* box = findWidget<FX::FXComboBox>(win);
     ASSERT_NE(box, nullptr);
@@ -316,25 +316,26 @@ TEST_F(MainWindowTest, FileEntriesFollowTheWindowState) {
     FX::FXMenuTitle* file = menuTitle(win, "Datei");
     auto state = [&]() {
         std::string s;
-        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Ergebnisse speichern ..."})
+        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
+                                 "Ergebnisse speichern ..."})
             s += entry(file, text)->isEnabled() ? '1' : '0';
         s += win->modelTree()->isEnabled() ? '1' : '0';
         s += win->resultTree()->isEnabled() ? '1' : '0';
         s += win->viewer()->isEnabled() ? '1' : '0';
         return s;
     };
-    EXPECT_EQ(state(), "11000000") << "inactive after start";
+    EXPECT_EQ(state(), "110000000") << "inactive after start";
 
     win->activateMainWindow(true);
-    EXPECT_EQ(state(), "11111111");
+    EXPECT_EQ(state(), "111111111");
 
     win->resultTree()->appendItem(nullptr, new FX::FXTreeItem("alt"));
     win->activateMainWindow(false);
-    EXPECT_EQ(state(), "11000000");
+    EXPECT_EQ(state(), "110000000");
     EXPECT_EQ(win->resultTree()->getNumItems(), 0) << "the result tree is cleared";
 
     // Without a joint the save commands do nothing, whichever widget sends them.
-    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS})
+    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS, MainWindow::ID_PROJECT})
         EXPECT_EQ(win->handle(win, FXSEL(FX::SEL_COMMAND, id), nullptr), 1);
     EXPECT_STREQ(win->getTitle().text(), "Nodrin");
 
