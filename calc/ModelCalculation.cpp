@@ -221,21 +221,26 @@ void OSCBJoint::Model::setCaseForces(std::size_t index, const LoadCase& loadCase
 LoadCaseResult OSCBJoint::Model::summary(const std::string& name) const {
     LoadCaseResult r;
     r.name = name;
-    for (const Check& c : checkList) {
-        // A tension row's bolt check sets the row's force in the moment resistance against the row's
-        // resistance, 1.0 under any forces: it cannot tell load cases apart and does not rank them.
-        if (c.id == CheckId::boltTension && !failed(c.verdict)) continue;
-        // A ratio that is no number ranks above every other, as it fails.
-        const double ratio = std::isnan(c.ratio) ? std::numeric_limits<double>::infinity() : c.ratio;
-        if (!r.hasChecks || ratio > r.maxRatio) {
-            r.maxRatio = ratio;
-            r.governing = c;
-        }
+    if (const Check* governing = governingCheck()) {
+        r.governing = *governing;
         r.hasChecks = true;
-        if (failed(c.verdict)) r.verdict = Verdict::fails;
+        // A ratio that is no number ranks above every other, as it fails.
+        r.maxRatio = std::isnan(governing->ratio) ? std::numeric_limits<double>::infinity() : governing->ratio;
     }
+    if (checksFail()) r.verdict = Verdict::fails;
     return r;
 }
+
+namespace {
+
+// Whether the load case outranks the one governing so far: a failing one a passing one, else the
+// larger ratio; the first of equals stays.
+bool outranks(const LoadCaseResult& c, const LoadCaseResult& governing) {
+    const bool fails = failed(c.verdict), governingFails = failed(governing.verdict);
+    return (fails && !governingFails) || (fails == governingFails && c.maxRatio > governing.maxRatio);
+}
+
+}  // namespace
 
 void OSCBJoint::Model::calcLoadCases() {
     std::vector<LoadCase> cases = owner ? owner->loadCases() : std::vector<LoadCase>(1);
@@ -257,7 +262,7 @@ void OSCBJoint::Model::calcLoadCases() {
         errorList.erase(errorList.begin() + before, errorList.end());
         for (const JointError& e : r.findings)
             if (e.isError) r.verdict = Verdict::fails;
-        if (loadCaseResults.empty() || r.maxRatio > loadCaseResults[governingLoadCase].maxRatio) governingLoadCase = i;
+        if (loadCaseResults.empty() || outranks(r, loadCaseResults[governingLoadCase])) governingLoadCase = i;
         loadCaseResults.push_back(std::move(r));
     }
     for (const LoadCaseResult& r : loadCaseResults)

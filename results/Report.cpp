@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -103,6 +104,11 @@ bool Report::save(const Document& document, const std::string& path, bool ask, b
 void Report::write(const Joint& joint) {
     auto const* oscb = dynamic_cast<const OSCBJoint*>(&joint);
     if (!oscb) return;
+    // The report shows every variant under its governing load case, whichever the window shows;
+    // the results it holds are what a calculation leaves, which the report brings back.
+    for (BaseModel* model : oscb->models)
+        if (auto* variant = dynamic_cast<OSCBJoint::Model*>(model))
+            if (variant->shownLoadCase != variant->governingLoadCase) variant->showLoadCase(variant->governingLoadCase);
     this->joint(*oscb);
     for (BaseModel const* model : oscb->models)
         if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
@@ -245,6 +251,17 @@ void Report::joint(const OSCBJoint& joint) {
     }
     table(forces);
     paragraph("Knoten: im Systempunkt; Anschnitt: an der Anschlussflaeche des anderen Bauteils. N > 0 ist Zug.");
+    if (joint.loadCaseCount() > 1) {
+        heading(3, "Lastfaelle");
+        Table cases{{"Lastfall", "Traeger M{Ed} [kNm]", "N{Ed} [kN]", "V{Ed} [kN]", "Stuetze oben M{Ed} [kNm]",
+                     "N{Ed} [kN]", "V{Ed} [kN]"},
+                    {}};
+        for (const LoadCase& c : joint.loadCases())
+            cases.rows.push_back({{modelText(c.name), kNm(c.beam.msd), kN(c.beam.nsd), kN(c.beam.vsd),
+                                   kNm(c.column.msd), kN(c.column.nsd), kN(c.column.vsd)}});
+        table(cases);
+        paragraph("Die Tabelle oben zeigt den ersten Lastfall; jedes Modell ist unter allen Lastfaellen nachgewiesen.");
+    }
 
     // The pages show the curves of all variants as the diagram does; the text has their tables.
     if (kind != text) {
@@ -282,6 +299,30 @@ void Report::summary(const OSCBJoint& joint) {
     table(t);
     paragraph("Massgebend ist der Nachweis mit der hoechsten Ausnutzung; ein Modell ohne ueberschrittene Ausnutzung, "
               "das dennoch nicht erfuellt ist, nennt den Grund. Markierte Zeilen sind nicht erfuellt.");
+    if (joint.loadCaseCount() < 2) return;
+
+    heading(3, "Lastfaelle der Modelle");
+    Table cases{{"Modell", "Lastfall", "Ergebnis", "Massgebender Nachweis", "Ausnutzung"}, {}};
+    number = 0;
+    for (BaseModel const* base : joint.models) {
+        ++number;
+        auto const* m = dynamic_cast<OSCBJoint::Model const*>(base);
+        if (!m) continue;
+        for (std::size_t i = 0; i < m->loadCaseResults.size(); ++i) {
+            const LoadCaseResult& r = m->loadCaseResults[i];
+            const bool fails = failed(r.verdict);
+            const std::string ratio = !r.hasChecks ? "-" : std::isfinite(r.maxRatio) ? format("%.3f", r.maxRatio)
+                                                                                    : "kein Widerstand";
+            cases.rows.push_back({{std::to_string(number) + ": " + m->getName(),
+                                   modelText(r.name) + (i == m->governingLoadCase ? " (massgebend)" : ""),
+                                   fails ? "nicht erfuellt" : "erfuellt",
+                                   r.hasChecks ? ReportSummary::checkName(r.governing, *m) : "-", ratio},
+                                  fails});
+        }
+    }
+    table(cases);
+    paragraph("Je Modell und Lastfall der Nachweis mit der hoechsten Ausnutzung. Die Ergebnisse jedes Modells "
+              "unten gelten fuer seinen massgebenden Lastfall.");
 }
 
 void Report::variant(const OSCBJoint::Model& model) {

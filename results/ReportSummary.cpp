@@ -57,6 +57,9 @@ Line of(const OSCBJoint::Model& m) {
 
     if (const ::Check* governing = m.governingCheck()) {
         line.check = checkName(*governing, m);
+        // Under several load cases the check is that of the governing one, which it names.
+        const std::string loadCase = m.loadCaseLabel();
+        if (!loadCase.empty()) line.check += " (" + loadCase + ")";
         line.ratio = governing->ratio;
         line.clause = governing->clause;
         line.hasRatio = true;
