@@ -42,6 +42,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_PROJECT, MainWindow::onCmdProject),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_EXPORTSPRING, MainWindow::onCmdExportSpring),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_IMPORTLOADCASES, MainWindow::onCmdImportLoadCases),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LOADCASE, MainWindow::onCmdLoadCase),
     FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
@@ -168,6 +170,11 @@ MainWindow::MainWindow(FX::FXApp* app)
     new FX::FXTabItem(tabBook, "Details");
     auto* detailsFrame = new FX::FXVerticalFrame(
         tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    loadCaseRow = new FX::FXHorizontalFrame(detailsFrame, FX::LAYOUT_FILL_X);
+    new FX::FXLabel(loadCaseRow, "Lastfall:");
+    loadCaseBox = new FX::FXComboBox(loadCaseRow, 30, this, ID_LOADCASE,
+                                     FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X);
+    loadCaseRow->hide();
     resultList = new RTree(detailsFrame, nullptr, 0,
                            FX::TREELIST_EXTENDEDSELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
                                FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
@@ -200,6 +207,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     projectEntry = new FX::FXMenuCommand(fileMenu, "Projektangaben ...", nullptr, this, ID_PROJECT);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
     new FX::FXMenuCommand(fileMenu, "Feder exportieren ...", nullptr, this, ID_EXPORTSPRING);
+    new FX::FXMenuCommand(fileMenu, "Lastfaelle importieren ...", nullptr, this, ID_IMPORTLOADCASES);
     new FX::FXMenuSeparator(fileMenu);
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
@@ -484,7 +492,49 @@ bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 
 // whole model tree, once per variant calculated while a file with many variants opens.
 void MainWindow::redraw() {
     if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) resultList->show(component->details());
+    updateLoadCaseChooser();
     glViewer->update();
+}
+
+void MainWindow::updateLoadCaseChooser() {
+    auto* variant = dynamic_cast<OSCBJoint::Model*>(BaseModel::owning(modelList->getCurrentItem()));
+    const bool several = variant && variant->loadCaseResults.size() > 1;
+    if (!several) {
+        if (loadCaseRow->shown()) {
+            loadCaseRow->hide();
+            loadCaseRow->getParent()->recalc();
+        }
+        return;
+    }
+    loadCaseBox->clearItems();
+    for (std::size_t i = 0; i < variant->loadCaseResults.size(); ++i) {
+        const LoadCaseResult& r = variant->loadCaseResults[i];
+        std::string text = r.name;
+        if (i == variant->governingLoadCase) text += " (massgebend)";
+        loadCaseBox->appendItem(text.c_str());
+    }
+    loadCaseBox->setNumVisible(std::min<int>(static_cast<int>(variant->loadCaseResults.size()), 12));
+    loadCaseBox->setCurrentItem(static_cast<FX::FXint>(variant->shownLoadCase));
+    if (!loadCaseRow->shown()) {
+        loadCaseRow->show();
+        loadCaseRow->getParent()->recalc();
+    }
+}
+
+long MainWindow::onCmdLoadCase(FX::FXObject*, FX::FXSelector, void*) {
+    // The variant of the current item, which the chooser lists.
+    auto* variant = dynamic_cast<OSCBJoint::Model*>(BaseModel::owning(modelList->getCurrentItem()));
+    const FX::FXint chosen = loadCaseBox->getCurrentItem();
+    if (!variant || chosen < 0) return 1;
+    variant->showLoadCase(static_cast<std::size_t>(chosen));
+    // The diagram's design moment follows the load case shown.
+    variant->setCurves();
+    return 1;
+}
+
+long MainWindow::onCmdImportLoadCases(FX::FXObject*, FX::FXSelector, void*) {
+    if (editing && joint()) editing->importLoadCases(joint());
+    return 1;
 }
 
 void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
@@ -494,6 +544,7 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     modelList->selectItem(component);
     modelList->makeItemVisible(component);
     resultList->show(component->details());
+    updateLoadCaseChooser();
     glViewer->update();
 }
 
@@ -651,6 +702,7 @@ long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
         resultList->show(component->details());
         setScene(component);
     }
+    updateLoadCaseChooser();
     glViewer->update();
     return 1;
 }

@@ -35,6 +35,8 @@ public:
         ID_SAVERESULTS,
         ID_PROJECT,
         ID_EXPORTSPRING,
+        ID_IMPORTLOADCASES,
+        ID_LOADCASE,
         ID_TREE,
         ID_BOX,
         ID_LAST1,
@@ -60,6 +62,11 @@ public:
     // "Projektangaben ...": edits the joint's project data; a change is a change of the document.
     long onCmdProject(FX::FXObject*, FX::FXSelector, void*);
     long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
+    // "Lastfaelle importieren ...": the joint's load cases from a table file.
+    long onCmdImportLoadCases(FX::FXObject*, FX::FXSelector, void*);
+    // The chooser above the result tree: the variant's results under another load case.
+    long onCmdLoadCase(FX::FXObject*, FX::FXSelector, void*);
+    FX::FXComboBox* loadCaseChooser() const { return loadCaseBox; }
     long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*);
@@ -141,6 +148,10 @@ private:
     RTree* resultList = nullptr;
     Canvas* diagram = nullptr;
     FX::FXComboBox* diagramBox = nullptr;
+    // Shown while the current item belongs to a variant of a joint with several load cases.
+    FX::FXHorizontalFrame* loadCaseRow = nullptr;
+    FX::FXComboBox* loadCaseBox = nullptr;
+    void updateLoadCaseChooser();
     DrawingWindow* plate = nullptr;
 
     FX::FXStatusBar* statusBar = nullptr;

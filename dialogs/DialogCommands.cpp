@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Icon.h"
+#include "base/Text.h"
 #include "dialogs/DialogBackingPlate.h"
 #include "dialogs/DialogBoltRow.h"
 #include "dialogs/DialogEndPlate.h"
@@ -22,14 +23,18 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
+#include "model/LoadCaseCsv.h"
 #include "model/OSCBJoint.h"
 #include "model/WebPlate.h"
+#include "model/Workspace.h"
 
 DialogCommands::DialogCommands(FX::FXWindow* mainWindow, FX::FXWindow* view) : mainWindow(mainWindow), view(view) {}
 
 bool DialogCommands::hasDialog(Dialog) const { return true; }
 
 namespace {
+
+const char* const importTitle = "Lastfaelle importieren";
 
 // Runs a part dialog; true when "Ok" closed it.
 template <class Dialog>
@@ -156,5 +161,26 @@ bool DialogCommands::askModelName(std::string& name) {
     dialog.setText(name.c_str());
     if (!dialog.execute(FX::PLACEMENT_OWNER)) return false;
     name = dialog.getText().text();
+    return true;
+}
+
+bool DialogCommands::importLoadCases(Joint* joint) {
+    auto* oscb = dynamic_cast<OSCBJoint*>(joint);
+    if (!oscb) return false;
+    FX::FXFileDialog dialog(mainWindow, "Lastfaelle importieren");
+    dialog.setPatternList("Tabellen (*.csv,*.txt)\nAlle Dateien (*)");
+    if (!dialog.execute(FX::PLACEMENT_OWNER)) return false;
+    const std::string path = dialog.getFilename().text();
+    const LoadCaseCsv::Table table = LoadCaseCsv::readFile(path);
+    if (!table.ok()) {
+        if (workspace) workspace->warning(importTitle, "Nichts importiert:\n" + LoadCaseCsv::message(table));
+        return false;
+    }
+    const std::string replace = Text::format("Die %d Lastfaelle der Verbindung durch die %d Lastfaelle aus '%s' ersetzen?",
+                                             static_cast<int>(oscb->loadCaseCount()),
+                                             static_cast<int>(table.cases.size()), path.c_str());
+    if (!workspace || !workspace->question(importTitle, replace)) return false;
+    oscb->setLoadCases(table.cases);
+    oscb->changed(workspace->activeModel());
     return true;
 }

@@ -17,6 +17,7 @@ public:
     bool askNewJoint(NewJoint& choices) override;
     bool askNewModel(std::string& name, EndPlate*& endPlate, const NameCheck& check) override;
     bool askModelName(std::string& name) override;
+    bool importLoadCases(Joint* joint) override;
 
 private:
     FX::FXWindow* mainWindow;

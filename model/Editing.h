@@ -14,6 +14,7 @@ class FXWindow;
 class Component;
 class BaseModel;
 class EndPlate;
+class Joint;
 struct NewJoint;
 
 class Editing {
@@ -49,6 +50,9 @@ public:
     virtual bool askNewModel(std::string& name, EndPlate*& endPlate, const NameCheck& check) = 0;
     // "Neuer Modellname": name holds the current name; true when accepted, with the text typed.
     virtual bool askModelName(std::string& name) = 0;
+    // "Lastfaelle importieren ...": a table file chosen, read and, when it has no errors and the
+    // user agrees, taken as the joint's load cases, the joint recalculated; true when taken.
+    virtual bool importLoadCases(Joint* joint) { return false; }
 };
 
 extern Editing* editing;

@@ -11,7 +11,11 @@
 #include "model/RootItem.h"
 #include "model/Workspace.h"
 
-FXIMPLEMENT(Forces, Component, nullptr, 0)
+FXDEFMAP(Forces) ForcesMap[] = {
+    FXMAPFUNC(FX::SEL_COMMAND, Forces::ID_IMPORTLOADCASES, Forces::onCmdImportLoadCases),
+};
+
+FXIMPLEMENT(Forces, Component, ForcesMap, ARRAYNUMBER(ForcesMap))
 
 Forces::Forces() {}
 
@@ -91,7 +95,16 @@ XMLBlock* Forces::getXMLBlock() const {
 void Forces::doRightClick(FX::FXObject*, int x, int y) {
     if (!editable) return;
     bool enabled = editing && editing->hasDialog(Editing::ForcesDialog);
-    showContextMenu("Schnittgroessen", {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
+    showContextMenu("Schnittgroessen",
+                    {{"Aendern ...", this, ID_CHANGE, enabled},
+                     {"Lastfaelle importieren ...", this, ID_IMPORTLOADCASES, editing != nullptr}},
+                    x, y);
+}
+
+long Forces::onCmdImportLoadCases(FX::FXObject*, FX::FXSelector, void*) {
+    if (!editable || !editing) return 1;
+    editing->importLoadCases(RootItem::jointOf(this));
+    return 1;
 }
 
 long Forces::onChange(FX::FXObject*, FX::FXSelector, void*) {

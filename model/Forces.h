@@ -20,8 +20,12 @@ public:
     Forces(Forces const& other);
     Forces(Forces* other, double distance);
 
+    enum { ID_IMPORTLOADCASES = Component::ID_LAST, ID_LAST };
+
     void doRightClick(FX::FXObject* sender, int x, int y) override;
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
+    // "Lastfaelle importieren ...": the joint's load cases from a table file.
+    long onCmdImportLoadCases(FX::FXObject*, FX::FXSelector, void*);
 
     void recalc();
     void recalc(double distance);

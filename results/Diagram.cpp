@@ -37,7 +37,7 @@ const int designMomentPen = 32 + 14;
 
 namespace {
 
-MPhiCurve straightLine(const char* label, int pen, double x0, double y0, double x1, double y1) {
+MPhiCurve straightLine(const std::string& label, int pen, double x0, double y0, double x1, double y1) {
     MPhiCurve line;
     line.label = label;
     line.number = pen;
@@ -72,7 +72,12 @@ void addReferenceLines(std::vector<MPhiCurve>& out, const std::vector<BaseModel*
                                    std::min(rotationEnd, momentEnd / c.pinnedLimit),
                                    std::min(momentEnd, c.pinnedLimit * rotationEnd)));
     }
-    if (msd > 0) out.push_back(straightLine("Msd", designMomentPen, 0, msd, rotationEnd, msd));
+    // Under several load cases the design moment is that of the load case the variant shows, the
+    // governing one unless another was chosen; the legend names it.
+    const std::string loadCase = first->loadCaseLabel();
+    if (msd > 0)
+        out.push_back(straightLine(loadCase.empty() ? "Msd" : "Msd (" + loadCase + ")", designMomentPen, 0, msd,
+                                   rotationEnd, msd));
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_F(Commands, EveryPartShowsItsMenuAndOthersNone) {
     const std::vector<Case> cases = {
         {joint()->column, {"Profil: " + joint()->column->profile()->name, "-", change(Editing::ProfileDialog)}},
         {joint()->beam, {"Profil: " + joint()->beam->profile()->name, "-", change(Editing::ProfileDialog)}},
-        {joint()->beamForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog)}},
-        {joint()->columnForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog)}},
+        {joint()->beamForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog), "Lastfaelle importieren ..."}},
+        {joint()->columnForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog), "Lastfaelle importieren ..."}},
         {m->endPlate, {"Stirnblech", "-", change(Editing::EndPlateDialog)}},
         {m->rows[1], {"Schraubenreihe: 1", "-", change(Editing::BoltRowDialog), "Loeschen"}},
         {m->stiffeners[0], {"Horizontalsteife:", "-", change(Editing::StiffenerDialog), "Loeschen"}},
@@ -419,6 +419,117 @@ TEST_F(Commands, ForcesDialogTakesWholeNumbersAndNoNegativeShear) {
     };
     for (const Edge& e : {Edge{-0.9, -1000000, 0}, Edge{2e7, -1000000, 1000000}, Edge{-2e7, 0, 0}, Edge{-7.5, -1000000, -7}})
         EXPECT_EQ(DialogForces::wholeValue(e.value, e.lowest, 1000000), e.shown) << e.value;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Commands, ForcesDialogEditsTheListOfLoadCases) {
+    open("flush_endplate.xml");
+    Forces* forces = joint()->beamForces;
+    driver->when<DialogForces>([](DialogForces* dialog) {
+        ASSERT_EQ(dialog->caseList->getNumItems(), 1);
+        EXPECT_EQ(std::string(dialog->caseList->getItemText(0).text()), "LF 1");
+        // New: a load case without forces, numbered after the list.
+        press(dialog, "Neu");
+        EXPECT_EQ(dialog->currentCase(), 1u);
+        EXPECT_EQ(dialog->msdSpinner->getValue(), 0);
+        dialog->msdSpinner->setValue(15000);
+        dialog->spinners[4]->setValue(-900);  // the column's axial force
+        // Copy: the copy under a free name takes what the spinners show.
+        press(dialog, "Kopieren");
+        EXPECT_EQ(dialog->currentCase(), 2u);
+        EXPECT_EQ(dialog->msdSpinner->getValue(), 15000);
+        EXPECT_TRUE(dialog->renameCase("Wind"));
+        dialog->vsdSpinner->setValue(80);
+        // Back to the first and forth again: each keeps its own values.
+        dialog->caseList->setCurrentItem(0, true);
+        EXPECT_EQ(dialog->msdSpinner->getValue(), 9000);
+        dialog->caseList->setCurrentItem(2, true);
+        EXPECT_EQ(dialog->vsdSpinner->getValue(), 80);
+        // Delete the one in the middle; the last one stays deletable only while another is left.
+        dialog->caseList->setCurrentItem(1, true);
+        press(dialog, "Loeschen");
+        press(dialog, "Ok");
+    });
+    contextMenu(forces, "Aendern ...");
+    const std::vector<LoadCase> cases = joint()->loadCases();
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_EQ(cases[0].name, "LF 1");
+    EXPECT_EQ(cases[0].beam.msd, 9000);
+    EXPECT_EQ(cases[1].name, "Wind");
+    EXPECT_EQ(cases[1].beam.msd, 15000);
+    EXPECT_EQ(cases[1].beam.vsd, 80);
+    EXPECT_EQ(cases[1].column.nsd, -900);
+    // Every variant was recalculated under both.
+    EXPECT_EQ(variant(0)->loadCaseResults.size(), 2u);
+
+    // "Abbrechen" leaves the list as it was.
+    driver->when<DialogForces>([](DialogForces* dialog) {
+        press(dialog, "Neu");
+        press(dialog, "Abbrechen");
+    });
+    contextMenu(forces, "Aendern ...");
+    EXPECT_EQ(joint()->loadCases().size(), 2u);
+}
+
+TEST_F(Commands, PastedTableReplacesTheListOnlyWithoutErrors) {
+    open("flush_endplate.xml");
+    driver->when<DialogForces>([](DialogForces* dialog) {
+        const std::string header =
+            "Name\tTraeger M [kNm]\tTraeger V [kN]\tTraeger N [kN]\tStuetze M [kNm]\tStuetze V [kN]\tStuetze N [kN]\n";
+        EXPECT_FALSE(dialog->pasteTable(header + "A\t1\t2\t3\t4\t5\t6\nB\t1\tx\t3\t4\t5\t6\n"));
+        EXPECT_EQ(dialog->cases().size(), 1u);
+        EXPECT_TRUE(dialog->pasteTable(header + "A\t90,5\t2\t3\t4\t5\t6\nB\t100\t2\t3\t4\t5\t6\n"));
+        ASSERT_EQ(dialog->cases().size(), 2u);
+        EXPECT_EQ(dialog->cases()[0].beam.msd, 9050);
+        EXPECT_EQ(dialog->spinners[0]->getValue(), 9050);
+        // Opened from the column's forces: its spinners are the dialog's first (400 kNcm).
+        EXPECT_EQ(dialog->msdSpinner->getValue(), 400);
+        press(dialog, "Ok");
+    });
+    // The table with an error is refused with the line and the reason.
+    std::string shown;
+    driver->when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+        shown = messageText(box);
+        answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+    });
+    contextMenu(joint()->columnForces, "Aendern ...");
+    EXPECT_NE(shown.find("Zeile 3: 'x' in Spalte 'Traeger V [kN]' ist keine Zahl"), std::string::npos) << shown;
+    EXPECT_EQ(joint()->loadCases()[1].name, "B");
+    EXPECT_EQ(joint()->beamForces->msd, 9050);
+}
+
+TEST_F(Commands, ResultTreeShowsTheGoverningLoadCaseAndTheChooserAnyOther) {
+    open("flush_endplate.xml");
+    std::vector<LoadCase> cases = joint()->loadCases();
+    LoadCase more = cases.front();
+    more.name = "Mehr";
+    more.beam.msd *= 1.5;
+    cases.push_back(more);
+    joint()->setLoadCases(cases);
+    joint()->changed(variant(0));
+    OSCBJoint::Model* m = variant(0);
+    ASSERT_EQ(m->governingLoadCase, 1u);
+
+    clickItem(win->modelTree(), m->result);
+    FX::FXComboBox* chooser = win->loadCaseChooser();
+    ASSERT_TRUE(chooser->getParent()->shown());
+    ASSERT_EQ(chooser->getNumItems(), 2);
+    EXPECT_EQ(std::string(chooser->getItemText(1).text()), "Mehr (massgebend)");
+    EXPECT_EQ(chooser->getCurrentItem(), 1);
+    auto firstLine = [this] { return std::string(win->resultTree()->getFirstItem()->getText().text()); };
+    EXPECT_EQ(firstLine(), "Lastfall: Mehr (massgebend unter 2 Lastfaellen)");
+
+    chooser->setCurrentItem(0, true);
+    settle();
+    EXPECT_EQ(m->shownLoadCase, 0u);
+    EXPECT_EQ(firstLine(), "Lastfall: LF 1 (massgebend: Mehr)");
+
+    // An item of no variant hides the chooser.
+    clickItem(win->modelTree(), joint()->beam);
+    EXPECT_FALSE(chooser->getParent()->shown());
 }
 
 }  // namespace

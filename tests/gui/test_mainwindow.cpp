@@ -103,7 +103,8 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
               (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
-                                        "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
+                                        "Ergebnisse speichern ...", "Feder exportieren ...", "Lastfaelle importieren ...", "-",
+                                        "", "", "", "", "-",
                                         "Beenden"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
               (std::vector<std::string>{"Parallel", "Perspektive", "-", "Frontalansicht", "Rueckwaertige Ansicht",
@@ -145,8 +146,12 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
     for (FX::FXTabItem* tab : tabWidgets) tabs.push_back(tab->getText().text());
     EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Stirnblech"}));
 
-    auto* box = findWidget<FX::FXComboBox>(win);
-    ASSERT_NE(box, nullptr);
+    // The details' load case chooser waits hidden for a variant with several load cases.
+    EXPECT_FALSE(win->loadCaseChooser()->getParent()->shown());
+    std::vector<FX::FXComboBox*> boxes;
+    collectWidgets<FX::FXComboBox>(win, boxes);
+    ASSERT_EQ(boxes.size(), 2u);
+    FX::FXComboBox* box = boxes[0] == win->loadCaseChooser() ? boxes[1] : boxes[0];
     ASSERT_EQ(box->getNumItems(), 2);
     EXPECT_STREQ(box->getItem(0).text(), "Alle Modelle");
     EXPECT_STREQ(box->getItem(1).text(), "Aktives Modell");
