@@ -192,7 +192,9 @@ XMLBlock* readXMLFile(const char* path) {
     XML_SetElementHandler(reader.parser, startElement, endElement);
     XML_SetCharacterDataHandler(reader.parser, charElement);
 
-    std::vector<char> chunk(chunkSize);
+    // One buffer serves every file this thread reads: a checker run reads thousands of small files,
+    // and a new megabyte for each, zero-filled, cost more than parsing them.
+    static thread_local std::vector<char> chunk(chunkSize);
     bool first = true;
     bool ok = true;
     while (ok) {
