@@ -1,7 +1,6 @@
 // Throughput of the checker: reading, calculating and reporting generated joint files as text and
 // as JSON, in this process on one core (1,000 joints), and the checker program itself on 10,000
-// joints with its peak memory (the program is run as a child process and its resident set read
-// when it ends).
+// joints with its peak memory.
 //
 // The joints are the example files with their beam forces scaled, so that every joint is
 // calculated anew with other numbers; they are written once into a temporary directory.
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,17 +115,11 @@ struct GeneratedJoints {
     }
 };
 
-// As the checker program writes its report: text file by file, JSON as one document.
+// As the checker program writes its report.
 void writeReport(const std::vector<std::string>& files, bool json, std::ostream& out) {
-    std::vector<Checker::FileCheck> checks;
-    for (const std::string& file : files) {
-        Checker::FileCheck check = Checker::checkFile(file, json);
-        if (json)
-            checks.push_back(std::move(check));
-        else
-            out << check.output;
-    }
-    if (json) out << Checker::jsonDocument(checks);
+    Checker::Run run(out, json);
+    for (const std::string& file : files) run.check(file);
+    run.finish();
 }
 
 void checkInProcess(benchmark::State& state, bool json) {
@@ -146,15 +140,19 @@ void checkInProcess(benchmark::State& state, bool json) {
     state.SetLabel(std::to_string(files.size()) + " joints");
 }
 
-// The checker program on every generated joint, its output thrown away: time and peak memory.
+// The checker program on every generated joint, its output thrown away: time and peak memory. The
+// peak is read by GNU time (package time), which starts the program from a process of its own: a
+// process started from this one would count this one's memory as its own until it runs the program.
 void checkProgram(benchmark::State& state, bool json) {
     const GeneratedJoints& joints = GeneratedJoints::get();
     const std::string program = NODRIN_BINARY_DIR "/nodrin-check";
-    if (joints.files.size() < programJoints || !fs::exists(program)) {
-        state.SkipWithError("no example joint files or no nodrin-check");
+    const std::string timer = "/usr/bin/time";
+    if (joints.files.size() < programJoints || !fs::exists(program) || !fs::exists(timer)) {
+        state.SkipWithError("no example joint files, no nodrin-check or no /usr/bin/time");
         return;
     }
-    std::vector<std::string> args = {program, "--cfg", NODRIN_SOURCE_DIR "/data/nodrin.cfg"};
+    const std::string peakFile = (joints.dir / "peak.txt").string();
+    std::vector<std::string> args = {timer, "-f", "%M", "-o", peakFile, program, "--cfg", NODRIN_SOURCE_DIR "/data/nodrin.cfg"};
     if (json) args.push_back("--json");
     args.insert(args.end(), joints.files.begin(), joints.files.end());
     std::vector<char*> argv;
@@ -168,7 +166,7 @@ void checkProgram(benchmark::State& state, bool json) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+        const int error = posix_spawn(&child, timer.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
             state.SkipWithError("nodrin-check could not be started");
@@ -181,7 +179,10 @@ void checkProgram(benchmark::State& state, bool json) {
             state.SkipWithError("nodrin-check refused a generated joint or failed");
             return;
         }
-        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+        // The figure is the file's last line, after a note on the exit status 1 of a failing variant.
+        std::ifstream peakText(peakFile);
+        for (std::string line; std::getline(peakText, line);)
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) peakKiB = std::max(peakKiB, std::stol(line));
         cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }

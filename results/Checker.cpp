@@ -2,6 +2,7 @@
 
 #include "results/Checker.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -30,67 +31,147 @@ namespace Checker {
 
 namespace {
 
-// A JSON value under construction: objects keep their members in the order they were added, so
-// that the output reads in the order of the model.
-class Json {
+// The shortest text that reads back as the same double; not-a-number and infinities as null.
+void appendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (const char ch : text) {
+        const unsigned char c = ch;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+}
+
+// The text as a JSON string literal, in UTF-8.
+void appendString(std::string& out, const std::string& text) {
+    out += '"';
+    if (isUtf8(text))
+        appendEscaped(out, text);
+    else
+        appendEscaped(out, utf8(text));
+    out += '"';
+}
+
+// Writes JSON as it goes, appending to one text: objects one member a line, arrays of objects one
+// element a line, arrays of plain values on one line. Nothing is kept but the containers still
+// open, so a file's report costs no more than its text.
+class JsonWriter {
 public:
-    static Json raw(std::string text) {
-        Json j(Raw);
-        j.text = std::move(text);
-        return j;
-    }
-    static Json object() { return Json(Object); }
-    static Json array() { return Json(Array); }
+    JsonWriter(std::string& out, int indent) : out(out), indent(indent) {}
 
-    Json& add(const std::string& key, Json value) {
-        members.emplace_back(key, std::move(value));
+    // A member of the open object.
+    JsonWriter& add(const char* key, double value) {
+        member(key);
+        appendNumber(out, value);
         return *this;
     }
-    Json& add(const std::string& key, double value) { return add(key, raw(jsonNumber(value))); }
-    Json& add(const std::string& key, int value) { return add(key, raw(std::to_string(value))); }
-    Json& add(const std::string& key, bool value) { return add(key, raw(value ? "true" : "false")); }
-    Json& add(const std::string& key, const std::string& value) { return add(key, raw(jsonString(value))); }
-    Json& add(const std::string& key, const char* value) { return add(key, std::string(value)); }
-    Json& push(Json value) {
-        members.emplace_back(std::string(), std::move(value));
+    JsonWriter& add(const char* key, int value) {
+        member(key);
+        appendInteger(value);
+        return *this;
+    }
+    JsonWriter& add(const char* key, bool value) {
+        member(key);
+        out += value ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& add(const char* key, const std::string& value) {
+        member(key);
+        appendString(out, value);
+        return *this;
+    }
+    JsonWriter& add(const char* key, const char* value) { return add(key, std::string(value)); }
+    JsonWriter& addNull(const char* key) {
+        member(key);
+        out += "null";
+        return *this;
+    }
+    // The next value of the open array of plain values.
+    JsonWriter& push(double value) {
+        member(nullptr);
+        appendNumber(out, value);
+        return *this;
+    }
+    JsonWriter& push(int value) {
+        member(nullptr);
+        appendInteger(value);
         return *this;
     }
 
-    // Objects and arrays of objects one member a line; arrays of plain values on one line.
-    void write(std::string& out, int indent) const {
-        if (kind == Raw) {
-            out += text;
-            return;
+    // Opens an object or an array as the member key of the open object, or without key as the
+    // next element of the open array; end() closes it.
+    JsonWriter& object(const char* key = nullptr) { return open(key, '{', false); }
+    JsonWriter& array(const char* key = nullptr) { return open(key, '[', false); }
+    JsonWriter& arrayOfValues(const char* key = nullptr) { return open(key, '[', true); }
+    JsonWriter& end() {
+        const Level level = levels.back();
+        levels.pop_back();
+        if (level.members > 0 && !level.flat) {
+            out += '\n';
+            out.append(static_cast<std::size_t>(level.indent), ' ');
         }
-        const char open = kind == Object ? '{' : '[';
-        const char close = kind == Object ? '}' : ']';
-        if (members.empty()) {
-            out += open;
-            out += close;
-            return;
-        }
-        bool flat = kind == Array;
-        for (const auto& member : members) flat = flat && member.second.kind == Raw;
-        out += open;
-        const std::string inner(indent + 2, ' ');
-        bool first = true;
-        for (const auto& member : members) {
-            if (!first) out += flat ? ", " : ",";
-            first = false;
-            if (!flat) out += "\n" + inner;
-            if (kind == Object) out += jsonString(member.first) + ": ";
-            member.second.write(out, indent + 2);
-        }
-        if (!flat) out += "\n" + std::string(indent, ' ');
-        out += close;
+        out += level.close;
+        return *this;
     }
 
 private:
-    enum Kind { Raw, Object, Array };
-    explicit Json(Kind kind) : kind(kind) {}
-    Kind kind;
-    std::string text;
-    std::vector<std::pair<std::string, Json>> members;
+    struct Level {
+        char close;
+        bool flat;  // values on one line
+        int indent;
+        int members = 0;
+    };
+
+    void member(const char* key) {
+        if (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.members++ > 0) out += level.flat ? ", " : ",";
+            if (!level.flat) {
+                out += '\n';
+                out.append(static_cast<std::size_t>(level.indent + 2), ' ');
+            }
+        }
+        // Keys are this file's own names, plain letters that need no escaping.
+        if (key) {
+            out += '"';
+            out += key;
+            out += "\": ";
+        }
+    }
+    JsonWriter& open(const char* key, char bracket, bool flat) {
+        member(key);
+        out += bracket;
+        const int depth = levels.empty() ? indent : levels.back().indent + 2;
+        levels.push_back({bracket == '{' ? '}' : ']', flat, depth});
+        return *this;
+    }
+    void appendInteger(int value) {
+        char text[16];
+        out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    }
+
+    std::string& out;
+    const int indent;  // of the outermost container
+    std::vector<Level> levels;
 };
 
 }  // namespace
@@ -132,34 +213,44 @@ bool isUtf8(const std::string& text) {
 
 namespace {
 
-Json forcesJson(Forces const* f) {
-    if (!f) return Json::raw("null");
-    Json j = Json::object();
+void forcesJson(JsonWriter& j, const char* key, Forces const* f) {
+    if (!f) {
+        j.addNull(key);
+        return;
+    }
+    j.object(key);
     j.add("msd", f->msd).add("nsd", f->nsd).add("vsd", f->vsd);
     j.add("msdCut", f->msdCut).add("nsdCut", f->nsdCut).add("vsdCut", f->vsdCut);
     j.add("distance", f->distance);
-    return j;
+    j.end();
 }
 
-Json proofJson(GirderProof const* p) {
-    if (!p) return Json::raw("null");
-    Json j = Json::object();
+void proofJson(JsonWriter& j, const char* key, GirderProof const* p) {
+    if (!p) {
+        j.addNull(key);
+        return;
+    }
+    j.object(key);
     j.add("w", p->w).add("iy", p->iy).add("area", p->area).add("shearArea", p->shearArea);
     j.add("nRd", p->nRd).add("mRd", p->mRd).add("vRd", p->vRd).add("rho", p->rho);
     j.add("utilization", p->utilization);
-    return j;
+    j.end();
 }
 
-Json weldJson(Weld const* w) {
-    if (!w) return Json::raw("null");
-    Json j = Json::object();
+void weldJson(JsonWriter& j, const char* key, Weld const* w) {
+    if (!w) {
+        j.addNull(key);
+        return;
+    }
+    j.object(key);
     j.add("thickness", w->thickness).add("twoSided", w->twoSided()).add("sigma", w->sigma).add("tau", w->tau);
     j.add("proofOk", w->proofOk);
-    return j;
+    j.end();
 }
 
-Json rowJson(BoltRow* r) {
-    Json j = Json::object();
+// An element of the open array.
+void rowJson(JsonWriter& j, BoltRow* r) {
+    j.object();
     j.add("rowIndex", r->rowIndex).add("numberOfBolts", r->numberOfBolts()).add("posz", r->posz);
     j.add("posy1", r->posY());
     if (auto* four = dynamic_cast<FourBoltRow*>(r)) j.add("posy2", four->posy2);
@@ -177,31 +268,38 @@ Json rowJson(BoltRow* r) {
     j.add("leffColumn", r->leffColumn).add("leffBeam", r->leffBeam);
     j.add("tColumnFlange", r->tColumnFlange).add("tEndPlate", r->tEndPlate);
     j.add("k3", r->k3).add("keff", r->keff);
-    return j;
+    j.end();
 }
 
-Json tstubJson(TStub const* t) {
-    Json rows = Json::array();
-    for (BoltRow* r : t->rows) rows.push(Json::raw(std::to_string(r->rowIndex)));
-    Json j = Json::object();
-    j.add("rows", std::move(rows)).add("fourBolt", t->fourBolt ? 1 : 0).add("valid", t->valid);
+// An element of the open array.
+void tstubJson(JsonWriter& j, TStub const* t) {
+    j.object();
+    j.arrayOfValues("rows");
+    for (BoltRow* r : t->rows) j.push(r->rowIndex);
+    j.end();
+    j.add("fourBolt", t->fourBolt ? 1 : 0).add("valid", t->valid);
     j.add("fatalError", t->fatalError).add("error", t->error);
     j.add("leff1", t->leff1).add("leff2", t->leff2).add("leffCircular", t->leffCircular);
     j.add("ftRd1", t->ftRd1).add("ftRd2", t->ftRd2).add("ftRd3", t->ftRd3);
     j.add("ftRd3a", t->ftRd3a).add("ftRd3b", t->ftRd3b).add("mpl", t->mpl);
     j.add("ftRd", t->ftRd).add("ftRdWeb", t->ftRdWeb);
     j.add("m", t->m).add("e", t->e).add("e1", t->e1);
-    return j;
+    j.end();
 }
 
-Json numbers(const std::vector<double>& values) {
-    Json j = Json::array();
-    for (double v : values) j.push(Json::raw(jsonNumber(v)));
-    return j;
+void numbers(JsonWriter& j, const char* key, const std::vector<double>& values) {
+    j.arrayOfValues(key);
+    for (double v : values) j.push(v);
+    j.end();
 }
 
-Json modelJson(OSCBJoint::Model* m) {
-    Json results = Json::object();
+// An element of the open array.
+void modelJson(JsonWriter& j, OSCBJoint::Model* m) {
+    j.object();
+    j.add("name", m->getName()).add("curveNumber", m->curveNumber);
+    j.add("resultRed", m->result && m->result->textColour() == Outline::red);
+
+    JsonWriter& results = j.object("results");
     results.add("z", m->z).add("fcEd", m->fcEd).add("compressionCentre", m->compressionCentre);
     results.add("mjRd", m->mjRd).add("ntRd", m->ntRd).add("ncRd", m->ncRd).add("vjRd", m->vjRd);
     results.add("withAxialForce", m->withAxialForce).add("mnUtilization", m->mnUtilization);
@@ -215,36 +313,38 @@ Json modelJson(OSCBJoint::Model* m) {
     results.add("haunchUtilization", m->haunchUtilization);
     results.add("k1", m->k1).add("k2", m->k2).add("k3", m->k3).add("k4", m->k4).add("k5", m->k5);
     results.add("k10", m->k10).add("keq", m->keq).add("sj", m->sj).add("sjIni", m->sjIni);
+    results.end();
 
-    Json welds = Json::object();
-    welds.add("flange", weldJson(m->endPlate ? m->endPlate->flangeweld : nullptr));
-    welds.add("web", weldJson(m->endPlate ? m->endPlate->webweld : nullptr));
+    proofJson(j, "beamProof", m->beamProof);
+    proofJson(j, "columnProof", m->columnProof);
 
-    Json rows = Json::array();
-    for (BoltRow* r : m->rows) rows.push(rowJson(r));
-    Json columnTStubs = Json::array();
-    for (TStub const* t : m->columnTStubs) columnTStubs.push(tstubJson(t));
-    Json endPlateTStubs = Json::array();
-    for (TStub const* t : m->endPlateTStubs) endPlateTStubs.push(tstubJson(t));
+    JsonWriter& welds = j.object("welds");
+    weldJson(welds, "flange", m->endPlate ? m->endPlate->flangeweld : nullptr);
+    weldJson(welds, "web", m->endPlate ? m->endPlate->webweld : nullptr);
+    welds.end();
 
-    Json errors = Json::array();
+    j.array("rows");
+    for (BoltRow* r : m->rows) rowJson(j, r);
+    j.end();
+    j.array("columnTStubs");
+    for (TStub const* t : m->columnTStubs) tstubJson(j, t);
+    j.end();
+    j.array("endPlateTStubs");
+    for (TStub const* t : m->endPlateTStubs) tstubJson(j, t);
+    j.end();
+
+    j.array("errors");
     for (const JointError& e : m->errors())
-        errors.push(Json::object().add("title", e.title).add("text", e.text).add("isError", e.isError));
+        j.object().add("title", e.title).add("text", e.text).add("isError", e.isError).end();
+    j.end();
 
     MPhiCurve points;
     m->curve(points);
-    Json curve = Json::object();
-    curve.add("rotation", numbers(points.rotation)).add("moment", numbers(points.moment));
-
-    Json j = Json::object();
-    j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Outline::red);
-    j.add("results", std::move(results));
-    j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
-    j.add("welds", std::move(welds)).add("rows", std::move(rows));
-    j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
-    j.add("errors", std::move(errors)).add("curve", std::move(curve));
-    return j;
+    JsonWriter& curve = j.object("curve");
+    numbers(curve, "rotation", points.rotation);
+    numbers(curve, "moment", points.moment);
+    curve.end();
+    j.end();
 }
 
 // The configuration text of the joint file that names the joint's type.
@@ -263,9 +363,8 @@ std::string heading(const Component* item) {
 }  // namespace
 
 std::string jsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
+    std::string text;
+    appendNumber(text, value);
     return text;
 }
 
@@ -285,25 +384,9 @@ std::string utf8(const std::string& text) {
 }
 
 std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : utf8(text)) {
-        const unsigned char c = ch;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+    std::string out;
+    appendString(out, text);
+    return out;
 }
 
 std::string outlineText(const FX::FXTreeList* tree) {
@@ -339,72 +422,95 @@ namespace {
 
 const char* const nothingChecked = "Nichts geprueft";
 
+// The run's JSON document: the files' objects in an array, one a line at an indent of two.
+const char* const documentStart = "{\"files\": [";
+const int fileIndent = 2;
+const char* fileSeparator(std::size_t index) { return index == 0 ? "\n  " : ",\n  "; }
+const char* documentEnd(std::size_t files) { return files == 0 ? "]}\n" : "\n]}\n"; }
+
 // A file that yields nothing to check is no pass: the caller learns it as a refusal.
-FileCheck notChecked(const std::string& path, const std::string& heading, const std::string& message, bool json) {
-    FileCheck check;
-    check.status = refused;
+Status notChecked(const std::string& path, const std::string& heading, const std::string& message, bool json,
+                  std::string& out) {
     if (json) {
-        Json j = Json::object();
-        j.add("file", path).add("ok", false).add("message", message);
-        j.write(check.output, 2);
+        JsonWriter j(out, fileIndent);
+        j.object().add("file", path).add("ok", false).add("message", message).end();
     } else {
-        check.output = "=== " + path + "\n! " + heading + ": " + message + "\n";
+        out += "=== " + path + "\n! " + heading + ": " + message + "\n";
     }
-    return check;
+    return refused;
 }
 
 }  // namespace
 
 FileCheck checkFile(const std::string& path, bool json) {
     FileCheck check;
+    check.status = checkFile(path, json, check.output);
+    return check;
+}
+
+Status checkFile(const std::string& path, bool json, std::string& out) {
     Document document;
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
         if (message.empty()) message = path + ": Datei nicht lesbar";
-        return notChecked(path, "Datei nicht geoeffnet", message, json);
+        return notChecked(path, "Datei nicht geoeffnet", message, json, out);
     }
 
     Joint* joint = document.joint();
     if (!dynamic_cast<OSCBJoint*>(joint))
         return notChecked(path, nothingChecked,
-                          std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json);
-    if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json);
+                          std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json,
+                          out);
+    if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json, out);
+    Status status = passed;
     for (BaseModel* model : joint->models)
-        if (variantFails(model)) check.status = failed;
+        if (variantFails(model)) status = failed;
 
     if (!json) {
-        check.output = "=== " + path + "\n";
-        for (BaseModel* model : joint->models) check.output += variantText(model);
-        return check;
+        out += "=== " + path + "\n";
+        for (BaseModel* model : joint->models) out += variantText(model);
+        return status;
     }
 
-    Json j = Json::object();
+    JsonWriter j(out, fileIndent);
+    j.object();
     j.add("file", path).add("ok", true).add("configuration", configurationName(joint));
     if (auto* oscb = dynamic_cast<OSCBJoint*>(joint)) {
-        Json forces = Json::object();
-        forces.add("beam", forcesJson(oscb->beamForces));
-        forces.add("columnTop", forcesJson(oscb->columnForces));
-        forces.add("columnBottom", forcesJson(oscb->columnBottomForces));
-        j.add("forces", std::move(forces));
+        JsonWriter& forces = j.object("forces");
+        forcesJson(forces, "beam", oscb->beamForces);
+        forcesJson(forces, "columnTop", oscb->columnForces);
+        forcesJson(forces, "columnBottom", oscb->columnBottomForces);
+        forces.end();
     }
-    Json models = Json::array();
+    j.array("models");
     for (BaseModel* model : joint->models)
-        if (auto* variant = dynamic_cast<OSCBJoint::Model*>(model)) models.push(modelJson(variant));
-    j.add("models", std::move(models));
-    j.write(check.output, 2);
-    return check;
+        if (auto* variant = dynamic_cast<OSCBJoint::Model*>(model)) modelJson(j, variant);
+    j.end();
+    j.end();
+    return status;
 }
 
 std::string jsonDocument(const std::vector<FileCheck>& files) {
-    std::string out = "{\"files\": [";
-    bool first = true;
-    for (const FileCheck& file : files) {
-        out += first ? "\n  " : ",\n  ";
-        first = false;
-        out += file.output;
-    }
-    out += files.empty() ? "]}\n" : "\n]}\n";
-    return out;
+    std::string out = documentStart;
+    for (std::size_t i = 0; i < files.size(); ++i) out += fileSeparator(i) + files[i].output;
+    return out + documentEnd(files.size());
+}
+
+Run::Run(std::ostream& out, bool json) : out(out), json(json) {
+    if (json) out << documentStart;
+}
+
+Status Run::check(const std::string& path) {
+    report.clear();
+    if (json) report += fileSeparator(files);
+    ++files;
+    const Status status = checkFile(path, json, report);
+    out.write(report.data(), static_cast<std::streamsize>(report.size()));
+    return status;
+}
+
+void Run::finish() {
+    if (json) out << documentEnd(files);
 }
 
 }  // namespace Checker
