@@ -4,6 +4,9 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "results/Canvas.h"
 #include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "results/Spring.h"
 #include "view3d/Viewer.h"
 
 
@@ -31,6 +35,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVE, MainWindow::onCmdSave),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVEAS, MainWindow::onCmdSaveas),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_EXPORTSPRING, MainWindow::onCmdExportSpring),
+    FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
     FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
@@ -175,6 +181,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern", nullptr, this, ID_SAVE);
     saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
+    new FX::FXMenuCommand(fileMenu, "Feder exportieren ...", nullptr, this, ID_EXPORTSPRING);
     new FX::FXMenuSeparator(fileMenu);
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
@@ -541,6 +548,37 @@ long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
     if (!name.empty()) doc->saveResult(name);
+    return 1;
+}
+
+long MainWindow::onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    // The table goes to the clipboard as well, for pasting into a frame program or a spreadsheet.
+    clipboardText = Spring::csv(*joint());
+    acquireClipboard(&FX::FXWindow::stringType, 1);
+    std::string name = askSaveName("Tabelle (*.csv)\nJSON (*.json)");
+    if (name.empty()) return 1;
+    const std::string text = name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 ? Spring::json(*joint())
+                                                                                               : clipboardText;
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        FX::FXMessageBox::error(this, FX::MBOX_OK, "Feder exportieren",
+                                "Konnte Datei '%s' nicht schreiben: %s", name.c_str(), std::strerror(errno));
+    return 1;
+}
+
+long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (FX::FXMainWindow::onClipboardRequest(sender, sel, ptr)) return 1;
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    if (event->target != FX::FXWindow::stringType) return 0;
+    // The toolkit takes over the copy it is given.
+    FX::FXuchar* data = nullptr;
+    FX::FXuint size = static_cast<FX::FXuint>(clipboardText.size());
+    FXMALLOC(&data, FX::FXuchar, size + 1);
+    std::memcpy(data, clipboardText.c_str(), size + 1);
+    setDNDData(FX::FROM_CLIPBOARD, event->target, data, size);
     return 1;
 }
 

@@ -30,6 +30,7 @@ public:
         ID_SAVE,
         ID_SAVEAS,
         ID_SAVERESULTS,
+        ID_EXPORTSPRING,
         ID_TREE,
         ID_BOX,
         ID_LAST1,
@@ -52,6 +53,8 @@ public:
     long onCmdSave(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveas(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
+    long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeRightClick(FX::FXObject*, FX::FXSelector, void*);
@@ -158,6 +161,7 @@ private:
 
     BaseModel* active = nullptr;
     std::deque<std::string> recentFiles;
+    std::string clipboardText;  // what the clipboard gives out while the window owns it
 };
 
 // The extension of a file dialog pattern: ".html" of "HTML-Seite (*.html)"; none without one.

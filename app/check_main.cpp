@@ -7,6 +7,7 @@
 // or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
 // written.
 //
+// With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
 
@@ -19,13 +20,15 @@
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/Spring.h"
 
 namespace {
 
 void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
                  "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
-                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
+                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
+                 "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
     bool json = false;
     std::string catalogue = "nodrin.cfg";
     std::string diagram;
+    std::string spring;
     std::string report;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +56,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             diagram = argv[i];
+        } else if (arg == "--spring") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            spring = argv[i];
         } else if (arg == "--report") {
             if (++i == argc) {
                 usage();
@@ -66,6 +76,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
+        (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
         (!report.empty() && files.size() != 1)) {
         usage();
         return Checker::refused;
@@ -84,6 +95,13 @@ int main(int argc, char** argv) {
     if (!diagram.empty()) {
         std::string error;
         if (Diagram::writeJointFile(files.front(), diagram, error)) return Checker::passed;
+        std::cerr << error << "\n";
+        return Checker::refused;
+    }
+
+    if (!spring.empty()) {
+        std::string error;
+        if (Spring::writeJointFile(files.front(), spring, error)) return Checker::passed;
         std::cerr << error << "\n";
         return Checker::refused;
     }

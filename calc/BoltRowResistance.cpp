@@ -20,7 +20,7 @@ const double k1Max = 2.5;
 const double tensionInteractionDivisor = 1.4;
 // The utilisations at which a proof still passes.
 const double utilizationLimit = 1.0;
-// Factor of the bolt stiffness k10 = 1.6 A / Lb.
+// Factor of the bolt stiffness k10 = 1.6 As / Lb (EN 1993-1-8 Table 6.11).
 const double k10Factor = 1.6;
 // Factor of the flange and plate stiffness k4, k5 = 0.9 leff t^3 / m^3.
 const double k45Factor = 0.9;
@@ -46,7 +46,8 @@ double k1Inner(double p2, double d0) {
 double bendingStiffness(double leff, double t, double m) {
     // A bolt at or inside the web's root (m <= 0, as a row at y1 = 0 gives) has no flange to bend:
     // such a row adds no stiffness rather than a negative one.
-    if (m <= 0) return 0;
+    // Nor has a row without an effective length on that side.
+    if (m <= 0 || leff <= 0) return 0;
     return k45Factor * leff * t * t * t / (m * m * m);
 }
 
@@ -147,10 +148,12 @@ double BoltRow::k4() const { return bendingStiffness(leffColumn, tColumnFlange, 
 // End plate in bending; a row without an end-plate T-stub (mBeam 0) adds no stiffness.
 double BoltRow::k5() const { return bendingStiffness(leffBeam, tEndPlate, mBeam); }
 
-// Bolts in tension, with the shank area over the clamped length plus half of head and nut.
+// Bolts in tension (EN 1993-1-8 Table 6.11): the tensile stress area over the elongation length Lb,
+// the grip with both washers plus half the heights of head and nut.
 double BoltRow::k10() const {
-    const double lb = (clampOuter - clampInner) + (bolt->k + bolt->m) / 2;
-    return k10Factor * bolt->A / lb;
+    const double grip = (clampOuter - clampInner) + 2 * bolt->washerThickness;
+    const double lb = grip + (bolt->k + bolt->m) / 2;
+    return k10Factor * bolt->As / lb;
 }
 
 double BoltRow::keffColumnBeamJoint(double k3Value) {

@@ -62,8 +62,7 @@ double Column::omega(double beff, WebPlate const* plate) const {
 
 double Column::k1(double z, bool rigid, WebPlate const* plate) const {
     if (rigid) return rigidStiffness;
-    const double avc = plate ? section->shearArea + plate->b() * plate->t : section->shearArea;
-    return k1Factor * avc / (beta * z);
+    return k1Factor * shearAreaWithPlate(section, plate) / (beta * z);
 }
 
 double Column::k2(double beff, bool rigid, WebPlate const* plate) const {

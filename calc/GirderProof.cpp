@@ -138,6 +138,11 @@ void Girder::profileValues(double& iy, double& w, double& zero, double& area, do
     shearArea = webPlate ? section->shearArea + webPlate->av() : section->shearArea;
 }
 
+double Girder::mplRd() const {
+    const double fy = std::min(material->fy(section->webThickness()), material->fy(section->flangeThickness()));
+    return fy * section->wyPlastic;
+}
+
 double Girder::mcRd(Forces const* forces, Haunch const* haunch) const {
     const double tw = section->webThickness();
     const double tf = section->flangeThickness();

@@ -226,6 +226,13 @@ void Joint::checkPlausibility(EndPlate* endPlate, Beam const* beam, Haunch* haun
         model->addError("Stirnblech", "Stirnblech unten um " + millimetres(-reserveBelow) + " mm zu kurz", true,
                         endPlate);
 
+    // The plate must reach above the beam's tension flange and its weld as it must below the compression flange.
+    double reserveAbove = endPlate->upperEdge() -
+                          (profile->upperFlangeUpperEdge() + 0.5 * endPlate->flangeweld->getThickness() / std::sqrt(2.0));
+    if (fallsShort(reserveAbove, 0))
+        model->addError("Stirnblech", "Stirnblech oben um " + millimetres(-reserveAbove) + " mm zu kurz", true,
+                        endPlate);
+
     double narrower = profile->flangeWidth() - endPlate->b;
     if (exceeds(narrower, 0))
         model->addError("Stirnblech", "Stirnblech um " + millimetres(narrower) + " mm zu schmall", true, endPlate);

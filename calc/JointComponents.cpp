@@ -31,6 +31,10 @@ const double pitchOfLowestRow = 1000000.0;
 // The column is continuous: the end distance of the bolts in the column flange is large.
 const double endDistanceInColumn = 100.0;
 
+// The strip of web that works with a stiffener: 15 ε twc on each side. ε = sqrt(23.5 / fy).
+const double stiffenerWebStrips = 30.0;
+const double referenceYieldStrength = 23.5;
+
 // Beam plus haunch deeper than this (cm): the web at the haunch flange keeps only a fifth.
 const double deepHaunchLimit = 60.0;
 const double deepHaunchFactor = 0.2;
@@ -62,11 +66,11 @@ double webStressReduction(double sigma, double fy) {
     return std::max(0.0, 1.7 - sigma / fy);
 }
 
-// Load spread of the end plate under the compression flange:
-// sp = 2tp + min(o, tp) for an overhang o > 0, else 2tp, and never more than 2 tfb.
-double endPlateSpread(double tp, double overhang, double tfb) {
-    double sp = overhang > 0 ? 2 * tp + std::min(overhang, tp) : 2 * tp;
-    return std::min(sp, 2 * tfb);
+// Load spread of the end plate under the compression flange (EN 1993-1-8 6.2.6.2(1)): the 45° spread
+// through the plate, sp = tp + min(o, tp) with o the plate's length below the flange, so at least tp
+// and at most 2tp where the plate runs on far enough.
+double endPlateSpread(double tp, double overhang) {
+    return tp + std::min(std::max(overhang, 0.0), tp);
 }
 
 // Web thickness in compression with supplementary plates: 1.5 tw on one side, 2 tw on both.
@@ -74,18 +78,6 @@ double compressedWebThickness(double tw, WebPlate const* webPlate) {
     if (!webPlate) return tw;
     if (webPlate->position == WebPlate::front || webPlate->position == WebPlate::back) return 1.5 * tw;
     return 2.0 * tw;
-}
-
-// The single-row T-stub of the given row in a list, searched from the start or from the end.
-TStub* singleRowTStub(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
-    if (fromEnd) {
-        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
-            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
-    } else {
-        for (TStub* t : tstubs)
-            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -104,15 +96,17 @@ void Joint::sort(std::vector<BoltRow*>& rows) {
 }
 
 void Joint::generateTStubs(std::vector<std::vector<BoltRow*>>& groups, std::vector<BoltRow*>& rows) {
+    for (BoltRow* row : rows) row->resetStiffnessValues();
+    // A group starts only at a row in tension: started at a row without tension it would repeat the
+    // groups of the next tension row, and the group limit written into one copy would never reach
+    // the row (EN 1993-1-8 6.2.7.2(6)).
     for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->bendingmoment) continue;
         std::vector<BoltRow*> group;
         for (size_t j = i; j < rows.size(); ++j) {
-            BoltRow* row = rows[j];
-            row->resetStiffnessValues();
-            if (row->bendingmoment) {
-                group.push_back(row);
-                groups.push_back(group);
-            }
+            if (!rows[j]->bendingmoment) continue;
+            group.push_back(rows[j]);
+            groups.push_back(group);
         }
     }
 }
@@ -148,7 +142,7 @@ void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
                 break;
             }
         }
-        TStub* s = singleRowTStub(tstubs, g->rows.back(), true);
+        TStub* s = TStub::singleRow(tstubs, g->rows.back(), true);
         if (!h || !s) continue;
         // The last row of a group carries no more than the group less the group without it.
         if (h->ftRd + s->ftRd > g->ftRd) s->setFtRd(g->ftRd - h->ftRd);
@@ -158,13 +152,47 @@ void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
 void Joint::transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows) {
     for (BoltRow* row : rows) {
         // A row without a T-stub of its own carries nothing, also when it carried something before.
+        row->ftRdBeforeCut = 0;
         row->ftRdTStub = 0;
         row->ftEd = 0;
-        TStub* s = singleRowTStub(endPlateTStubs, row, false);
+        TStub* s = TStub::singleRow(endPlateTStubs, row, false);
         if (!s) continue;
+        row->ftRdBeforeCut = s->ftRd;
         row->ftRdTStub = s->ftRd;
         row->ftEd = s->ftRd;
     }
+}
+
+Joint::CutBy Joint::cutRowForces(std::vector<BoltRow*>& rows, double panelLimit, double compressionZoneLimit) {
+    // EN 1993-1-8 6.2.7.2(7): going down from the top row, the sum of the row forces down to and
+    // including each row may not exceed what the web panel in shear and the compression zone can
+    // take; the force of the row that would exceed it is reduced to the rest, and the rows below
+    // it carry nothing.
+    const bool panelGoverns = panelLimit < compressionZoneLimit;
+    const double limit = std::max(0.0, std::min(panelLimit, compressionZoneLimit));
+    CutBy cut = CutBy::none;
+    double sum = 0;
+    for (BoltRow* row : rows) {
+        row->ftRdBeforeCut = row->ftRdTStub;
+        if (!row->bendingmoment) continue;
+        const double room = std::max(0.0, limit - sum);
+        if (row->ftEd > room) {
+            row->ftEd = room;
+            row->ftRdTStub = room;
+            cut = panelGoverns ? CutBy::webPanel : CutBy::compressionZone;
+        }
+        sum += row->ftEd;
+    }
+    return cut;
+}
+
+const char* Joint::cutByText(CutBy cut) {
+    switch (cut) {
+    case CutBy::compressionZone: return "Druckzone";
+    case CutBy::webPanel: return "Stegfeld";
+    case CutBy::none: break;
+    }
+    return "";
 }
 
 void Joint::checkFtRd(std::vector<BoltRow*>& rows, double zc) {
@@ -239,9 +267,11 @@ double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int
     return 0;
 }
 
+// In pure tension neither the compression zone nor the web panel is loaded: the rows' resistances
+// before their cut.
 double Joint::calcTensionResistance(const std::vector<BoltRow*>& rows) {
     double ntRd = 0;
-    for (BoltRow const* row : rows) ntRd += row->ftRdTStub;
+    for (BoltRow const* row : rows) ntRd += row->ftRdBeforeCut;
     return ntRd;
 }
 
@@ -258,12 +288,15 @@ double Joint::calcShearResistance(const std::vector<BoltRow*>& rows) {
     return vjRd;
 }
 
-double Joint::calcColumnWebShear(Forces const* f1, Forces const* f2, double z) {
-    if (z == 0) return 0;
-    if (f1 && f2) return (f1->msdCut - f2->msdCut) / z - (f1->vsdCut - f2->vsdCut) / 2;
-    if (f1) return f1->msdCut / z - f1->vsdCut / 2;
-    if (f2) return f2->msdCut / z - f2->vsdCut / 2;
-    return 0;
+// EN 1993-1-8 5.3(3): Vwp,Ed = (Mb1,Ed - Mb2,Ed) / z - (Vc1,Ed - Vc2,Ed) / 2. The beam's moment at the
+// face goes in; the columns' shears, above and below (each in its own sign convention, which makes
+// the difference a sum), take off. The beam's shear runs along the column and shears no panel.
+double Joint::calcColumnWebShear(Forces const* beamForces, Forces const* columnAbove, Forces const* columnBelow,
+                                 double z) {
+    if (z == 0 || !beamForces) return 0;
+    const double above = columnAbove ? columnAbove->vsdCut : 0;
+    const double below = columnBelow ? columnBelow->vsdCut : 0;
+    return beamForces->msdCut / z - (above + below) / 2;
 }
 
 double Joint::calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
@@ -295,22 +328,42 @@ double Joint::calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate
     double s = columnProfile->s();
     double tp = endPlate->t;
     double overhang = beamProfile->lowerFlangeLowerEdge() - (endPlate->posz - endPlate->h / 2);
-    double sp = endPlateSpread(tp, overhang, tfb);
+    double sp = endPlateSpread(tp, overhang);
     return tfb + 2 * std::sqrt(2.0) * af + 5 * (tfc + s) + sp;
 }
 
-double Joint::calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
-                                              Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate) {
+double Joint::calcColumnWebPressureResistance(double& beff, Forces const* columnAbove, Forces const* columnBelow,
+                                              Column const* column, Beam const* beam, EndPlate const* endPlate,
+                                              WebPlate const* webPlate) {
     Profile const* profile = column->profile();
     beff = calcColumnWebBEff(column, beam, endPlate);
     double dwc = profile->dc();
     double twc = compressedWebThickness(profile->webThickness(), webPlate);
     double fy = column->steel()->fy(twc);
     double rho = webBucklingReduction(webSlenderness(beff, dwc, fy, twc));
-    double sigma = webRootStress(columnForces->nsd, columnForces->msd, profile);
+    // EN 1993-1-8 6.2.6.2(2): the stress in the web next to the joint, so that of whichever column
+    // presses its web harder at its face.
+    double sigma = 0;
+    bool first = true;
+    for (Forces const* f : {columnAbove, columnBelow}) {
+        if (!f) continue;
+        const double atFace = webRootStress(f->nsdCut, f->msdCut, profile);
+        sigma = first ? atFace : std::max(sigma, atFace);
+        first = false;
+    }
     double kwc = webStressReduction(sigma, fy);
     double omega = column->omega(beff, webPlate);
     return std::min(omega * kwc * beff * twc * fy, omega * kwc * rho * beff * twc * fy);
+}
+
+// EN 1993-1-5 9.1 with EN 1993-1-1: the pair of stiffener plates with 15 ε twc of web on each side,
+// Nc,s,Rd = (2 bs ts + (30 ε twc + ts) twc) fy, with the lower of the two steels' strengths.
+double Joint::calcCompressionStiffenerResistance(HStiffener const* stiffener, Column const* column) {
+    const double twc = column->webThickness();
+    const double ts = stiffener->t;
+    const double fy = std::min(stiffener->material->fy(ts), column->steel()->fy(twc));
+    const double epsilon = std::sqrt(referenceYieldStrength / fy);
+    return (2 * stiffener->b * ts + (stiffenerWebStrips * epsilon * twc + ts) * twc) * fy;
 }
 
 double Joint::calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces) {

@@ -1,10 +1,12 @@
 // The calculation of a variant of the one-sided joint, from the T-stubs to the detailing checks,
 // and the joint-level preparation of the internal forces.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
+#include "calc/IntToString.h"
 #include "calc/TStub.h"
 #include "calc/Utilization.h"
 #include "files/BaseSteel.h"
@@ -32,6 +34,12 @@ const double negligibleAxialShare = 0.05;
 // The finding for a beam moment with tension at the bottom.
 const char* const negativeMomentTitle = "Schnittgroessen";
 const char* const negativeMomentText = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+const char* const negativeFaceMomentText =
+    "Negatives Traegermoment am Anschnitt: Zug unten ist mit diesem Modell nicht nachweisbar";
+
+// The finding for a row whose bolts leave no lever or no yield line on a side.
+const char* const noRoomTitle = "Schraubenreihe";
+const char* const noRoomText = "Schraube zu nah an der Schweissnaht oder am Steg";
 
 // Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
 const double webPanelSlendernessLimit = 69.0;
@@ -65,10 +73,12 @@ void OSCBJoint::reCalcJoint() {
 Forces* OSCBJoint::result(Forces* a, Forces* b) {
     Forces* f = new Forces("Stuetze unten");
     f->distance = a->distance;
-    // The moment at the cut is taken before a shear is known, so it is not shifted.
-    f->msd = f->msdCut = a->msd - b->msd;
+    f->msd = a->msd - b->msd;
     f->nsd = f->nsdCut = a->nsd - b->vsd;
     f->vsd = f->vsdCut = a->vsd - b->nsd;
+    // The lower column's face lies half the beam's height below the node: in the sign convention of
+    // the column above, its moment there grows by the shear times that distance.
+    f->msdCut = f->msd + f->vsd * f->distance / 2;
     return f;
 }
 
@@ -79,6 +89,7 @@ void OSCBJoint::Model::clear() {
     endPlateTStubs.clear();
     beffCwc = 0;
     k1 = k2 = k3 = k4 = k5 = k10 = keq = 0;
+    cutBy = Joint::CutBy::none;
     if (backingPlate) backingPlate->shortfall = 0;
 }
 
@@ -88,9 +99,11 @@ void OSCBJoint::Model::calc() {
     removeTStubItems(endPlateTStubItem);
     clear();
     if (result) result->setTextColour(FXRGB(0, 0, 0));
+    countParts();
     calcTStubs();
     calcOtherProofs();
     calcStiffness();
+    classify();
 
     auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
         for (TStub* t : tstubs) {
@@ -105,9 +118,12 @@ void OSCBJoint::Model::calc() {
     };
     showTStubs(columnTStubs, columnTStubItem, "Stuetzen-T-Stummel");
     showTStubs(endPlateTStubs, endPlateTStubItem, "Kopfplatten-T-Stummel");
+    for (BoltRow* row : rowsWithoutRoom)
+        addError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", true, row);
 
-    Joint::checkPlausibility(endPlate, beam, haunch, rows, this);
-    Joint::checkPlausibility(column, beam, endPlate, webPlate, haunch, backingPlate, stiffeners, rows, this);
+    Joint::checkPlausibility(endPlate, beam, counted.haunch, rows, this);
+    Joint::checkPlausibility(column, beam, endPlate, counted.webPlate, counted.haunch, counted.backingPlate,
+                             counted.stiffeners, rows, this);
 
     if (workspace) workspace->redraw();
 }
@@ -124,19 +140,32 @@ void OSCBJoint::Model::calcTStubs() {
     else
         addError("Schraubenreihen", tooManyBoltRows(), true, boltRowItem);
 
-    // A T-stub is kept when it is usable or when its error must be reported.
+    // A T-stub is kept when it is usable or when its error must be reported; one without room stays
+    // too, with nothing to carry, so that its row carries nothing on the other side either.
     auto keep = [](std::vector<TStub*>& list, TStub* t) {
-        if (t->valid || t->fatalError)
+        if (t->valid || t->fatalError || t->noRoom)
             list.push_back(t);
         else
             delete t;
     };
+    rowsWithoutRoom.clear();
+    auto noteRowsWithoutRoom = [this](TStub const* t) {
+        if (!t->noRoom) return;
+        for (BoltRow* row : t->rows)
+            if (std::find(rowsWithoutRoom.begin(), rowsWithoutRoom.end(), row) == rowsWithoutRoom.end())
+                rowsWithoutRoom.push_back(row);
+    };
     for (const std::vector<BoltRow*>& group : groups) {
-        keep(endPlateTStubs, new TStub(beam, column->profile()->flangeWidth(), endPlate, rows, group));
-        keep(columnTStubs, new TStub(beam, column, endPlate, stiffeners, webPlate, backingPlate, rows, group));
+        TStub* plateSide = new TStub(beam, column->profile()->flangeWidth(), endPlate, rows, group);
+        noteRowsWithoutRoom(plateSide);
+        keep(endPlateTStubs, plateSide);
+        TStub* columnSide = new TStub(beam, column, endPlate, counted.stiffeners, counted.webPlate,
+                                      counted.backingPlate, rows, group);
+        noteRowsWithoutRoom(columnSide);
+        keep(columnTStubs, columnSide);
     }
 
-    compressionCentre = Joint::calcLeverArmColumnBeamJoint(z, rows, beam, column, haunch, webPlate);
+    compressionCentre = Joint::calcLeverArmColumnBeamJoint(z, rows, beam, column, counted.haunch, counted.webPlate);
     fcEd = Joint::calcWebPressure(beamForces(), z);
 
     Joint::alignTStubRows(endPlateTStubs, columnTStubs);
@@ -145,16 +174,62 @@ void OSCBJoint::Model::calcTStubs() {
     Joint::alignTStubRows(endPlateTStubs, columnTStubs);
 
     Joint::transferForcesFromTStubsToBolts(endPlateTStubs, rows);
+    calcPanelAndCompressionResistances();
+    // A stiffened compression zone leaves the beam flange as the only limit of the compression side.
+    double compressionZone = columnWebCompressionChecked ? std::min(fcwcRd, fcfbRd) : fcfbRd;
+    double beta = joint() ? joint()->beta() : 1.0;
+    cutBy = Joint::cutRowForces(rows, vwpRd / beta, compressionZone);
     Joint::checkFtRd(rows, compressionCentre);
+}
+
+void OSCBJoint::Model::calcPanelAndCompressionResistances() {
+    vwpRd = Joint::calcColumnWebShearResistance(column, counted.webPlate, counted.stiffeners, beam, counted.haunch);
+    fcStiffenerRd = 0;
+    if (HStiffener const* stiffener = Joint::getLowerFlangeStiffener(counted.stiffeners, beam, counted.haunch)) {
+        columnWebCompressionChecked = false;
+        compressionZoneStiffened = true;
+        fcStiffenerRd = Joint::calcCompressionStiffenerResistance(stiffener, column);
+    } else {
+        fcwcRd = Joint::calcColumnWebPressureResistance(beffCwc, columnForces(), columnBelowForces(), column, beam,
+                                                        endPlate, counted.webPlate);
+        columnWebCompressionChecked = true;
+        compressionZoneStiffened = false;
+    }
+    fcfbRd = Joint::calcBeamWebPressureResistance(beam, counted.haunch, beamForces());
+}
+
+void OSCBJoint::Model::countParts() {
+    counted = CountedParts();
+    auto usable = [this](Component* part, const char* title, const char* name, double t, double width,
+                         const char* widthName) {
+        if (!(t > 0)) {
+            addError(title, std::string(name) + " ohne Dicke", true, part);
+            return false;
+        }
+        if (!(width > 0)) {
+            addError(title, std::string(name) + " " + widthName, true, part);
+            return false;
+        }
+        return true;
+    };
+    for (HStiffener* s : stiffeners)
+        if (usable(s, "Steife", "Steife", s->t, s->b, "ohne Breite")) counted.stiffeners.push_back(s);
+    if (webPlate && usable(webPlate, "Zusaetzliches Stegblech", "Zusaetzliches Stegblech", webPlate->t, webPlate->h,
+                           "ohne Hoehe"))
+        counted.webPlate = webPlate;
+    if (backingPlate &&
+        usable(backingPlate, "Unterlagsblech", "Unterlagsblech", backingPlate->t, backingPlate->h, "ohne Hoehe"))
+        counted.backingPlate = backingPlate;
+    if (haunch && usable(haunch, "Voute", "Voutenflansch", haunch->tf, haunch->b, "ohne Breite"))
+        counted.haunch = haunch;
 }
 
 void OSCBJoint::Model::calcOtherProofs() {
     Forces const* beamSide = beamForces();
-    Forces const* columnSide = columnForces();
     Profile const* columnProfile = column->profile();
 
     delete beamProof;
-    beamProof = new GirderProof(beamSide, beam, haunch, "Traegernachweis");
+    beamProof = new GirderProof(beamSide, beam, counted.haunch, "Traegernachweis");
     if (beamProof->utilization > 1) setResultRed();
 
     // The row with the most bolt area weakens the column flange the most.
@@ -166,34 +241,29 @@ void OSCBJoint::Model::calcOtherProofs() {
     std::vector<ProfileHole> holes;
     if (weakening) weakening->getProfileHoles(holes, columnProfile);
 
+    // Both columns at their faces: at the top of a column the one below carries the whole beam moment.
     delete columnProof;
-    columnProof = new GirderProof(columnSide, column, holes, "Stuetzennachweis", webPlate);
+    columnProof = new GirderProof(columnForces(), column, holes, "Stuetzennachweis", counted.webPlate);
     if (columnProof->utilization > 1) setResultRed();
+    delete lowerColumnProof;
+    lowerColumnProof = nullptr;
+    if (Forces const* below = columnBelowForces()) {
+        lowerColumnProof = new GirderProof(below, column, holes, "Stuetzennachweis unten", counted.webPlate);
+        if (lowerColumnProof->utilization > 1) setResultRed();
+    }
 
     if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
         addError("Stegblech - Schubnachweis", "Zu schlankes Stegblech - Theorie evt. nicht ausreichend", false, column);
 
     double beta = joint() ? joint()->beta() : 1.0;
-    vwpEd = Joint::calcColumnWebShear(beamSide, nullptr, z) / beta;
-    vwpRd = Joint::calcColumnWebShearResistance(column, webPlate, stiffeners, beam, haunch);
     // The panel carries the shear whichever way it acts.
-    vwpUtilization = utilization(std::fabs(vwpEd), vwpRd);
+    vwpEd = std::fabs(Joint::calcColumnWebShear(beamSide, columnForces(), columnBelowForces(), z)) / beta;
+    vwpUtilization = utilization(vwpEd, vwpRd);
     if (vwpUtilization > 1) setResultRed();
 
-    if (Joint::getLowerFlangeStiffener(stiffeners, beam, haunch)) {
-        columnWebCompressionChecked = false;
-        compressionZoneStiffened = true;
-    } else {
-        fcwcRd = Joint::calcColumnWebPressureResistance(beffCwc, columnSide, column, beam, endPlate, webPlate);
-        columnWebCompressionChecked = true;
-        compressionZoneStiffened = false;
-    }
-
-    fcfbRd = Joint::calcBeamWebPressureResistance(beam, haunch, beamSide);
-
-    if (haunch) {
-        fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, haunch, beamSide);
-        fcHaunchEd = Joint::calcBeamWebPressureHaunch(haunch, fcEd);
+    if (counted.haunch) {
+        fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, counted.haunch, beamSide);
+        fcHaunchEd = Joint::calcBeamWebPressureHaunch(counted.haunch, fcEd);
         haunchUtilization = utilization(fcHaunchEd, fcHaunchRd);
         if (haunchUtilization > 1) setResultRed();
     } else {
@@ -202,14 +272,20 @@ void OSCBJoint::Model::calcOtherProofs() {
 
     mjRd = Joint::calcBendingMomentResistance(rows, distribution);
     ntRd = Joint::calcTensionResistance(rows);
-    ncRd = Joint::calcPressureResistance(column, beam, haunch, stiffeners);
+    ncRd = Joint::calcPressureResistance(column, beam, counted.haunch, counted.stiffeners);
     vjRd = Joint::calcShearResistance(rows);
+    // Full strength (EN 1993-1-8 5.2.3.3) against the beam's plastic moment, whatever its proof.
+    beamMplRd = beam->mplRd();
+    fullStrength = mjRd >= beamMplRd;
 
-    // The M-N proof takes the forces at the node, not at the cut. The model carries tension in the
-    // upper rows only: a moment with tension at the bottom cannot be proven by it, and the ratio of
-    // its magnitude must not pass as a negative one.
-    if (beamSide->msd < 0) addError(negativeMomentTitle, negativeMomentText, true, beamForces());
-    double m = std::fabs(beamSide->msd);
+    // The M-N proof takes the larger of the moments at the node and at the face. The model carries
+    // tension in the upper rows only: a moment with tension at the bottom, at the node or at the face,
+    // cannot be proven by it, and the ratio of its magnitude must not pass as a negative one.
+    if (beamSide->msd < 0)
+        addError(negativeMomentTitle, negativeMomentText, true, beamForces());
+    else if (beamSide->msdCut < 0)
+        addError(negativeMomentTitle, negativeFaceMomentText, true, beamForces());
+    double m = std::max(std::fabs(beamSide->msd), std::fabs(beamSide->msdCut));
     double n = beamSide->nsd;
     double axialRatio = 0;
     if (n > 0 && n > negligibleAxialShare * ntRd) {
@@ -237,6 +313,9 @@ void OSCBJoint::Model::calcOtherProofs() {
         fcwcUtilization = utilization(fcEd, fcwcRd);
         if (fcwcUtilization > 1) setResultRed();
     }
+    // A stiffener at the compression flange takes the column web's place and is checked itself.
+    fcStiffenerUtilization = compressionZoneStiffened ? utilization(fcEd, fcStiffenerRd) : 0;
+    if (fcStiffenerUtilization > 1) setResultRed();
 
     fcfbUtilization = utilization(fcEd, fcfbRd);
     if (fcfbUtilization > 1) setResultRed();

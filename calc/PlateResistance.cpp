@@ -29,10 +29,9 @@ const double fyS355 = 35.5;
 
 double WebPlate::b() const { return column->profile()->webHeight(); }
 
-double WebPlate::av() const {
-    const double onePlate = b() * t;
-    return position == bothSides ? 2 * onePlate : onePlate;
-}
+// EN 1993-1-8 6.2.6.1(6): the plate adds its breadth times the column web's own thickness to the
+// shear area, whatever its own thickness, and a second plate on the other side adds nothing more.
+double WebPlate::av() const { return b() * column->webThickness(); }
 
 double WebPlate::factorCrossTension() const {
     const double a = weld->getThickness();

@@ -47,8 +47,8 @@ void OSCBJoint::Model::calcStiffness() {
         sj = sjIni = 0;
         return;
     }
-    k1 = column->k1(z, false, webPlate);
-    k2 = column->k2(beffCwc, compressionZoneStiffened, webPlate);
+    k1 = column->k1(z, false, counted.webPlate);
+    k2 = column->k2(beffCwc, compressionZoneStiffened, counted.webPlate);
     if (rows.size() == 1) {
         BoltRow const* row = rows.front();
         k3 = row->k3;

@@ -51,6 +51,7 @@ const char* const mixedBoltCount =
 const char* const mixedGauge = "Innerhalb einer Schraubengruppe mussen die Schrauben denselben Abstand vom Steg aufweisen.";
 const char* const mixedDiameter = "Alle Schraubenreihen einer Schraubengruppe muessen denselben Durchmesser aufweisen.";
 const char* const backingPlateShort = "Das Verstaerkungsblech umfasst nicht alle Schraubenreihen.";
+const char* const noRoomNote = "Schraube zu nah an der Schweissnaht oder am Steg";
 
 // Position of the row in the model's sorted rows; -1 when it is not one of them.
 int indexOf(BoltRow const* row, const std::vector<BoltRow*>& rows) {
@@ -136,6 +137,17 @@ TStub::TStub(Beam const* beam, Column const* column, EndPlate const* plate, cons
     calcColumnTStub(beam, column, plate, stiffeners, webPlate, allRows);
 }
 
+TStub* TStub::singleRow(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
+    if (fromEnd) {
+        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
+            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
+    } else {
+        for (TStub* t : tstubs)
+            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
+    }
+    return nullptr;
+}
+
 double TStub::minLength() const { return std::min(leffCircular, leff1); }
 
 void TStub::setError(const std::string& text, bool fatal) {
@@ -146,6 +158,15 @@ void TStub::setError(const std::string& text, bool fatal) {
 bool TStub::validStub() {
     if (leff1 > 0 && leff2 > 0) valid = true;
     return valid;
+}
+
+bool TStub::checkRoom(double lever) {
+    if (lever > 0 && leff1 > 0 && leff2 > 0 && leffCircular > 0) return false;
+    noRoom = true;
+    setError(noRoomNote, false);
+    leff1 = leff2 = leffCircular = 0;
+    for (BoltRow* row : rows) (row->*setleff)(0);
+    return true;
 }
 
 // A mode with a negative resistance (a pattern shorter than nothing) carries nothing.
@@ -204,7 +225,8 @@ void TStub::calcTwoBoltSingleRowStub(double eValue, double e1Value, double mValu
     leff1 = std::min(lnc, lcp);
     leff2 = lnc;
     leffCircular = lcp;
-    (row->*setleff)(std::min(lnc, lcp));
+    // A row's length for its stiffness is never below nothing.
+    (row->*setleff)(std::max(0.0, std::min(lnc, lcp)));
 }
 
 void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mValue, double m2, double p, int type,
@@ -216,7 +238,7 @@ void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mVa
     leff2 += lnc;
     // The group ends here: mode 1 may not exceed the circular patterns.
     if (type == otherEndRow) leff1 = std::min(leff1, leffCircular);
-    (row->*setleff)(std::min(lnc, lcp));
+    (row->*setleff)(std::max(0.0, std::min(lnc, lcp)));
 }
 
 void TStub::calcFourBoltSingleRowStub(double mu, double nu, double mValue, double p, double m2, double bp, int type,
@@ -227,7 +249,7 @@ void TStub::calcFourBoltSingleRowStub(double mu, double nu, double mValue, doubl
     leff1 = lcp;
     leffCircular = lcp;
     leff2 = lnc;
-    (row->*setleff)(std::min(lnc, lcp));
+    (row->*setleff)(std::max(0.0, std::min(lnc, lcp)));
 }
 
 void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, double ew, double sumFtRd, double tw,
@@ -338,6 +360,8 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
     const double af = plate->rRedVertical();
     const double aw = plate->rRedHorizontal();
     const double tw = section->webThickness();
+    // The plate bends against the column flange: beyond the flange's width it has nothing to pry
+    // against, so its edge distance and width count only as far as the flange reaches.
     const double beff = std::min(bp, bfc);
 
     if (rows.empty()) {
@@ -381,12 +405,13 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
                 m = mx;
                 // The distance to the plate's upper edge takes the place of both edge distances.
                 const double ex = hp / 2 + zp - z;
-                calcTwoBoltSingleRowStub(ex, 0, m, 0, 2 * y, bp, type, row);
+                calcTwoBoltSingleRowStub(ex, 0, m, 0, 2 * y, beff, type, row);
             } else {
                 p = four->posy2 - y;
                 e = beff / 2 - four->posy2;
                 m = extensionFourBoltM;
-                calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, bp, type, row);
+                extensionLever = mx;
+                calcFourBoltSingleRowStub(mu(p, extensionFourBoltM), nu(e, p), m, p, mx, beff, type, row);
             }
         } else if (z < ufl) {
             if (i == 0 || (exists(i - 1, allRows) && allRows[i - 1]->posz >= ufl))
@@ -398,21 +423,25 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             m = y - tw / 2 - aw;
             m2 = ufl - z - af;
             if (!fourBolt) {
-                e = bp / 2 - y;
-                calcTwoBoltSingleRowStub(e, 0, m, m2, 2 * y, bp, type, row);
+                e = beff / 2 - y;
+                calcTwoBoltSingleRowStub(e, 0, m, m2, 2 * y, beff, type, row);
             } else {
                 p = four->posy2 - y;
                 e = beff / 2 - four->posy2;
-                calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, bp, type, row);
+                calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, beff, type, row);
             }
         }
-        // A row within the beam flange gets no yield lines.
+        // A row within the beam flange gets no yield lines, nor does a four-bolt row with rows above and
+        // below; any other needs room for its own.
+        if (type != withinFlangeRow && !(fourBolt && type == otherEndRow)) checkRoom(extension ? m2 : m);
 
-        const double emin = beff / 2 - y;
+        // On the extension the plate ends above the bolts: the distance ex to its upper edge limits
+        // n as well (EN 1993-1-8 6.2.6.5, ex and mx).
+        const double emin = extension && !fourBolt ? std::min(beff / 2 - y, hp / 2 + zp - z) : beff / 2 - y;
         const double ew = washerShare * row->bolt->washerDiameter;
         // The row's stiffness takes the lever it really has: on the extension that is mx, also for a
         // four-bolt row whose resistances take m as practically infinite for want of a web side.
-        row->mBeam = extension ? m2 : m;
+        row->mBeam = noRoom ? 0 : extension ? m2 : m;
         row->tEndPlate = tp;
 
         if (!validStub()) return;
@@ -441,7 +470,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
     }
     if (checkMultipleRowErrors(rows) || groupBoltCountError(first)) return;
 
-    e = bp / 2 - y;
+    e = beff / 2 - y;
     const size_t n = rows.size();
     double sumFtRd = 0;
     for (size_t k = 0; k < n; ++k) {
@@ -456,6 +485,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
         }
         sumFtRd += row->tensionResistanceSum(tp, plate->material);
     }
+    checkRoom(m);
     const double emin = beff / 2 - y;
     const double ew = washerShare * first->bolt->washerDiameter;
     if (validStub()) calcTwoBoltTensionResistance(tp, m, emin, ew, sumFtRd, tw, noWebReduction, true);
@@ -556,9 +586,10 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             calcFourBoltSingleRowStub(mu(p, m), nu(e, p), m, p, m2, 0, type, row);
         }
 
+        checkRoom(m);
         const double emin = beff / 2 - y;
         const double ew = washerShare * row->bolt->washerDiameter;
-        row->mColumn = m;
+        row->mColumn = noRoom ? 0 : m;
         row->tColumnFlange = tfc;
 
         if (!validStub()) return;
@@ -627,6 +658,10 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
         }
         sumFtRd += row->tensionResistanceSum(tfc, columnSteel);
     }
+    // Mode 1 of a group may not exceed its circular patterns (EN 1993-1-8 Table 6.4): Σleff,1 =
+    // Σleff,nc but not more than Σleff,cp, on the column side as on the end plate.
+    leff1 = std::min(leff1, leffCircular);
+    checkRoom(m);
     const double emin = beff / 2 - y;
     const double ew = washerShare * first->bolt->washerDiameter;
     if (validStub()) {

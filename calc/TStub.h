@@ -38,6 +38,11 @@ public:
 
     void setError(const std::string& text, bool fatal);
     bool validStub();
+    // The T-stub of the row alone in a list, the first found from the start or from the end; none
+    // when the row has none.
+    static TStub* singleRow(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd = false);
+    // Marks the T-stub as one without room when its lever or a length is not positive; returns noRoom.
+    bool checkRoom(double lever);
     void setFtRd(double x);
     BoltRow* rowByPosition(int i) const;
     int numberOfRows() const { return static_cast<int>(rows.size()); }
@@ -68,6 +73,13 @@ public:
     double e = 0;
     double e1 = 0;
     bool fourBolt = false;  // a row of four bolts, else two
+    // The lever a person reads as m: the real distance mx to the beam flange for a four-bolt row on
+    // the extension, whose formulas take m as practically infinite for want of a web side.
+    double shownLever() const { return extensionLever > 0 ? extensionLever : m; }
+    double extensionLever = 0;
+    // The bolts leave no lever or no yield line (a weld, root radius or stiffener reaching past them):
+    // the T-stub has no lengths and no resistance, and its rows no stiffness on this side.
+    bool noRoom = false;
 
 private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);

@@ -5,6 +5,7 @@
 #include "app/Icon.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "model/Constants.h"
 #include "model/OSCBJoint.h"
 #include "model/Profile.h"
 
@@ -17,6 +18,7 @@ FXIMPLEMENT(DialogNewWizard, FX::FXWizard, DialogNewWizardMap, ARRAYNUMBER(Dialo
 namespace {
 
 const int forceLimit = 1000000;  // kN and kNcm
+const int memberLengthLimit = 100000;  // mm, a hundred metres of span or storey
 const int oneSided = 0;
 
 template <class Record>
@@ -84,6 +86,19 @@ void DialogNewWizard::buildMember(FX::FXComposite* page, const char* title, Memb
     controls.vsd = spinner("Vsd:");
     controls.msd = spinner("Msd:");
     controls.nsd = spinner("Nsd:");
+
+    // The member in the frame, for the joint's classification.
+    auto* frame = new FX::FXGroupBox(row, "Tragwerk", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
+    auto* frameGrid = new FX::FXMatrix(frame, 2, FX::MATRIX_BY_COLUMNS);
+    const bool isBeam = &controls == &beam;
+    new FX::FXLabel(frameGrid, isBeam ? "Spannweite Lb [mm]:" : "Geschosshoehe Lc [mm]:");
+    controls.length = new FX::FXSpinner(frameGrid, 6, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    controls.length->setRange(0, memberLengthLimit);
+    controls.length->setValue(0);
+    if (isBeam) {
+        controls.braced = new FX::FXCheckButton(frame, "ausgesteift (unverschieblich)");
+        controls.braced->setCheck(true);
+    }
 }
 
 // The radio buttons show the choices only after the toolkit's next update; the values their data
@@ -96,6 +111,8 @@ NewJoint::Member DialogNewWizard::member(const MemberControls& controls, int pro
     member.msd = controls.msd->getValue();
     member.nsd = controls.nsd->getValue();
     member.vsd = controls.vsd->getValue();
+    member.length = controls.length->getValue() / mmPerCm;
+    if (controls.braced) member.braced = controls.braced->getCheck();
     return member;
 }
 

@@ -37,6 +37,8 @@ public:
         FX::FXSpinner* vsd = nullptr;
         FX::FXSpinner* msd = nullptr;
         FX::FXSpinner* nsd = nullptr;
+        FX::FXSpinner* length = nullptr;        // span or storey height (mm), 0 when not known
+        FX::FXCheckButton* braced = nullptr;    // the beam's only
     };
     FX::FXRadioButton* jointTypeButtons[3] = {};
     MemberControls column;

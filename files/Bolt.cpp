@@ -20,8 +20,11 @@ Bolt::Bolt(const std::string& name, double d, double A, double As, double m, dou
     : name(name), d(d), A(A), As(As), m(m), k(k), dmHead(dmHead), dmNut(dmNut), s(s), e(e),
       washerDiameter(washerDiameter), washerThickness(washerThickness) {}
 
+// One shear plane (EN 1993-1-8 Table 3.4). The grade's αv belongs to a plane through the thread,
+// so it multiplies the stress area: the program cannot know where the thread ends, and the thread
+// in the shear plane is the case that always holds.
 double Bolt::fvRd(BoltSteel const* grade) const {
-    return grade->alphaV * grade->fub * A / gammaM2;
+    return grade->alphaV * grade->fub * As / gammaM2;
 }
 
 double Bolt::ftRd(BoltSteel const* grade) const {

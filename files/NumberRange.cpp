@@ -7,6 +7,7 @@
 namespace {
 const double maxThickness = 20.0;   // cm
 const double maxLength = 1000.0;    // cm, ten metres
+const double maxMemberLength = 10000.0;  // cm, a hundred metres of span or storey
 const double maxForce = 1e6;        // kN
 const double maxMoment = 1e8;       // kNcm
 const double maxStrength = 1e3;     // kN/cm2
@@ -21,6 +22,7 @@ const NumberRange NumberRange::gap{0.0, maxLength, true};
 const NumberRange NumberRange::partThickness{0.0, maxThickness, true};
 const NumberRange NumberRange::partSize{0.0, maxLength, true};
 const NumberRange NumberRange::position{-maxLength, maxLength, true};
+const NumberRange NumberRange::memberLength{0.0, maxMemberLength, true};
 const NumberRange NumberRange::force{-maxForce, maxForce, true};
 const NumberRange NumberRange::moment{-maxMoment, maxMoment, true};
 const NumberRange NumberRange::strength{0.0, maxStrength, false};

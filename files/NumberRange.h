@@ -30,6 +30,8 @@ struct NumberRange {
     static const NumberRange partSize;
     // Places on the joint's axes.
     static const NumberRange position;
+    // A beam's span or a column's storey height (cm); 0 where it is not known.
+    static const NumberRange memberLength;
     static const NumberRange force;
     static const NumberRange moment;
     // Strengths of steels and bolts.

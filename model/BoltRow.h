@@ -70,7 +70,8 @@ public:
     // Results
     int rowIndex = 0;
     double leverArm = 0;
-    double ftRdTStub = 0;
+    double ftRdBeforeCut = 0;  // the row's T-stub resistance, before the compression zone and panel cut it
+    double ftRdTStub = 0;      // the row's effective tension resistance after the cut
     double ftEd = 0;
     double fvEd = 0;
     double clampInner = 0;

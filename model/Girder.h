@@ -46,6 +46,8 @@ public:
                        WebPlate const* webPlate) const;
     // Moment resistance of the member, with a haunch as a deeper doubly symmetric I-section.
     double mcRd(Forces const* forces, Haunch const* haunch) const;
+    // The plastic moment Wpl,y fy of the section, whatever the member's type of proof.
+    double mplRd() const;
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned
@@ -68,6 +70,10 @@ public:
     double viewXStart = 0;
     double viewXEnd = 0;
     std::string elementName;
+    // The beam in the frame, for the joint's classification: its span Lb (cm, 0 when not known) and
+    // whether the frame is braced (its sway prevented).
+    double span = 0;
+    bool braced = true;
 };
 
 class Column : public Girder {
@@ -95,6 +101,8 @@ public:
     double k3(double beff, WebPlate const* plate) const;
 
     double beta = 1.0;
+    // The column's storey height Lc (cm, 0 when not known), for the classification in an unbraced frame.
+    double storeyHeight = 0;
     double viewZBottom = 0;
     double viewZTop = 0;
 };

@@ -55,6 +55,14 @@ public:
     static void alignTStubRows(std::vector<TStub*>& endPlateTStubs, std::vector<TStub*>& columnTStubs);
     static void alignTStubGroups(std::vector<TStub*>& tstubs);
     static void transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs, std::vector<BoltRow*>& rows);
+    // What limits the sum of the row forces: nothing, the compression zone (column web or beam flange
+    // in compression) or the column web panel in shear.
+    enum class CutBy { none, compressionZone, webPanel };
+    // Reduces the rows' forces from the top down so that their running sum stays within the
+    // smallest of the given limits; returns the limit that cut a row, or none.
+    static CutBy cutRowForces(std::vector<BoltRow*>& rows, double panelLimit, double compressionZoneLimit);
+    // The name of a cut as the result tree and the checker show it ("" when nothing was cut).
+    static const char* cutByText(CutBy cut);
     static void checkFtRd(std::vector<BoltRow*>& rows, double zc);
 
     // Lever arm, actions and resistances of the joint.
@@ -66,13 +74,18 @@ public:
     static double calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
                                          const std::vector<HStiffener*>& stiffeners);
     static double calcShearResistance(const std::vector<BoltRow*>& rows);
-    static double calcColumnWebShear(Forces const* f1, Forces const* f2, double z);
+    // Shear of the column web panel: Mb,face / z - (Vc,above + Vc,below) / 2.
+    static double calcColumnWebShear(Forces const* beamForces, Forces const* columnAbove, Forces const* columnBelow,
+                                     double z);
     static double calcColumnWebShearResistance(Column const* column, WebPlate const* webPlate,
                                                const std::vector<HStiffener*>& stiffeners, Beam const* beam,
                                                Haunch const* haunch);
     static double calcColumnWebBEff(Column const* column, Beam const* beam, EndPlate const* endPlate);
-    static double calcColumnWebPressureResistance(double& beff, Forces const* columnForces, Column const* column,
-                                                  Beam const* beam, EndPlate const* endPlate, WebPlate const* webPlate);
+    static double calcColumnWebPressureResistance(double& beff, Forces const* columnAbove, Forces const* columnBelow,
+                                                  Column const* column, Beam const* beam, EndPlate const* endPlate,
+                                                  WebPlate const* webPlate);
+    // A stiffener at the compression flange with its strip of column web, as a strut.
+    static double calcCompressionStiffenerResistance(HStiffener const* stiffener, Column const* column);
     static double calcBeamWebPressureResistance(Beam const* beam, Haunch const* haunch, Forces const* beamForces);
     static double calcBeamWebPressureHaunchResistance(Beam const* beam, Haunch const* haunch,
                                                       Forces const* beamForces);

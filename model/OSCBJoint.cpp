@@ -244,6 +244,7 @@ OSCBJoint::Model::~Model() {
     for (TStub* tstub : endPlateTStubs) delete tstub;
     delete beamProof;
     delete columnProof;
+    delete lowerColumnProof;
     if (!placed) discardParts();
 }
 
@@ -412,6 +413,8 @@ void OSCBJoint::Model::setClamping(BoltRow* row) const {
 Forces* OSCBJoint::Model::beamForces() const { return owner ? owner->beamForces : nullptr; }
 
 Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnForces : nullptr; }
+
+Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)

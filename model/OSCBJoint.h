@@ -8,6 +8,7 @@
 
 #include "model/BaseModel.h"
 #include "model/Joint.h"
+#include "model/JointClassification.h"
 #include "model/Result.h"
 
 class Beam;
@@ -121,13 +122,20 @@ public:
 
     // The stages of the calculation.
     void clear();
+    // Decides which parts the calculation counts and reports those it cannot.
+    void countParts();
     void calcTStubs();
+    // The web panel in shear and the compression zone: their resistances limit the row forces.
+    void calcPanelAndCompressionResistances();
     void calcOtherProofs();
     void calcStiffness();
+    // Stiffness and strength classes, the frame model's spring and the rotation capacity.
+    void classify();
 
     OSCBJoint* oscbJoint() const { return owner; }
     Forces* beamForces() const;
     Forces* columnForces() const;
+    Forces* columnBelowForces() const;
     bool hasTensionRow() const;
     void setResultRed();
 
@@ -138,6 +146,17 @@ public:
     BackingPlate* backingPlate = nullptr;
     std::vector<HStiffener*> stiffeners;
     std::vector<BoltRow*> rows;
+    // The parts the last calculation counted: a stiffener, plate or haunch flange without thickness
+    // or width (which files and dialogs accept, so that a joint saved half-made opens again) counts
+    // as absent.
+    struct CountedParts {
+        std::vector<HStiffener*> stiffeners;
+        WebPlate* webPlate = nullptr;
+        BackingPlate* backingPlate = nullptr;
+        Haunch* haunch = nullptr;
+    };
+    CountedParts counted;
+    std::vector<BoltRow*> rowsWithoutRoom;  // rows whose bolts leave no lever or yield line on a side
     std::vector<TStub*> columnTStubs;    // owned
     std::vector<TStub*> endPlateTStubs;  // owned
     TStubRootItem* columnTStubItem = nullptr;
@@ -173,8 +192,15 @@ public:
     double fcHaunchRd = 0;
     double fcHaunchEd = 0;
     double haunchUtilization = 0;
+    Joint::CutBy cutBy = Joint::CutBy::none;  // what cut the row forces
     GirderProof* beamProof = nullptr;    // owned
-    GirderProof* columnProof = nullptr;  // owned
+    GirderProof* columnProof = nullptr;  // owned; the column above the joint, at its face
+    GirderProof* lowerColumnProof = nullptr;  // owned; the column below the joint, at its face
+    double fcStiffenerRd = 0;           // the compression stiffener with its strip of web
+    double fcStiffenerUtilization = 0;  // 0 without a stiffener at the compression flange
+    double beamMplRd = 0;               // the beam's plastic moment, the full-strength limit
+    bool fullStrength = false;
+    JointClassification classification;
     double k1 = 0;
     double k2 = 0;
     double k3 = 0;

@@ -255,7 +255,7 @@ void rowJson(JsonWriter& j, BoltRow* r) {
     j.add("posy1", r->posY());
     if (auto* four = dynamic_cast<FourBoltRow*>(r)) j.add("posy2", four->posy2);
     j.add("bendingmoment", r->bendingmoment).add("holediff", r->holediff);
-    j.add("leverArm", r->leverArm).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
+    j.add("leverArm", r->leverArm).add("ftRdBeforeCut", r->ftRdBeforeCut).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
     j.add("ftRdSum", r->ftRdSum()).add("fvRdSum", r->fvRdSum());
     j.add("fbRdColumn", r->fbRdColumn).add("fbRdBeam", r->fbRdBeam);
     j.add("ftUtilization", r->ftUtilization).add("fvUtilization", r->fvUtilization);
@@ -310,13 +310,25 @@ void modelJson(JsonWriter& j, OSCBJoint::Model* m) {
     results.add("compressionZoneStiffened", m->compressionZoneStiffened).add("beffCwc", m->beffCwc);
     results.add("fcfbRd", m->fcfbRd).add("fcfbUtilization", m->fcfbUtilization);
     results.add("fcHaunchRd", m->fcHaunchRd).add("fcHaunchEd", m->fcHaunchEd);
-    results.add("haunchUtilization", m->haunchUtilization);
+    results.add("haunchUtilization", m->haunchUtilization).add("cutBy", Joint::cutByText(m->cutBy));
+    results.add("fcStiffenerRd", m->fcStiffenerRd).add("fcStiffenerUtilization", m->fcStiffenerUtilization);
+    results.add("beamMplRd", m->beamMplRd).add("fullStrength", m->fullStrength);
     results.add("k1", m->k1).add("k2", m->k2).add("k3", m->k3).add("k4", m->k4).add("k5", m->k5);
     results.add("k10", m->k10).add("keq", m->keq).add("sj", m->sj).add("sjIni", m->sjIni);
     results.end();
 
     proofJson(j, "beamProof", m->beamProof);
     proofJson(j, "columnProof", m->columnProof);
+    proofJson(j, "lowerColumnProof", m->lowerColumnProof);
+    const JointClassification& c = m->classification;
+    JsonWriter& classes = j.object("classification");
+    classes.add("stiffness", JointClassification::stiffnessText(c.stiffness)).add("kb", c.kb);
+    classes.add("rigidLimit", c.rigidLimit).add("pinnedLimit", c.pinnedLimit).add("kbOverKc", c.kbOverKc);
+    classes.add("strength", JointClassification::strengthText(c.strength));
+    classes.add("fullStrengthLimit", c.fullStrengthLimit).add("pinnedStrengthLimit", c.pinnedStrengthLimit);
+    classes.add("sjFrame", c.sjFrame).add("rotationCapacity", c.rotationCapacity).add("governing", c.governing);
+    classes.add("thickness", c.thickness).add("thicknessLimit", c.thicknessLimit);
+    classes.end();
 
     JsonWriter& welds = j.object("welds");
     weldJson(welds, "flange", m->endPlate ? m->endPlate->flangeweld : nullptr);

@@ -77,7 +77,9 @@ void boltRowTree(const BoltRow& row, Position position) {
 
     FX::FXTreeItem* resistance = group(nullptr, "Widerstand:");
     line(resistance, format("Zug (Schraube und Durchstanzen): %3.1f kN", row.ftRdSum()));
-    line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdTStub));
+    line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdBeforeCut));
+    // What the row keeps once the compression zone and the web panel have limited the row forces.
+    line(resistance, format("Zug (nach Begrenzung): %3.1f kN", row.ftRdTStub));
     line(resistance, format("Abscheren: %3.1f kN", row.fvRdSum()));
     line(resistance, format("Lochleibung (Stuetze): %3.1f kN", row.fbRdColumn));
     line(resistance, format("Lochleibung (Stirnblech): %3.1f kN", row.fbRdBeam));

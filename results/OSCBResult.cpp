@@ -35,8 +35,8 @@ std::string compressionOrTension(double fc) {
     return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
 }
 
-void memberProof(FX::FXTreeItem* parent, GirderProof const* proof) {
-    FX::FXTreeItem* section = group(parent, "Querschnittsnachweis:");
+void memberProof(FX::FXTreeItem* parent, GirderProof const* proof, const char* title = "Querschnittsnachweis:") {
+    FX::FXTreeItem* section = group(parent, title);
     if (!proof) return;
     FX::FXTreeItem* resistance = group(section, "Widerstand:");
     line(resistance, format("Mrd: %3.0f kNcm", proof->mRd));
@@ -68,6 +68,62 @@ std::string momentProofText(const OSCBJoint::Model& m) {
     return ratioText(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
 }
 
+// The joint's classes with the numbers they compare, its rotation capacity.
+void classificationLines(FX::FXTreeItem* parent, const OSCBJoint::Model& m) {
+    const JointClassification& c = m.classification;
+    FX::FXTreeItem* classes = group(parent, "Klassifizierung:");
+    const double sjIni = m.sjIni / kNcmPerkNm;
+    switch (c.stiffness) {
+    case JointClassification::Stiffness::unknown:
+        line(classes, "Klassifizierung: Traegerlaenge fehlt");
+        break;
+    case JointClassification::Stiffness::rigid:
+        line(classes, format("Steifigkeit: starr (Sj,ini = %3.0f >= %g E Ib / Lb = %3.0f kNm/rad)", sjIni, c.kb,
+                             c.rigidLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::pinned:
+        line(classes, format("Steifigkeit: gelenkig (Sj,ini = %3.0f <= 0.5 E Ib / Lb = %3.0f kNm/rad)", sjIni,
+                             c.pinnedLimit / kNcmPerkNm));
+        break;
+    case JointClassification::Stiffness::semiRigid:
+        // An unbraced frame whose Kb / Kc stays below 0.1, or is not known, has no rigid joints.
+        if (c.kb > 8 && sjIni >= c.rigidLimit / kNcmPerkNm)
+            line(classes, c.kbOverKc < 0
+                              ? format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; starr nur mit Kb/Kc >= 0.1, "
+                                       "Stuetzenhoehe fehlt)",
+                                       sjIni)
+                              : format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; Kb/Kc = %3.3f < 0.1)", sjIni,
+                                       c.kbOverKc));
+        else
+            line(classes, format("Steifigkeit: verformbar (0.5 E Ib / Lb = %3.0f < Sj,ini = %3.0f < %g E Ib / Lb = "
+                                 "%3.0f kNm/rad)",
+                                 c.pinnedLimit / kNcmPerkNm, sjIni, c.kb, c.rigidLimit / kNcmPerkNm));
+        break;
+    }
+    const double mjRd = m.mjRd / kNcmPerkNm, mplRd = c.fullStrengthLimit / kNcmPerkNm;
+    switch (c.strength) {
+    case JointClassification::Strength::fullStrength:
+        line(classes, format("Tragfaehigkeit: volltragfaehig (Mj,Rd = %3.1f >= Mpl,Rd = %3.1f kNm)", mjRd, mplRd));
+        break;
+    case JointClassification::Strength::partialStrength:
+        line(classes, format("Tragfaehigkeit: teiltragfaehig (0.25 Mpl,Rd = %3.1f <= Mj,Rd = %3.1f < Mpl,Rd = %3.1f kNm)",
+                             c.pinnedStrengthLimit / kNcmPerkNm, mjRd, mplRd));
+        break;
+    case JointClassification::Strength::pinned:
+        line(classes, format("Tragfaehigkeit: gelenkig (Mj,Rd = %3.1f < 0.25 Mpl,Rd = %3.1f kNm)", mjRd,
+                             c.pinnedStrengthLimit / kNcmPerkNm));
+        break;
+    }
+    if (c.rotationCapacity)
+        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: ausreichend (%s, t = %3.0f mm <= "
+                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+    else
+        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: nicht nachgewiesen (%s, t = %3.0f mm, "
+                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+}
+
 void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
     auto failed = [parent, row](const char* text) { marked(parent, text, Outline::red, true, row); };
     if (!row->columnProofOk) {
@@ -92,10 +148,11 @@ void OSCBJoint::OSCBResult::createTree() const {
     // The joint's resistances and actions and the moment proof.
     FX::FXTreeItem* joint = group(nullptr, "Stirnblechanschluss (T-Stummel-Modell):");
     line(joint, format("Hebelsarm: %3.1f cm", m.z));
-    const double beamMRd = m.beamProof ? m.beamProof->mRd : 0.0;
-    marked(joint, m.mjRd > beamMRd ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
+    marked(joint, m.fullStrength ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
     FX::FXTreeItem* resistance = group(joint, "Widerstand:");
     line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    if (m.cutBy != Joint::CutBy::none)
+        line(resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)));
     line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
     line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
     line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));
@@ -106,6 +163,7 @@ void OSCBJoint::OSCBResult::createTree() const {
                                              : format("Druck: %3.1f kN", beamForces->nsdCut));
         line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
+    classificationLines(joint, m);
     FX::FXTreeItem* proofs = group(joint, "Nachweise:");
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces())
@@ -134,7 +192,8 @@ void OSCBJoint::OSCBResult::createTree() const {
 
     // The column: cross-section, web panel in shear and web in compression.
     FX::FXTreeItem* column = group(nullptr, "Stuetze:");
-    memberProof(column, m.columnProof);
+    memberProof(column, m.columnProof, "Querschnittsnachweis Stuetze oben:");
+    memberProof(column, m.lowerColumnProof, "Querschnittsnachweis Stuetze unten:");
     FX::FXTreeItem* web = group(column, "Stegblech:");
     FX::FXTreeItem* webResistance = group(web, "Widerstand:");
     line(webResistance, format("Schub: %3.0f kN", m.vwpRd));
@@ -148,6 +207,11 @@ void OSCBJoint::OSCBResult::createTree() const {
         ratioLine(webProofs, ratioText("FcwcEd/FcwcRd", m.fcwcUtilization, "FcwcRd", m.fcwcRd), m.fcwcUtilization);
     else
         line(webProofs, "Stegblechbeulen nicht massgebend");
+    if (m.compressionZoneStiffened) {
+        line(webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd));
+        ratioLine(webProofs, ratioText("FcEd/NcsRd", m.fcStiffenerUtilization, "NcsRd", m.fcStiffenerRd),
+                  m.fcStiffenerUtilization);
+    }
 
     // The beam: cross-section, web and lower flange in compression, and the haunch.
     FX::FXTreeItem* beam = group(nullptr, "Traeger:");
@@ -155,13 +219,13 @@ void OSCBJoint::OSCBResult::createTree() const {
     FX::FXTreeItem* flange = group(beam, "Stegblech und unterer Flansch:");
     FX::FXTreeItem* flangeResistance = group(flange, "Widerstand:");
     line(flangeResistance, format("Druck: %3.0f kN", m.fcfbRd));
-    if (m.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
+    if (m.counted.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
     FX::FXTreeItem* flangeActions = group(flange, "Einwirkungen:");
     line(flangeActions, compressionOrTension(m.fcEd));
-    if (m.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
+    if (m.counted.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
     FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
     ratioLine(flangeProofs, ratioText("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd), m.fcfbUtilization);
-    if (m.haunch)
+    if (m.counted.haunch)
         ratioLine(flangeProofs,
                   ratioText("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
                             "Widerstand Druck (Voute)", m.fcHaunchRd),
@@ -185,5 +249,6 @@ void OSCBJoint::OSCBResult::createTree() const {
     }
     FX::FXTreeItem* rotation = group(stiffness, "Rotationssteifigkeit:");
     line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
-    line(rotation, format("Sj: %3.1f kNm", m.sj / kNcmPerkNm));
+    line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
+    line(rotation, format("Sj (Tragwerksberechnung): %3.1f kNm", m.classification.sjFrame / kNcmPerkNm));
 }

@@ -62,9 +62,14 @@ const ClauseRule clauseRules[] = {
     {"Stirnblechanschluss", "", "volltragfaehig", "5.2.3"},
     {"Stirnblechanschluss", "", "teiltragfaehig", "5.2.3"},
     {"Stirnblechanschluss", "Widerstand", "Reine Biegung", "6.2.7.2"},
+    {"Stirnblechanschluss", "Widerstand", "Zugkraefte der Reihen", "6.2.7.2 (7)"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
+    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
+    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
     {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
     {"Stirnblechschweissnaehte", "", "", "4.5.3"},
@@ -79,7 +84,9 @@ const ClauseRule clauseRules[] = {
     {"Stuetze", "Widerstand", "Schub", "6.2.6.1"},
     {"Stuetze", "Widerstand", "Beulen", "6.2.6.2"},
     {"Stuetze", "Einwirkungen", "Schub", "5.3 (3)"},
+    {"Stuetze", "Widerstand", "Drucksteife", "EN 1993-1-5, 9.1"},
     {"Stuetze", "Nachweise", "Vwp", "6.2.6.1"},
+    {"Stuetze", "Nachweise", "FcEd/NcsRd", "EN 1993-1-5, 9.1"},
     {"Stuetze", "Nachweise", "", "6.2.6.2"},
     // The beam flange and web in compression, with the haunch.
     {"Traeger", "Widerstand", "Druck", "6.2.6.7"},
@@ -87,6 +94,7 @@ const ClauseRule clauseRules[] = {
     {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
     {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
+    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
 };
 
@@ -444,14 +452,14 @@ void Report::variantErrors(const OSCBJoint::Model& m) {
 
 void Report::variantRows(const OSCBJoint::Model& m) {
     heading(3, "Schraubenreihen auf Zug [6.2.7.2, 6.3.3.1]");
-    Table t{{"Reihe", "z [mm]", "F{t,Rd} Stuetze [kN]", "F{t,Rd} Stirnblech [kN]", "F{t,Rd} [kN]", "F{t,Ed} [kN]",
+    Table t{{"Reihe", "z [mm]", "F{t,Rd} Stuetze [kN]", "F{t,Rd} Stirnblech [kN]", "F{t,Rd} vor Begrenzung [kN]", "F{t,Rd} [kN]", "F{t,Ed} [kN]",
              "h{r} [mm]", "k{eff,r} [mm]"},
             {}};
     for (BoltRow const* r : m.rows) {
         TStub const* column = ownTStub(m.columnTStubs, r);
         TStub const* plate = ownTStub(m.endPlateTStubs, r);
         t.rows.push_back({{std::to_string(r->rowIndex), mm(r->posz), column ? kN(column->ftRd) : "-",
-                           plate ? kN(plate->ftRd) : "-", kN(r->ftRdTStub), kN(r->ftEd), mm(r->leverArm),
+                           plate ? kN(plate->ftRd) : "-", kN(r->ftRdBeforeCut), kN(r->ftRdTStub), kN(r->ftEd), mm(r->leverArm),
                            r->bendingmoment ? mm(r->keff) : "-"},
                           !(r->columnProofOk && r->beamProofOk)});
     }

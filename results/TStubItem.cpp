@@ -47,7 +47,7 @@ void TStubItem::createTree() const {
     line(yieldLines, format("nicht zirkulaere Fliesslinienlaenge: %3.2f mm", stub->effectiveLength2() * mmPerCm));
 
     FX::FXTreeItem* geometry = group(nullptr, "Geometrie:");
-    line(geometry, format("m: %3.2f mm", stub->m * mmPerCm));
+    line(geometry, format("m: %3.2f mm", stub->shownLever() * mmPerCm));
     line(geometry, format("e: %3.2f mm", stub->e * mmPerCm));
     line(geometry, format("e1: %3.2f mm", stub->e1 * mmPerCm));
 }

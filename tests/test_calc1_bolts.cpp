@@ -15,7 +15,8 @@ using BoltRowFormulas = Calc1Parts;
 
 TEST_F(BoltRowFormulas, SummedResistancesOfTwoAndFourBolts) {
     // M20 10.9: A 3.1416, As 2.45, dm 3.3515; grade αv 0.5, fub 100. S235 plate fu 36.
-    const double fvRd = 0.5 * 100 * 3.1416 / 1.25;
+    // Shear through the thread: αv with the stress area, 0.5 * 100 * 2.45 / 1.25 = 98.0 kN per bolt.
+    const double fvRd = 98.0;
     const double ftRd = 0.9 * 100 * 2.45 / 1.25;
     const double bpRd20 = 1.8849555921538759 * 3.3515 * 2.0 * 36 / 1.25;
     const double bpRd08 = 1.8849555921538759 * 3.3515 * 0.8 * 36 / 1.25;
@@ -54,7 +55,7 @@ TEST_F(BoltRowFormulas, ProofAgainstEndPlateOfExtendedRow) {
     const double k1 = std::min({2.8 * 3.0 / d0 - 1.7, 1.4 * 10.0 / d0 - 1.7, 2.5});  // edge distance governs
     EXPECT_NEAR(k1, 2.8 * 3.0 / 2.2 - 1.7, 1e-12);
     const double fbRd = 2 * k1 * alphaB * 36 * 2.0 * 2.0 / 1.25;
-    const double fvRdSum = 2 * 0.5 * 100 * 3.1416 / 1.25;
+    const double fvRdSum = 2 * 0.5 * 100 * 2.45 / 1.25;
 
     EXPECT_NEAR(row->fbRdBeam, fbRd, 1e-9);
     EXPECT_NEAR(row->fvUtilization, 50 / fvRdSum, 1e-12);
@@ -85,22 +86,23 @@ TEST_F(BoltRowFormulas, ProofEdgeCases) {
         // Wide edge and bolt spacing: k1 stops at 2.5. The lowest row on the column side (e1 = 100,
         // p1 = 1 000 000) has αb = min(fub/fu, 1) = 1.
         {"k1 capped, lowest row", 10.0, true, 50, s235, 1.9, lowest, 100, 10.0,
-         2 * 2.5 * 1.0 * 36 * 2.0 * 1.9 / 1.25, 50 / (2 * 0.5 * 100 * 3.1416 / 1.25) + 1 / 1.4, true},
+         2 * 2.5 * 1.0 * 36 * 2.0 * 1.9 / 1.25, 50 / (2 * 0.5 * 100 * 2.45 / 1.25) + 1 / 1.4, true},
         // p1 governs αb: p1 / (3 d0) - 1/4.
         {"pitch governs alphaB", 5.0, true, 50, s235, 2.0, 5.0, 100, 3.0,
          2 * (2.8 * 3.0 / d0 - 1.7) * (5.0 / (3 * d0) - 0.25) * 36 * 2.0 * 2.0 / 1.25,
-         50 / (2 * (2.8 * 3.0 / d0 - 1.7) * (5.0 / (3 * d0) - 0.25) * 36 * 2.0 * 2.0 / 1.25) + 1 / 1.4, true},
+         // FbRd = 2 * 2.118 * 0.5076 * 36 * 2 * 2 / 1.25 = 247.7 kN is above the bolts' 2 * 98 kN in shear.
+         50 / (2 * 0.5 * 100 * 2.45 / 1.25) + 1 / 1.4, true},
         // 0.45 of the shear resistance passes alone but fails with the tension term ...
-        {"tension term fails the row", 10.0, true, 0.45 * 2 * 0.5 * 100 * 3.1416 / 1.25, s235, 1.9, lowest, 100,
+        {"tension term fails the row", 10.0, true, 0.45 * 2 * 0.5 * 100 * 2.45 / 1.25, s235, 1.9, lowest, 100,
          10.0, 2 * 2.5 * 36 * 2.0 * 1.9 / 1.25, 0.45 + 1 / 1.4, false},
         // ... and a row without tension has no such term.
-        {"row without tension", 10.0, false, 0.45 * 2 * 0.5 * 100 * 3.1416 / 1.25, s235, 1.9, lowest, 100, 10.0,
+        {"row without tension", 10.0, false, 0.45 * 2 * 0.5 * 100 * 2.45 / 1.25, s235, 1.9, lowest, 100, 10.0,
          2 * 2.5 * 36 * 2.0 * 1.9 / 1.25, 0.45, true},
         // A plate of exactly 4 cm takes fu for thin parts (S275: 43), a thicker one the other (41).
         {"4 cm plate", 10.0, true, 10, s275, 4.0, lowest, 100, 10.0, 2 * 2.5 * 1.0 * 43 * 2.0 * 4.0 / 1.25,
-         10 / (2 * 0.5 * 100 * 3.1416 / 1.25) + 1 / 1.4, true},
+         10 / (2 * 0.5 * 100 * 2.45 / 1.25) + 1 / 1.4, true},
         {"4.01 cm plate", 10.0, true, 10, s275, 4.01, lowest, 100, 10.0, 2 * 2.5 * 1.0 * 41 * 2.0 * 4.01 / 1.25,
-         10 / (2 * 0.5 * 100 * 3.1416 / 1.25) + 1 / 1.4, true},
+         10 / (2 * 0.5 * 100 * 2.45 / 1.25) + 1 / 1.4, true},
     };
     for (const Case& c : cases) {
         TwoBoltRow* row = twoBoltRow(10.0, c.posy1, nullptr, c.tension);
@@ -129,7 +131,7 @@ TEST_F(BoltRowFormulas, FourBoltBearingTakesOuterAndInnerBolts) {
     EXPECT_NEAR(k1Inner, 1.4 * 4.0 / d0 - 1.7, 1e-12);
     const double fbRd = 2 * 1.0 * 36 * 2.0 * 2.0 * (k1Outer + k1Inner) / 1.25;
     EXPECT_NEAR(row->fbRdBeam, fbRd, 1e-9);
-    const double fvRdSum = 4 * 0.5 * 100 * 3.1416 / 1.25;
+    const double fvRdSum = 4 * 0.5 * 100 * 2.45 / 1.25;
     EXPECT_NEAR(row->fvUtilization, 100 / fvRdSum, 1e-12);
     EXPECT_NEAR(row->bearingUtilizationBeam, 100 / fbRd, 1e-12);
     EXPECT_NEAR(row->interactionBeam, 100 / std::min(fvRdSum, fbRd) + 1 / 1.4, 1e-12);
@@ -150,7 +152,9 @@ TEST_F(BoltRowFormulas, StiffnessCoefficients) {
 
     const double k4 = 0.9 * 14.4 * 1.9 * 1.9 * 1.9 / (2.29 * 2.29 * 2.29);
     const double k5 = 0.9 * 8.0 * 2.0 * 2.0 * 2.0 / (2.82 * 2.82 * 2.82);
-    const double k10 = 1.6 * 3.1416 / ((17.0 - 13.1) + (1.3 + 1.6) / 2);  // shank area, head k and nut m
+    // Stress area over the grip with both 4 mm washers plus half of head k and nut m:
+    // 1.6 * 2.45 / (3.9 + 0.8 + 1.45) = 0.63740 cm.
+    const double k10 = 1.6 * 2.45 / ((17.0 - 13.1) + 2 * 0.4 + (1.3 + 1.6) / 2);
     EXPECT_NEAR(row->k4(), k4, 1e-12);
     EXPECT_NEAR(row->k5(), k5, 1e-12);
     EXPECT_NEAR(row->k10(), k10, 1e-12);

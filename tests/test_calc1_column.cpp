@@ -48,16 +48,17 @@ TEST_F(ColumnFormulas, OmegaOverTransformationParameter) {
         EXPECT_NEAR(column->omega(beff, nullptr), c.omega, 1e-12) << "beta " << c.beta;
     }
 
-    // A web plate on both sides adds twice its shear area.
+    // Web plates on both sides add the plate breadth times the column web's thickness, once.
     column->beta = 1.0;
     WebPlate* plate = keep(new WebPlate(2, 1.0, 10.0, 30.0, 0.8, s235, column));
-    EXPECT_NEAR(column->omega(beff, plate), 1 / std::sqrt(1 + 1.3 * std::pow(beff * 1.1 / (hebAv + 2 * hebDc * 1.0), 2)),
+    EXPECT_NEAR(column->omega(beff, plate), 1 / std::sqrt(1 + 1.3 * std::pow(beff * 1.1 / (hebAv + hebDc * 1.1), 2)),
                 1e-12);
 }
 
 TEST_F(ColumnFormulas, StiffnessCoefficients) {
     Column* column = makeColumn();
-    // Plates on both sides: k1 takes the plate's b t once, k2 the plate thickness once.
+    // Plates on both sides: k1 takes the plate's breadth times the column web's thickness once, k2
+    // the plate thickness once.
     WebPlate* plate = keep(new WebPlate(2, 1.0, 10.0, 30.0, 0.8, s235, column));
     const double beff = 20.0;
     const double z = 25.0;
@@ -67,7 +68,7 @@ TEST_F(ColumnFormulas, StiffnessCoefficients) {
     } cases[] = {
         {"k1 rigid", column->k1(z, true, nullptr), 1e9},
         {"k1", column->k1(z, false, nullptr), 0.38 * hebAv / (1.0 * z)},
-        {"k1 with plate", column->k1(z, false, plate), 0.38 * (hebAv + hebDc * 1.0) / (1.0 * z)},
+        {"k1 with plate", column->k1(z, false, plate), 0.38 * (hebAv + hebDc * 1.1) / (1.0 * z)},
         {"k2 rigid", column->k2(beff, true, plate), 1e9},
         {"k2", column->k2(beff, false, nullptr), 0.7 * beff * 1.1 / hebDc},
         {"k2 with plate", column->k2(beff, false, plate), 0.7 * beff * (1.1 + 1.0) / hebDc},
@@ -83,7 +84,13 @@ TEST_F(ColumnFormulas, WebPlateAreaAndWidth) {
     struct Case {
         int position;
         double av;
-    } cases[] = {{0, hebDc * 1.2}, {1, hebDc * 1.2}, {2, 2 * hebDc * 1.2}};
+    } cases[] = {
+        // The plate's breadth dc times the web's own 11 mm, whatever the plate's 12 mm, and a second
+        // plate on the other side adds nothing more.
+        {0, hebDc * 1.1},
+        {1, hebDc * 1.1},
+        {2, hebDc * 1.1},
+    };
     for (const Case& c : cases) {
         WebPlate* plate = keep(new WebPlate(c.position, 1.2, 10.0, 30.0, 0.8, s235, column));
         EXPECT_NEAR(plate->b(), hebDc, 1e-12);

@@ -99,7 +99,8 @@ TEST_F(MemberProofs, ColumnProofWithHoles) {
         {"tension, net section governs", 1000, 0, nullptr, hebAv, 0, nu},
         {"compression, gross section", -1000, 0, nullptr, hebAv, 0, 23.5 * 149.08},
         {"tension and shear", 1000, 0.75 * vRd, nullptr, hebAv, 0.25, nu - 23.5 * 0.25 * hebAv},
-        {"web plate adds shear area", -1000, 0, plate, hebAv + hebDc * 1.0, 0, 23.5 * 149.08},
+        // The plate's breadth times the column web's own 11 mm.
+        {"web plate adds shear area", -1000, 0, plate, hebAv + hebDc * 1.1, 0, 23.5 * 149.08},
     };
     for (const Case& c : cases) {
         Forces* forces = keep(new Forces(-2000, c.nsd, c.vsd, 30, "Stuetze oben", "columnforces"));
@@ -200,7 +201,8 @@ TEST_F(MemberProofs, ProfileValues) {
     EXPECT_DOUBLE_EQ(w, 1869);  // plastic
     EXPECT_EQ(zero, 0);
     EXPECT_DOUBLE_EQ(area, 149.08);
-    EXPECT_NEAR(shearArea, hebAv + 2 * hebDc * 1.0, 1e-12);
+    // Plates on both sides add the breadth times the web's own thickness once.
+    EXPECT_NEAR(shearArea, hebAv + hebDc * 1.1, 1e-12);
 }
 
 using WeldProofs = Calc1Parts;

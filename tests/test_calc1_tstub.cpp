@@ -243,14 +243,17 @@ TEST_F(TStubs, GroupsBetweenTheFlanges) {
         const double lcp1 = std::min(pi * m + p, 2 * 22.5 + p);
         const double lnc1 = std::min(2 * m + 0.625 * e + 0.5 * p, 22.5 + 0.5 * p);
         EXPECT_NEAR(cs->circularLength(), lcp0 + lcp1, 1e-9);
-        EXPECT_NEAR(cs->effectiveLength1(), lnc0 + lnc1, 1e-9);  // no type-6 end: not limited by the circles
+        // Mode 1 of a group is capped by its circular patterns on the column side as well.
+        ASSERT_LT(lcp0 + lcp1, lnc0 + lnc1);
+        EXPECT_NEAR(cs->effectiveLength1(), lcp0 + lcp1, 1e-9);
         EXPECT_NEAR(cs->effectiveLength2(), lnc0 + lnc1, 1e-9);
         EXPECT_NEAR(cs->minLength(), lcp0 + lcp1, 1e-9);
-        const double leff = lnc0 + lnc1;
+        const double leff1 = lcp0 + lcp1;
+        const double leff2 = lnc0 + lnc1;
         const double n = std::min(3.0, 1.25 * m);
         const double omega = 1 / std::sqrt(1 + 1.3 * std::pow((lcp0 + lcp1) * 1.1 / hebAv, 2));
-        const auto [ftRd1, ftRd2] = twoBoltModes(m, n, leff, leff, 1.9, sum);
-        const double ftRdWeb = omega * leff * 1.1 * 23.5;
+        const auto [ftRd1, ftRd2] = twoBoltModes(m, n, leff1, leff2, 1.9, sum);
+        const double ftRdWeb = omega * leff1 * 1.1 * 23.5;
         EXPECT_NEAR(cs->ftRd1, ftRd1, 1e-7);
         EXPECT_NEAR(cs->ftRd2, ftRd2, 1e-7);
         EXPECT_NEAR(cs->ftRdWeb, ftRdWeb, 1e-7);
@@ -663,7 +666,8 @@ TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
     const double leff1 = 2 * pi * m;
     const double leff2 = 4 * m + 1.25 * 10.0;
     const double dc = 30 - 2 * (1.9 + 2.7);
-    const double avc = (152 - 2 * 30 * 1.9 + (1.28 + 2 * 2.7) * 1.9) + dc * 1.5;
+    // The plate adds its breadth dc times the web's own thickness to the shear area.
+    const double avc = (152 - 2 * 30 * 1.9 + (1.28 + 2 * 2.7) * 1.9) + dc * 1.28;
     const double omega = 1 / std::sqrt(1 + 1.3 * std::pow(leff1 * 1.28 / avc, 2));
     EXPECT_NEAR(t->ftRdWeb, omega * std::min(leff1, leff2) * 1.4 * 1.28 * 23.5, 1e-9);
 }

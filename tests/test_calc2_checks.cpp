@@ -138,6 +138,13 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
         {"plate short below the beam", plateSide,
          [](Calc2Checks& t) { t.endPlate->posz = 4; t.endPlate->h = 36; }, "Stirnblech unten um 12 mm zu kurz", true,
          1},
+        // The plate's top must reach the tension flange's upper edge and its weld: 15 + 0.5 * 0.6 / sqrt(2)
+        // = 15.212; a plate from -18 to 14.5 falls 7.12 mm short, one ending at 15.3 does not.
+        {"plate short above the beam", plateSide,
+         [](Calc2Checks& t) { t.endPlate->posz = -1.75; t.endPlate->h = 32.5; }, "Stirnblech oben um 7 mm zu kurz",
+         true, 1},
+        {"plate reaching above the weld", plateSide,
+         [](Calc2Checks& t) { t.endPlate->posz = -1.35; t.endPlate->h = 33.3; }, "Stirnblech oben um *", true, 0},
         // with a haunch of h = 10: -14.465 - 10 - 0.212 + 18 = -6.677 cm
         {"plate short below the haunch", plateSide, [](Calc2Checks& t) { t.addHaunch(10, 30); },
          "Stirnblech unten um 66 mm zu kurz", true, 1},
@@ -211,12 +218,13 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
          [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5); t.addStiffener(-1, 2); }, "Kollision: Unterlagsblech-Steife",
          true, 0},
 
-        // Web plate; the column web's effective width is 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + 2 * 1.07
-        // = 27.907, so the plate must reach 14.465 + 13.954 = 28.419 up and as far down.
+        // Web plate; the column web's effective width is 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp with
+        // sp = tp + min(overhang 3, tp) = 2 + 2 of the 20 mm end plate: 29.767, so the plate must reach
+        // 14.465 + 14.884 = 29.349 up and as far down.
         {"web plate 50 high: short above", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 34 mm zu kurz", true, 1},
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 43 mm zu kurz", true, 1},
         {"web plate 50 high: short below", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 34 mm zu kurz", true, 1},
+         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 43 mm zu kurz", true, 1},
         {"web plate 60 high", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.6); },
          "Stegblech *", true, 0},
         {"web plate thinner than the web", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.0, 0, 60, 0.6); },

@@ -51,8 +51,10 @@ TEST_F(Calc2Components, RowGroupsAreTheGrowingRunsOfTensionRowsFromEachStart) {
     };
     const Case cases[] = {
         {"three tension rows", {true, true, true}, {{25}, {25, 15}, {25, 15, 5}, {15}, {15, 5}, {5}}},
-        // The middle row carries no moment: it makes no group, and its start repeats the next one's.
-        {"middle row without moment", {true, false, true}, {{25}, {25, 5}, {5}, {5}}},
+        // The middle row carries no moment: it is in no group and starts none (a start there would
+        // repeat the lower row's groups, and the group limit would reach only one of the copies).
+        {"middle row without moment", {true, false, true}, {{25}, {25, 5}, {5}}},
+        {"top row without moment", {false, true, true}, {{15}, {15, 5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +170,49 @@ TEST_F(Calc2Components, RowsTakeTheirForceOnlyFromTheirOwnSingleRowTStub) {
     EXPECT_DOUBLE_EQ(r3->ftEd, 90);
 }
 
+TEST_F(Calc2Components, RowForcesAreCutFromTheTopAtTheCompressionZoneAndThePanel) {
+    // Rows of 200, 150 (no tension: never counts) and 120 kN from the top down.
+    BoltRow* r1 = addRow(30);
+    BoltRow* r2 = addRow(20, 4.5, nullptr, false);
+    BoltRow* r3 = addRow(10);
+    struct Case {
+        const char* name;
+        double panel, compression;  // Vwp,Rd / beta and the smaller of Fc,wc,Rd and Fc,fb,Rd
+        double e1, e3;
+        Joint::CutBy cut;
+    };
+    const Case cases[] = {
+        {"sum 320 within both", 400, 350, 200, 120, Joint::CutBy::none},
+        {"exactly at the limit is no cut", 320, 500, 200, 120, Joint::CutBy::none},
+        // 200 + 120 > 260: the lower row keeps 260 - 200 = 60.
+        {"panel cuts the lower row", 260, 300, 200, 60, Joint::CutBy::webPanel},
+        {"compression zone cuts the lower row", 300, 250, 200, 50, Joint::CutBy::compressionZone},
+        // Already the top row exceeds 150: it keeps 150, the row below nothing.
+        {"the top row reaches the limit", 500, 150, 150, 0, Joint::CutBy::compressionZone},
+        {"no resistance leaves no row force", 0, 300, 0, 0, Joint::CutBy::webPanel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r1->ftRdTStub = r1->ftEd = 200;
+        r2->ftRdTStub = r2->ftEd = 150;
+        r3->ftRdTStub = r3->ftEd = 120;
+        EXPECT_EQ(Joint::cutRowForces(model->rows, c.panel, c.compression), c.cut);
+        EXPECT_DOUBLE_EQ(r1->ftEd, c.e1);
+        EXPECT_DOUBLE_EQ(r3->ftEd, c.e3);
+        EXPECT_DOUBLE_EQ(r1->ftRdTStub, c.e1);
+        EXPECT_DOUBLE_EQ(r3->ftRdTStub, c.e3);
+        // What each row had before the cut stays known; a row without tension is left alone.
+        EXPECT_DOUBLE_EQ(r1->ftRdBeforeCut, 200);
+        EXPECT_DOUBLE_EQ(r3->ftRdBeforeCut, 120);
+        EXPECT_DOUBLE_EQ(r2->ftEd, 150);
+        // In pure tension the compression zone and the panel are not loaded: the rows before the cut.
+        EXPECT_DOUBLE_EQ(Joint::calcTensionResistance(model->rows), 200 + 150 + 120);
+    }
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::none), "");
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::compressionZone), "Druckzone");
+    EXPECT_STREQ(Joint::cutByText(Joint::CutBy::webPanel), "Stegfeld");
+}
+
 TEST_F(Calc2Components, BoltGovernedRowLimitsTheRowsBelowLinearly) {
     BoltRow* r1 = addRow(30);
     BoltRow* r2 = addRow(20);
@@ -278,23 +323,26 @@ TEST_F(Calc2Components, LeverArmOfSeveralRowsIsWeightedByTheirStiffness) {
 
 TEST_F(Calc2Components, CompressionForceAndWebPanelShear) {
     Forces f1(6000, 100, 40, 0, "Traeger", "f1");  // at the cut the same: the distance is 0
-    Forces f2(1500, 0, 10, 0, "Stuetze", "f2");
+    Forces above(1500, 0, 10, 0, "Stuetze oben", "f2");
+    Forces below(-4500, -40, 30, 0, "Stuetze unten", "f3");
     struct Case {
         const char* name;
-        Forces const* a;
-        Forces const* b;
+        Forces const* beam;
+        Forces const* above;
+        Forces const* below;
         double z, shear;
     };
+    // Vwp,Ed = Mb / z - (Vc,above + Vc,below) / 2: the beam's own shear of 40 kN does not enter.
     const Case cases[] = {
-        {"beam only", &f1, nullptr, 30, 6000.0 / 30 - 40.0 / 2},
-        {"both", &f1, &f2, 30, (6000.0 - 1500) / 30 - (40.0 - 10) / 2},
-        {"second only", nullptr, &f2, 30, 1500.0 / 30 - 10.0 / 2},
-        {"none", nullptr, nullptr, 30, 0},
-        {"no lever arm", &f1, &f2, 0, 0},
+        {"beam only", &f1, nullptr, nullptr, 30, 6000.0 / 30},
+        {"column above", &f1, &above, nullptr, 30, 6000.0 / 30 - 10.0 / 2},
+        {"both columns", &f1, &above, &below, 30, 6000.0 / 30 - (10.0 + 30.0) / 2},
+        {"no beam", nullptr, &above, &below, 30, 0},
+        {"no lever arm", &f1, &above, &below, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(Joint::calcColumnWebShear(c.a, c.b, c.z), c.shear, tol);
+        EXPECT_NEAR(Joint::calcColumnWebShear(c.beam, c.above, c.below, c.z), c.shear, tol);
     }
     EXPECT_NEAR(Joint::calcWebPressure(&f1, 30), 6000.0 / 30 - 100.0 / 2, tol);
     EXPECT_EQ(Joint::calcWebPressure(&f1, 0), 0);
@@ -359,7 +407,8 @@ TEST_F(Calc2Components, WebPanelResistanceGainsTheFrameOfStiffenersAtBothFlanges
 
 TEST_F(Calc2Components, EffectiveWidthOfTheColumnWebInCompression) {
     // IPE 300 on HEB 300: tfb = 1.07, af = 0.6, tfc = 1.9, s = 2.7:
-    // beff = 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp.
+    // beff = 1.07 + 2 sqrt(2) 0.6 + 5 (1.9 + 2.7) + sp, with the spread through the end plate
+    // sp = tp + min(overhang, tp): at least tp, up to 2 tp, and no limit by the beam flange.
     double fixed = 1.07 + 2 * std::sqrt(2.0) * 0.6 + 5 * (1.9 + 2.7);
     struct Case {
         const char* name;
@@ -367,10 +416,11 @@ TEST_F(Calc2Components, EffectiveWidthOfTheColumnWebInCompression) {
         double sp;
     };
     const Case cases[] = {
-        {"plate 3 cm below the beam", 0.5, 2, 40, 2 * 0.5 + 0.5},  // overhang 3 > tp
-        {"plate ends with the beam", 0.5, 5, 40, 2 * 0.5},          // no overhang
-        {"thick plate", 2.0, 2, 40, 2 * 1.07},                      // 2 tp + tp, but at most 2 tfb
-        {"short overhang", 0.5, 4.8, 40, 2 * 0.5 + 0.2},            // overhang 0.2 < tp
+        {"plate 3 cm below the beam", 0.5, 2, 40, 0.5 + 0.5},  // overhang 3 > tp
+        {"plate ends with the beam", 0.5, 5, 40, 0.5},         // no overhang
+        {"plate ends above the beam", 0.5, 6, 40, 0.5},        // a negative overhang counts as none
+        {"thick plate", 2.0, 2, 40, 2.0 + 2.0},                // 2 tp, more than 2 tfb = 2.14
+        {"short overhang", 0.5, 4.8, 40, 0.5 + 0.2},           // overhang 0.2 < tp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -405,14 +455,26 @@ TEST_F(Calc2Components, WebsInCompressionAreReducedByTheirLargestCompressiveStre
     };
     Forces none(0, 0, 0, 0, "Stuetze", "c");
     double beff = 0;
-    const double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double unreduced = Joint::calcColumnWebPressureResistance(beff, &none, nullptr, column, beam, endPlate, nullptr);
     EXPECT_NEAR(beff, Joint::calcColumnWebBEff(column, beam, endPlate), 1e-12);
     for (const Case& c : columnWeb) {
         SCOPED_TRACE(c.name);
         Forces loaded(c.m, c.n, 0, 0, "Stuetze", "c");
-        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr) / unreduced,
+        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &loaded, nullptr, column, beam, endPlate, nullptr) / unreduced,
+                    c.kwc, 1e-6);
+        // The web next to the joint takes the stress of whichever column presses it harder: an
+        // unloaded column on the other side changes nothing, from above or from below.
+        EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &none, &loaded, column, beam, endPlate, nullptr) /
+                        unreduced,
                     c.kwc, 1e-6);
     }
+    // Compression alone above (6.71 kN/cm2, kwc 1) and compression with moment below (27.53): the
+    // lower column governs, kwc = 0.528671.
+    Forces moderate(0, -1000, 0, 0, "Stuetze oben", "c");
+    Forces hard(40000, -1000, 0, 0, "Stuetze unten", "c");
+    EXPECT_NEAR(Joint::calcColumnWebPressureResistance(beff, &moderate, &hard, column, beam, endPlate, nullptr) /
+                    unreduced,
+                0.528671, 1e-6);
 
     // The beam web at a haunch with the beam's forces: IPE 300, A = 53.81, Wel,y = 557.1,
     // UFL/UFU = 13.93/15 = 0.928667; |M| = 12000: 12000/557.1 * 0.928667 = 20.003590.
@@ -455,12 +517,12 @@ TEST_F(Calc2Components, WebStressReductionEndsAtZero) {
     Forces none(0, 0, 0, 0, "Stuetze", "c");
     Haunch haunch(20, 30, 15, 0.8, 1.2, s235, beam);
     double beff = 0;
-    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, column, beam, endPlate, nullptr);
+    const double columnUnreduced = Joint::calcColumnWebPressureResistance(beff, &none, nullptr, column, beam, endPlate, nullptr);
     const double beamUnreduced = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &none);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Forces loaded(0, c.n, 0, 0, "Stuetze", "c");
-        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, column, beam, endPlate, nullptr);
+        const double columnWeb = Joint::calcColumnWebPressureResistance(beff, &loaded, nullptr, column, beam, endPlate, nullptr);
         const double beamWeb = Joint::calcBeamWebPressureHaunchResistance(beam, &haunch, &loaded);
         EXPECT_NEAR(columnWeb / columnUnreduced, c.kwcColumn, 1e-6);
         EXPECT_NEAR(beamWeb / beamUnreduced, c.kwcBeam, 1e-6);

@@ -190,6 +190,29 @@ TEST_F(Calc2Sequence, UnusableRowsLeaveNoNaN) {
     }
 }
 
+TEST_F(Calc2Sequence, EndPlateWiderThanTheColumnFlangeGainsNothing) {
+    // HEB 300's flange is 30 cm wide: a plate of 30 cm, 60 cm or 10 m gives the same end-plate T-stubs,
+    // as its edge distance counts only to the flange's edge (a 10 m plate raised Mj,Rd by 18 %).
+    std::vector<double> moments;
+    for (double width : {30.0, 60.0, 1000.0}) {
+        SCOPED_TRACE(width);
+        TearDown();
+        SetUp();
+        endPlate->b = width;
+        addRow(18.5, 10.0);  // on the extension
+        addRow(8.0, 10.0);
+        addRow(-10.0, 10.0, nullptr, false);
+        model->calc();
+        ASSERT_FALSE(model->endPlateTStubs.empty());
+        // e = 30 / 2 - 10 = 5 cm for the row below the flange.
+        EXPECT_DOUBLE_EQ(model->endPlateTStubs.back()->e, 5.0);
+        moments.push_back(model->mjRd);
+    }
+    EXPECT_GT(moments[0], 0);
+    EXPECT_DOUBLE_EQ(moments[1], moments[0]);
+    EXPECT_DOUBLE_EQ(moments[2], moments[0]);
+}
+
 TEST_F(Calc2Sequence, ARowWithoutItsOwnTStubCarriesNothing) {
     BoltRow* inFlange = addRow(14.5);
     BoltRow* ordinary = addRow(8);
@@ -316,13 +339,15 @@ TEST_F(Calc2Sequence, ResultItemIsRedExactlyWhileAProofFails) {
 TEST_F(Calc2Sequence, WebPanelShearCountsWhicheverWayItActs) {
     addRow(8);
     addRow(0);
-    // A small moment and a large shear: VwpEd = Mcut / z - V / 2 is negative.
+    // No moment at the node and a large shear: at the face (15 cm from the node) the moment is
+    // -1500 * 15 = -22500 kNcm, and with columns free of shear VwpEd = |-22500 / z|.
     beamForces->msd = 0;
     beamForces->vsd = 1500;
     beamForces->recalc();
     model->calc();
-    ASSERT_LT(model->vwpEd, 0);
-    EXPECT_NEAR(model->vwpUtilization, -model->vwpEd / model->vwpRd, 1e-12);
+    ASSERT_GT(model->z, 0);
+    EXPECT_NEAR(model->vwpEd, 22500 / model->z, 1e-9);
+    EXPECT_NEAR(model->vwpUtilization, model->vwpEd / model->vwpRd, 1e-12);
     EXPECT_GT(model->vwpUtilization, 1);
     EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
 }
@@ -391,7 +416,8 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
     };
     const Case cases[] = {
         // Vsd = -50 kN over two rows of two bolts: FvEd = 50 * 2/4 = 25 kN a row;
-        // FvRd = 2 * 0.6 * 80 * 3.1416 / 1.25 = 241.2749 kN, 25 / 241.2749 = 0.103616.
+        // FvRd = 2 * 0.6 * 80 * 2.45 / 1.25 = 188.16 kN (shear through the thread: the stress area),
+        // 25 / 188.16 = 0.132866.
         {"shear acting upwards",
          [](Calc2Sequence& t) {
              t.addRow(8);
@@ -399,7 +425,7 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
              t.beamForces->vsd = t.beamForces->vsdCut = -50;
              t.beamForces->recalc();
          },
-         [](const Calc2Sequence& t) { return t.model->rows.back()->fvUtilization; }, 0.103616},
+         [](const Calc2Sequence& t) { return t.model->rows.back()->fvUtilization; }, 0.132866},
         // No shear: the bolts closer than 0.75 d0 have nothing to bear.
         {"no shear on bolts without bearing resistance",
          [](Calc2Sequence& t) {
@@ -434,16 +460,23 @@ TEST_F(Calc2Sequence, NoDemandGivesNoRatioAndADirectionCountsByItsMagnitude) {
 }
 
 TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
-    const std::string text = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    const std::string atNode = "Negatives Traegermoment: Zug unten ist mit diesem Modell nicht nachweisbar";
+    const std::string atFace =
+        "Negatives Traegermoment am Anschnitt: Zug unten ist mit diesem Modell nicht nachweisbar";
     struct Case {
         double msd;
-        bool finding;
-        double momentShare;  // the moment that enters Msd/Mrd
+        const std::string* finding;
+        double momentShare;  // the moment that enters Msd/Mrd: the larger of |M| at the node and at the face
     };
+    // Vsd = 50 kN on a HEB 300: the moment at the face is Msd - 50 * 30 / 2 = Msd - 750.
     const Case cases[] = {
-        {5000, false, 5000},
-        {-5000, true, 5000},  // tension at the bottom: not provable, and |Msd| = 5000 enters the ratio
-        {0, false, 0},
+        {5000, nullptr, 5000},
+        // Tension at the bottom: not provable, and |M| at the face, 5750, enters the ratio.
+        {-5000, &atNode, 5750},
+        // A positive or no moment at the node turns negative at the face: 0 - 750, 600 - 750.
+        {0, &atFace, 750},
+        {600, &atFace, 600},
+        {750, nullptr, 750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msd);
@@ -457,8 +490,9 @@ TEST_F(Calc2Sequence, NegativeBeamMomentIsAnErrorAndItsRatioTakesTheMagnitude) {
         ASSERT_GT(model->mjRd, 0);
         EXPECT_FALSE(model->withAxialForce);
         EXPECT_NEAR(model->mnUtilization, c.momentShare / model->mjRd, 1e-12);
-        EXPECT_EQ(findings("Schnittgroessen"), c.finding ? std::vector<std::string>{text} : std::vector<std::string>{});
-        EXPECT_EQ(Checker::variantFails(model), c.finding);
+        EXPECT_EQ(findings("Schnittgroessen"),
+                  c.finding ? std::vector<std::string>{*c.finding} : std::vector<std::string>{});
+        EXPECT_EQ(Checker::variantFails(model), c.finding != nullptr);
     }
 
     // Its place in the list: after the warning of the slender web panel (HEA 1000 in S460:
@@ -504,7 +538,8 @@ TEST_F(Calc2Sequence, ColumnBelowTheJointIsDerivedFromTheColumnAboveAndTheBeam) 
     EXPECT_EQ(f->name(), "Stuetze unten");
     EXPECT_EQ(f->distance, 30);
     EXPECT_EQ(f->msd, 1000 - 400);
-    EXPECT_EQ(f->msdCut, 1000 - 400);  // not shifted by the shear
+    // At its face, half the beam's height (distance 30) below the node: 600 + (20 - 10) * 30 / 2.
+    EXPECT_EQ(f->msdCut, 600 + 10 * 15);
     EXPECT_EQ(f->nsd, 50 - 60);        // the beam's shear enters the column axially
     EXPECT_EQ(f->nsdCut, 50 - 60);
     EXPECT_EQ(f->vsd, 20 - 10);        // and its normal force as shear

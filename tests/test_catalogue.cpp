@@ -266,7 +266,9 @@ TEST(CatalogueRecords, BoltResistances) {
     const BaseSteel s235("S235", 23.5, 36, 21.5, 36, 0.8);
     const BaseSteel s355("S355", 35.5, 49, 33.5, 47, 0.9);
 
-    EXPECT_NEAR(m20.fvRd(&g88), 0.6 * 80 * 3.1416 / 1.25, 1e-9);  // 120.637 kN
+    // αv belongs to a shear plane through the thread: it multiplies the stress area As, not A.
+    EXPECT_NEAR(m20.fvRd(&g88), 0.6 * 80 * 2.45 / 1.25, 1e-9);  // 94.08 kN
+    EXPECT_NEAR(m20.fvRd(&g109), 98.0, 1e-9);                     // 0.5 * 100 * 2.45 / 1.25
     EXPECT_NEAR(m20.ftRd(&g88), 141.12, 1e-9);
     EXPECT_NEAR(m20.ftRd(&g109), 176.4, 1e-9);
     // The same fub: 10.9's smaller shear factor gives 5/6 of the 8.8 value.

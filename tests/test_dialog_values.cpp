@@ -187,15 +187,15 @@ public:
 
 TEST_F(DialogValuesJoint, NewWebPlateReachesBeyondBothFlangesOrTheHaunch) {
     // IPE 300 on HEB 300: beff = tfb + 2 sqrt2 af + 5 (tfc + s) + sp
-    //   = 1.07 + 2 * 1.41421 * 0.6 + 5 * (1.9 + 2.7) + min(2 * 2 + min(3, 2), 2 * 1.07) = 27.90706 cm.
+    //   = 1.07 + 2 * 1.41421 * 0.6 + 5 * (1.9 + 2.7) + (2 + min(3, 2)) = 29.76706 cm.
     // Flange centres +-14.465, lower flange's lower edge -15.
-    // Without haunch: H = 28.93 + 27.90706 + 0.2 = 57.03706, top T = 14.465 + 13.95353 + 0.1 = 28.51853,
+    // Without haunch: H = 28.93 + 29.76706 + 0.2 = 58.89706, top T = 14.465 + 14.88353 + 0.1 = 29.44853,
     //   z = T - H/2 = 0.
-    EXPECT_EQ(newWebPlateExtent(column, beam, endPlate, nullptr), (Extent{570, 0, 285, -285}));
-    // Haunch 20 cm deep: H = 14.465 + 15 + 20 + 27.90706 + 0.2 = 77.57206, z = 28.51853 - 38.78603 = -10.2675;
-    // the same top, the lower end 20 + 1.07/2 = 20.535 cm lower.
+    EXPECT_EQ(newWebPlateExtent(column, beam, endPlate, nullptr), (Extent{588, 0, 294, -294}));
+    // Haunch 20 cm deep: H = 14.465 + 15 + 20 + 29.76706 + 0.2 = 79.43206, z = 29.44853 - 39.71603 = -10.2675;
+    // the same top, the lower end z - H/2 = -49.98 cm.
     Haunch haunch(20.0, 40.0, 15.0, 0.71, 1.07, s235, beam);
-    EXPECT_EQ(newWebPlateExtent(column, beam, endPlate, &haunch), (Extent{775, -102, 285, -490}));
+    EXPECT_EQ(newWebPlateExtent(column, beam, endPlate, &haunch), (Extent{794, -102, 294, -499}));
 }
 
 TEST_F(DialogValuesJoint, StiffenerAsFlangeComparesTheStoredValues) {

@@ -222,7 +222,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::string html = report("variants_compared.xml", "report.html");
     EXPECT_NE(html.find("<tr class=\"fail\"><td style=\"padding-left: 3.0em\">Msd/Mrd = 1.300 &lt;= 1.0</td>"),
               std::string::npos);
-    EXPECT_NE(html.find("<tr><td style=\"padding-left: 3.0em\">Msd/Mrd = 0.824 &lt;= 1.0</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td style=\"padding-left: 3.0em\">Msd/Mrd = 0.838 &lt;= 1.0</td>"), std::string::npos);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_EQ(html.find("href="), std::string::npos) << "nothing outside the page";
     EXPECT_EQ(html.find("src="), std::string::npos) << "nothing outside the page";
@@ -265,9 +265,9 @@ TEST_F(ReportTest, CheckerWritesTheReport) {
     EXPECT_EQ(differenceFromGolden(withoutDate(written),
                                    withoutDate(readFile("tests/golden/variants_compared_report.html"))),
               "");
-    EXPECT_EQ(run("--report " + (dir / "ok.txt").string() + " examples/extended_endplate_stiffened.xml"), 0);
+    EXPECT_EQ(run("--report " + (dir / "ok.txt").string() + " examples/flush_endplate.xml"), 0);
     EXPECT_TRUE(fs::exists(dir / "ok.txt"));
-    EXPECT_EQ(run("--report " + (dir / "no/such/dir/r.txt").string() + " examples/extended_endplate_stiffened.xml"), 2);
+    EXPECT_EQ(run("--report " + (dir / "no/such/dir/r.txt").string() + " examples/flush_endplate.xml"), 2);
     EXPECT_EQ(run("--report " + (dir / "two.txt").string() + " examples/flush_endplate.xml examples/haunch_warnings.xml"),
               2)
         << "a report is of one joint file";

@@ -293,6 +293,18 @@ TEST_F(DetailTree, TStubShowsWebResistanceOnlyWhenCheckedAndLinksItsRows) {
     EXPECT_EQ(countLine(shownLines(), "  Tragfaehigkeit des Stegs: 250.00 kN"), 1);
 }
 
+TEST_F(DetailTree, FourBoltExtensionRowShowsItsLeverToTheFlange) {
+    // IPE 300 (upper flange's upper edge at 15), flange weld 7 mm: a four-bolt row at z = 18.5 has
+    // mx = 18.5 - 15 - 0.8 sqrt(2) 0.7 = 2.708 cm, shown as 27.08 mm instead of the 1000 cm its
+    // formulas take for m.
+    FourBoltRow* row = addFourBoltRow(18.5, true);
+    std::vector<BoltRow*> all = {row};
+    TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
+    TStubItem item(&stub);
+    item.createTree();
+    EXPECT_EQ(countLine(shownLines(), "  m: 27.08 mm"), 1);
+}
+
 TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     BoltRow* upper = addTwoBoltRow(10, true);
     BoltRow* lower = addTwoBoltRow(0, true);

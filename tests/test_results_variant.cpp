@@ -12,21 +12,15 @@
 
 using VariantResultTree = UncalculatedVariant;
 
-TEST_F(VariantResultTree, FullStrengthOnlyWhenMomentResistanceExceedsTheBeams) {
-    struct Case {
-        double mjRd, beamMRd;
-        const char* shown;
-    } cases[] = {
-        {15000, 14000, "  volltragfaehig"},
-        {14000, 14000, "  teiltragfaehig"},
-        {13000, 14000, "  teiltragfaehig"},
-    };
-    for (const Case& c : cases) {
-        model->mjRd = c.mjRd;
-        model->beamProof->mRd = c.beamMRd;
-        std::vector<std::string> lines = resultLines();
-        EXPECT_EQ(countLine(lines, c.shown), 1) << c.mjRd << " vs " << c.beamMRd;
-    }
+TEST_F(VariantResultTree, StrengthClassIsTheCalculationsVerdict) {
+    // The line shows what the calculation decided, not a comparison of its own.
+    model->mjRd = 15000;
+    model->beamProof->mRd = 14000;
+    model->fullStrength = false;
+    EXPECT_EQ(countLine(resultLines(), "  teiltragfaehig"), 1);
+    model->mjRd = 13000;
+    model->fullStrength = true;
+    EXPECT_EQ(countLine(resultLines(), "  volltragfaehig"), 1);
 }
 
 TEST_F(VariantResultTree, AxialForceAtTheEndPlateIsTensionOnlyWhenPositive) {
@@ -151,6 +145,8 @@ TEST_F(VariantResultTree, HaunchLinesOnlyWithAHaunch) {
 
     model->haunch = new Haunch(20, 40, 15, 1, 1.5, s235, beam);
     model->insertComponentIntoTree(model->haunch);
+    // A haunch the calculation counted.
+    model->counted.haunch = model->haunch;
     model->fcHaunchRd = 500;
     model->fcHaunchEd = 250;
     model->haunchUtilization = 0.5;
@@ -189,7 +185,7 @@ TEST_F(VariantResultTree, StiffnessGroupDependsOnMomentRowsAndTheirNumber) {
     EXPECT_EQ(countLine(lines, "    k10: 2.500 mm"), 1);
     EXPECT_FALSE(hasLineContaining(lines, "keq"));
     EXPECT_EQ(countLine(lines, "    Sjini: 25000.0 kNm"), 1);
-    EXPECT_EQ(countLine(lines, "    Sj: 12500.0 kNm"), 1);
+    EXPECT_EQ(countLine(lines, "    Sj (bei Mj,Rd): 12500.0 kNm"), 1);
 
     // A second row, even one without moment, counts: keq instead of k3..k10.
     addTwoBoltRow(0, false);

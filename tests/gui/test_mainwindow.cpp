@@ -132,7 +132,8 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
               (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...",
-                                        "Ergebnisse speichern ...", "-", "", "", "", "", "-", "Beenden"}));
+                                        "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
+                                        "Beenden"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
               (std::vector<std::string>{"Parallel", "Perspektive", "-", "Frontalansicht", "Rueckwaertige Ansicht",
                                         "Ansicht von links", "Ansicht von rechts", "Draufsicht",
