@@ -251,13 +251,9 @@ MainWindow::~MainWindow() {
     delete editing;
     delete toolTip;
 
-    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
-    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
-    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
-    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
-    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
-    for (std::size_t i = 0; i < recentFiles.size(); ++i)
-        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+    // Written already when the user quit; a window closed otherwise writes them now, and a
+    // failure can only go to standard error.
+    storeSettings();
     delete ini;
     ini = nullptr;
     recentFiles.clear();
@@ -274,6 +270,23 @@ MainWindow::~MainWindow() {
     for (FX::FXIcon* icon : toolIcons) delete icon;
     delete bold;
     if (window == this) window = nullptr;
+}
+
+void MainWindow::storeSettings() {
+    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
+    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
+    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
+    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
+    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
+    for (std::size_t i = 0; i < recentFiles.size(); ++i)
+        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+}
+
+void MainWindow::saveSettings() {
+    storeSettings();
+    std::string reason;
+    if (!ini->save(reason))
+        warning("Einstellungen nicht gespeichert", "Datei '" + ini->path() + "': " + reason);
 }
 
 void MainWindow::create() {
@@ -447,7 +460,12 @@ void MainWindow::redrawViewer() {
 
 bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 0; }
 
-void MainWindow::redraw() { setCurrentItem(modelList->getCurrentItem()); }
+// Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
+// whole model tree, once per variant calculated while a file with many variants opens.
+void MainWindow::redraw() {
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) component->createTree();
+    glViewer->update();
+}
 
 void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     auto* component = dynamic_cast<Component*>(item);
@@ -640,7 +658,11 @@ long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+// The settings are written while the window still exists, so that a failure can be shown; the
+// program ends all the same.
 long MainWindow::onCmdQuit(FX::FXObject*, FX::FXSelector, void*) {
-    if (askToSaveChanges()) getApp()->exit(0);
+    if (!askToSaveChanges()) return 1;
+    saveSettings();
+    getApp()->exit(0);
     return 1;
 }

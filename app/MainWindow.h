@@ -109,6 +109,10 @@ public:
 
 private:
     void buildFont();
+    // Puts the window's state and the recent files into the settings; saveSettings() also writes
+    // them, warning when the file cannot be written.
+    void storeSettings();
+    void saveSettings();
     // The name chosen in a save dialog with the patterns; a name without any dot gets the
     // extension of the chosen pattern. Empty when none was chosen.
     std::string askSaveName(const char* patterns);

@@ -5,7 +5,8 @@
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
 // or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
-// written.
+// written, or the report, diagram or spring was to be written over one of the input files
+// (refused before anything is read or written).
 //
 // With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
@@ -14,6 +15,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "files/Config.h"
 #include "files/Document.h"
@@ -29,6 +32,19 @@ void usage() {
                  "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
+}
+
+// An output path that names one of the inputs (after every link and "./": the same file on the
+// same device) would replace it; such a run writes nothing. The refusal names both, or is empty.
+std::string outputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
+    struct stat out;
+    if (output.empty() || ::stat(output.c_str(), &out) != 0) return std::string();
+    for (const std::string& input : inputs) {
+        struct stat in;
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return "Ausgabe '" + output + "' ist die Eingabedatei '" + input + "': nichts geschrieben";
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -79,6 +95,16 @@ int main(int argc, char** argv) {
         (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
         (!report.empty() && files.size() != 1)) {
         usage();
+        return Checker::refused;
+    }
+
+    std::vector<std::string> inputs = files;
+    inputs.push_back(catalogue);
+    // At most one of them is given.
+    const std::string output = !diagram.empty() ? diagram : !spring.empty() ? spring : report;
+    const std::string overwrite = outputOverInput(output, inputs);
+    if (!overwrite.empty()) {
+        std::cerr << overwrite << "\n";
         return Checker::refused;
     }
 

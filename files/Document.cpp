@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
-#include <iostream>
 
 #include "app/LTree.h"
 #include "app/RTree.h"
@@ -40,13 +39,12 @@ bool Document::newDoc() {
 bool Document::openDoc(const std::string& fileName) {
     if (tree || theJoint) clearDoc();
     error.clear();
-    tree = XML::readXMLFile(fileName.c_str());
-    name = fileName;
     std::string problem;
-    if (!tree) {
-        problem = "Die Datei ist nicht lesbar oder keine XML-Datei";
-    } else {
+    tree = XML::readXMLFile(fileName.c_str(), &problem);
+    name = fileName;
+    if (tree) {
         try {
+            JointFile::checkTexts(tree);
             const char* configuration = tree->cTag("configuration");
             std::string type = configuration ? configuration : "";
             if (type == "onesidecolumnbeamjoint")
@@ -122,8 +120,7 @@ bool Document::saveResult(const std::string& fileName, bool ask) {
     // Written like the joint files: a failure leaves the old report as it was.
     std::string reason;
     if (!XML::replaceFile(fileName.c_str(), report.document(), &reason)) {
-        std::cout << "Konnte Datei '" << fileName << "' nicht zum Schreiben oeffnen" << std::endl;
-        if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + fileName + "': " + reason);
+        XML::reportWriteFailure(fileName, reason);
         return false;
     }
     return true;

@@ -43,7 +43,8 @@ struct NumberRange {
     static const NumberRange slope;
 };
 
-// A number as the shortest text that reads back as it.
+// A number as the shortest text that reads back as it: without exponent up to 20 characters,
+// else in exponent form ("1e+300", "1e-07").
 std::string numberText(double value);
 
 #endif

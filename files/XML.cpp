@@ -2,6 +2,7 @@
 
 #include "files/XML.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <expat.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,10 @@ namespace {
 // keeps the recursive destruction and writing of blocks away from the stack's limit.
 constexpr std::size_t maxDepth = 1000;
 constexpr std::size_t chunkSize = 1 << 20;
+// What a new file is called while it is written beside the one it replaces; the X's become six
+// letters or digits. A name no user gives a file, so that leftovers can be recognised and removed.
+const char* const tempSuffix = ".nodrin-";
+const char* const tempPattern = "XXXXXX";
 
 // The parser is told that every file is Latin-1, so each byte of the file is one character and
 // no byte sequence is ever refused as bad UTF-8. Expat hands the characters over as UTF-8; this
@@ -82,12 +88,26 @@ struct Reader {
     XMLBlock* root = nullptr;
     std::vector<Open> open;  // the elements begun and not yet ended, innermost last
     bool failed = false;
+    std::string problem;  // why the reader itself stopped the parser, with the place
 
-    void fail() {
-        failed = true;
-        XML_StopParser(parser, XML_FALSE);
-    }
+    void fail(const char* why);
 };
+
+// "Zeile 33, Spalte 14: " and the text, at the parser's current place (columns counted from 1).
+std::string placed(XML_Parser parser, const std::string& text) {
+    return "Zeile " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", Spalte " +
+           std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + text;
+}
+
+// Inside a callback the parser's place is that of the element at fault; once stopped, it is
+// the end of what was parsed.
+void Reader::fail(const char* why) {
+    failed = true;
+    problem = placed(parser, why);
+    XML_StopParser(parser, XML_FALSE);
+}
+
+const char* const outOfMemory = "nicht genug Speicher";
 
 // The callbacks run inside the C parser: nothing may be thrown through it.
 
@@ -95,7 +115,7 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
     Reader& reader = *static_cast<Reader*>(data);
     try {
         if (reader.open.size() >= maxDepth) {
-            reader.fail();
+            reader.fail("mehr als 1000 Elemente ineinander");
             return;
         }
         XMLBlock* block = new XMLBlock(fileBytes(name, std::strlen(name)).c_str());
@@ -109,7 +129,7 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
         }
         reader.open.push_back({block, std::string(), false});
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
 }
 
@@ -122,7 +142,7 @@ void XMLCALL charElement(void* data, const XML_Char* text, int length) {
         if (reader.open.empty() || reader.open.back().hasChildren || length <= 0) return;
         reader.open.back().text += fileBytes(text, static_cast<std::size_t>(length));
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
 }
 
@@ -139,14 +159,8 @@ void XMLCALL endElement(void* data, const XML_Char* name) {
         parent->addTag(ended.block->name(), valueOf(ended.text));
         parent->deleteChild(ended.block);
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
-}
-
-void reportWriteFailure(const char* path) {
-    std::string text = std::string("Konnte Datei '") + path + "' nicht zum Schreiben oeffnen";
-    std::cout << text << std::endl;
-    if (workspace) workspace->warning("Datei nicht gespeichert", text);
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -173,20 +187,54 @@ mode_t newFileMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// Removes the new files that earlier writes of the target left behind when the program was
+// killed before their rename: target + tempSuffix + six letters or digits, nothing else.
+void removeLeftovers(const std::string& target) {
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + tempSuffix;
+    const std::size_t randomLength = std::strlen(tempPattern);
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + randomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool random = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            random = random && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (random) leftovers.push_back(name);
+    }
+    ::closedir(directory);
+    for (const std::string& name : leftovers) {
+        const std::string path = slash == std::string::npos ? name : folder + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    }
+}
+
 }  // namespace
 
 namespace XML {
 
-XMLBlock* readXMLFile(const char* path) {
-    if (!path) return nullptr;
+XMLBlock* readXMLFile(const char* path, std::string* reason) {
+    auto refused = [reason](const std::string& why) -> XMLBlock* {
+        if (reason) *reason = why;
+        return nullptr;
+    };
+    if (!path) return refused("Datei nicht gefunden");
+    struct stat info;
+    if (::stat(path, &info) != 0)
+        return refused(errno == ENOENT || errno == ENOTDIR ? "Datei nicht gefunden" : std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return refused("ist ein Ordner");
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return nullptr;
+    if (!file) return refused(std::strerror(errno));
 
     Reader reader;
     reader.parser = XML_ParserCreate("ISO-8859-1");
     if (!reader.parser) {
         std::fclose(file);
-        return nullptr;
+        return refused(outOfMemory);
     }
     XML_SetUserData(reader.parser, &reader);
     XML_SetElementHandler(reader.parser, startElement, endElement);
@@ -197,9 +245,11 @@ XMLBlock* readXMLFile(const char* path) {
     static thread_local std::vector<char> chunk(chunkSize);
     bool first = true;
     bool ok = true;
+    std::string problem;
     while (ok) {
         std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
         if (std::ferror(file)) {
+            problem = std::strerror(errno);
             ok = false;
             break;
         }
@@ -211,18 +261,27 @@ XMLBlock* readXMLFile(const char* path) {
             n -= 3;
         }
         first = false;
-        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed)
+        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed) {
+            problem = reader.failed ? reader.problem
+                                    : placed(reader.parser, XML_ErrorString(XML_GetErrorCode(reader.parser)));
             ok = false;
+        }
         if (final) break;
     }
+    if (ok && !reader.open.empty()) problem = placed(reader.parser, "Datei endet mitten im Element");
     XML_ParserFree(reader.parser);
     std::fclose(file);
 
-    if (!ok || reader.failed || !reader.open.empty()) {
+    if (!problem.empty()) {
         delete reader.root;
-        return nullptr;
+        return refused(problem);
     }
     return reader.root;
+}
+
+void reportWriteFailure(const std::string& path, const std::string& reason) {
+    std::cout << "Konnte Datei '" << path << "' nicht speichern: " << reason << std::endl;
+    if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
 }
 
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
@@ -237,8 +296,9 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
     }
     std::ostringstream out;
     root->write(out, 0);
-    if (!out || !replaceFile(path, out.str())) {
-        reportWriteFailure(path);
+    std::string reason = outOfMemory;
+    if (!out || !replaceFile(path, out.str(), &reason)) {
+        reportWriteFailure(path, reason);
         return false;
     }
     return true;
@@ -256,7 +316,7 @@ bool replaceFile(const char* path, const std::string& data, std::string* reason)
         target = real;
         std::free(real);
     }
-    std::string temp = target + ".XXXXXX";
+    std::string temp = target + tempSuffix + tempPattern;
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return failed(errno);
     int error = 0;
@@ -264,7 +324,10 @@ bool replaceFile(const char* path, const std::string& data, std::string* reason)
     if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (!error) return true;
+    if (!error) {
+        removeLeftovers(target);
+        return true;
+    }
     ::unlink(temp.c_str());
     return failed(error);
 }

@@ -42,6 +42,15 @@ public:
     void changed(BaseModel* shown);
     void removeModel(BaseModel* model);
 
+    // Why a variant may not be given the name (as it is stored, quotes and all), or nothing: a
+    // name another variant than the renamed one has ("Ein Modell mit diesem Namen gibt es schon")
+    // or one longer than a joint file may hold.
+    static const char* const duplicateName;
+    std::string nameRefusal(const std::string& name, const BaseModel* renamed = nullptr) const;
+    // The name itself when no variant has it, else the first free one of "name (2)", "name (3)"...,
+    // the name cut short where it would grow too long.
+    std::string freeName(const std::string& name) const;
+
     std::vector<BaseModel*> models;
 
     // Tolerance in cm with which two positions count as the same.

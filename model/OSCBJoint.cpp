@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "app/LTree.h"
 #include "calc/GirderProof.h"
@@ -58,6 +59,9 @@ const char* const beamElement = "beam1";
 const char* const columnElement = "column";
 const char* const modelElement = "model";
 const char* const endPlateElement = "endplate1";
+// The name "Neues Modell" proposes, numbered when a variant has it already.
+const char* const newModelName = "Modell";
+const char* const nameRefusedTitle = "Modellname";
 // The view range of the column stub in the 3D view (cm).
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
@@ -114,10 +118,15 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
     std::vector<std::unique_ptr<Model>> newModels;
+    // Two variants of one name could not be told apart in any output.
+    std::set<std::string> names;
     for (XMLBlock* block : root->children()) {
         if (!named(block, modelElement)) continue;
         newModels.emplace_back(new Model(block, newBeam.get(), newColumn.get(), this));
         newModels.back()->curveNumber = static_cast<int>(newModels.size()) - 1;
+        if (!names.insert(newModels.back()->getName()).second)
+            throw FileError(std::string(duplicateName) + ": '" + JointFile::quote(newModels.back()->getName()) +
+                            "' (" + JointFile::path(block) + "/name)");
     }
 
     beam = newBeam.release();
@@ -172,9 +181,10 @@ void OSCBJoint::writeResult(Report& report) const {
 }
 
 void OSCBJoint::newModel() {
-    std::string name;
+    std::string name = freeName(newModelName);
     EndPlate* plate = nullptr;
-    if (!editing || !editing->askNewModel(name, plate)) return;
+    auto check = [this](const std::string& stored) { return nameRefusal(stored); };
+    if (!editing || !editing->askNewModel(name, plate, check)) return;
     newModel(new Model(name, plate, beam, column, this));
     if (workspace) workspace->documentChanged();
 }
@@ -551,8 +561,20 @@ long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
     std::string name = modelName;
-    bool renamed = editing && editing->askModelName(name);
-    if (renamed) setName(quotedModelName(name));
+    bool renamed = false;
+    // A refused name is offered again as typed, until one is taken or the user cancels.
+    while (!renamed && editing && editing->askModelName(name)) {
+        const std::string wanted = quotedModelName(name);
+        const std::string refusal = owner ? owner->nameRefusal(wanted, this) : std::string();
+        if (refusal.empty()) {
+            setName(wanted);
+            renamed = true;
+        } else if (workspace) {
+            workspace->warning(nameRefusedTitle, refusal);
+        } else {
+            break;
+        }
+    }
     // The diagram's legend shows the name.
     setCurves();
     if (renamed) documentChanged();
@@ -561,7 +583,10 @@ long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
 
 long OSCBJoint::Model::onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*) {
     if (!owner) return 1;
-    owner->newModel(copy());
+    BaseModel* twin = copy();
+    // A copy keeps the parts but not the name: two variants of one name could not be told apart.
+    twin->setName(owner->freeName(modelName));
+    owner->newModel(twin);
     documentChanged();
     return 1;
 }

@@ -105,6 +105,13 @@ std::string renamed(const std::string& text, const std::string& from, const std:
     return result;
 }
 
+// "Zeile L, Spalte C: " of the place just after the text's last character.
+std::string endOfText(const std::string& text) {
+    const std::size_t lines = std::count(text.begin(), text.end(), '\n');
+    const std::size_t lastLineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    return "Zeile " + std::to_string(lines + 1) + ", Spalte " + std::to_string(text.size() - lastLineStart + 1) + ": ";
+}
+
 std::string number(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.10g", value);
@@ -366,7 +373,28 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
         {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
          "Element 'configuration' fehlt (joint/configuration)"},
-        {base.substr(0, base.size() / 2), "Die Datei ist nicht lesbar oder keine XML-Datei"},
+        // the file ends in the middle: the parser stops at the last character there is
+        {base.substr(0, base.size() / 2), endOfText(base.substr(0, base.size() / 2)) + "no element found"},
+        {replaced(flush, "<b>18.0</b>", "<b>18.0</h>"),
+         "Zeile 32, Spalte 13: mismatched tag"},  // "\t\t\t<b>18.0</h>": the end tag's name is the 13th character
+        // numbers in messages never take hundreds of digits
+        {replaced(flush, "<t>1.5</t>", "<t>1e300</t>"),
+         "Wert '1e+300' liegt nicht im Bereich 0 bis 20 (joint/model/endplate1/t)"},
+        {replaced(flush, "<msd>9000.0</msd>", "<msd>-1.5e300</msd>"),
+         "Wert '-1.5e+300' liegt nicht im Bereich -100000000 bis 100000000 (joint/forces/beam1/msd)"},
+        // no text longer than a window can draw, wherever it stands
+        {replaced(flush, "Stirnblech buendig", std::string(201, 'n')),
+         "Text mit 201 Zeichen ist laenger als 200 Zeichen (joint/model/name)"},
+        {replaced(base, "IPE300", std::string(260000, 'I')),
+         "Text mit 260000 Zeichen ist laenger als 200 Zeichen (joint/beam1/profile)"},
+        {replaced(flush, "</joint>", "<note><text>" + std::string(300, 'x') + "</text></note></joint>"),
+         "Text mit 300 Zeichen ist laenger als 200 Zeichen (joint/note/text)"},
+        // two variants of one name could not be told apart in any output
+        {replaced(base, "<name>Stirnblech ueberstehend</name>", "<name>Stirnblech buendig</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: 'Stirnblech buendig' (joint/model[2]/name)"},
+        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2</name>"),
+                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.0</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: '2' (joint/model[3]/name)"},
     };
     const std::string path = file("refused.xml");
     for (const Case& c : cases) {
@@ -385,7 +413,9 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
     }
     Listening user;
     EXPECT_FALSE(doc.openDoc(file("missing.xml")));
-    EXPECT_EQ(doc.lastError(), "Die Datei ist nicht lesbar oder keine XML-Datei");
+    EXPECT_EQ(doc.lastError(), "Datei nicht gefunden");
+    EXPECT_FALSE(doc.openDoc(dir.string()));
+    EXPECT_EQ(doc.lastError(), "ist ein Ordner");
 }
 
 // The part dialogs start their spinners at 0, and such parts are calculated and reported: a joint
@@ -457,7 +487,12 @@ TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
         const char* read;
     };
     // A name starting with a digit comes back as a number, an empty one as an empty element.
-    const Case cases[] = {{"<name>2</name>", "2"}, {"<name>2.5</name>", "2.5"}, {"<name></name>", ""}};
+    const std::string longest(200, 'n');  // the longest text a joint file may hold
+    const std::string longestElement = "<name>" + longest + "</name>";
+    const Case cases[] = {{"<name>2</name>", "2"},
+                          {"<name>2.5</name>", "2.5"},
+                          {"<name></name>", ""},
+                          {longestElement.c_str(), longest.c_str()}};
     for (const Case& c : cases) {
         writeText(path, replaced(text, "<name>Stirnblech buendig</name>", c.written));
         ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
@@ -561,7 +596,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
         EXPECT_FALSE(doc.saveResult(nowhere));
         std::cout.rdbuf(previous);
-        EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
+        EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht speichern: " + std::strerror(ENOENT) + "\n");
         ASSERT_EQ(user.warnings.size(), 1u);
         EXPECT_EQ(user.warnings[0], "Datei nicht gespeichert | Datei '" + nowhere + "': " + std::strerror(ENOENT));
     }

@@ -72,7 +72,7 @@ public:
         return new HStiffener(pattern);
     }
     bool askNewJoint(NewJoint&) override { return false; }
-    bool askNewModel(std::string&, EndPlate*&) override { return false; }
+    bool askNewModel(std::string&, EndPlate*&, const NameCheck&) override { return false; }
     bool askModelName(std::string&) override { return false; }
 
     int changes = 0;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -304,6 +306,41 @@ TEST_F(XMLFiles, MalformedOrMissingFilesReadAsNone) {
     EXPECT_EQ(XML::readXMLFile(nullptr), nullptr);
 }
 
+// A file that is not read says why: where the XML breaks (line and column counted from 1, with
+// the parser's own words), or that there is no file or a folder in its place.
+TEST_F(XMLFiles, ReadFailuresSayWhereAndWhy) {
+    std::string deep;
+    for (int i = 0; i < 1001; ++i) deep += "<a>";
+    const struct {
+        std::string content;
+        std::string reason;
+    } cases[] = {
+        {"", "Zeile 1, Spalte 1: no element found"},
+        // line 3 is "\t<b>2</c>": the parser points at the wrong end tag's name, its eighth character
+        {"<r>\n\t<a>1</a>\n\t<b>2</c>\n</r>\n", "Zeile 3, Spalte 8: mismatched tag"},
+        {"<r>\n<a>x</a>\n", "Zeile 3, Spalte 1: no element found"},
+        {"<r>&undefined;</r>", "Zeile 1, Spalte 4: undefined entity"},
+        {"<r></r>\n<s/>", "Zeile 2, Spalte 1: junk after document element"},
+        // the 1001st <a> begins at the 3001st character
+        {deep, "Zeile 1, Spalte 3001: mehr als 1000 Elemente ineinander"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 40));
+        put(file("bad.xml"), c.content);
+        std::string reason;
+        EXPECT_EQ(XML::readXMLFile(file("bad.xml").c_str(), &reason), nullptr);
+        EXPECT_EQ(reason, c.reason);
+    }
+    fs::create_directory(file("folder.xml"));
+    for (const auto& [path, reason] : {std::pair<std::string, std::string>{file("missing.xml"), "Datei nicht gefunden"},
+                                       {file("missing/inner.xml"), "Datei nicht gefunden"},
+                                       {file("folder.xml"), "ist ein Ordner"}}) {
+        std::string why;
+        EXPECT_EQ(XML::readXMLFile(path.c_str(), &why), nullptr);
+        EXPECT_EQ(why, reason) << path;
+    }
+}
+
 // Everything the writer makes reads back as the same tree: texts of any length and any bytes,
 // names of any length, tags and children in their order.
 TEST_F(XMLFiles, WrittenTreesReadBackUnchanged) {
@@ -427,14 +464,19 @@ TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
     fs::create_directory(file("taken.xml"));
     XMLBlock root("r");
     root.addTag("t", new XMLBlock::IValue(1));
-    for (const std::string& path : {file("file.txt") + "/sub.xml", file("taken.xml"), file("no/dir/x.xml")}) {
-        SCOPED_TRACE(path);
+    // The message names the cause, as the C library words it.
+    const struct {
+        std::string path;
+        int cause;
+    } cases[] = {{file("file.txt") + "/sub.xml", ENOTDIR}, {file("taken.xml"), EISDIR}, {file("no/dir/x.xml"), ENOENT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         user.warnings.clear();
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, false));
-        std::string text = "Konnte Datei '" + path + "' nicht zum Schreiben oeffnen";
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), text + "\n");
-        EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: " + text});
+        EXPECT_FALSE(XML::saveXMLFile(c.path.c_str(), &root, false));
+        const std::string cause = std::strerror(c.cause);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte Datei '" + c.path + "' nicht speichern: " + cause + "\n");
+        EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: Datei '" + c.path + "': " + cause});
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"file.txt", "taken.xml"}));
     EXPECT_TRUE(fs::is_empty(file("taken.xml")));
@@ -443,6 +485,35 @@ TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(XML::saveXMLFile("", &root, false));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kein Dateiname zum Schreiben angegeben.\n");
+}
+
+// A new file that a killed program left beside the joint goes with the next successful save of
+// that joint; files that only look alike stay.
+TEST_F(XMLFiles, LeftoverOfAnInterruptedSaveGoesAtTheNextSave) {
+    AnsweringWorkspace user(true);
+    const std::string path = file("joint.xml");
+    put(path, "<old>\n</old>\n");
+    for (const char* name : {"joint.xml.nodrin-Ab3xY9", "joint.xml.nodrin-000000", "joint.xml.nodrin-abc",
+                             "joint.xml.nodrin-Ab3xY!", "joint.xml.nodrin-Ab3xY90", "joint.xml.backup",
+                             "other.xml.nodrin-Ab3xY9"})
+        put(file(name), "half a joint");
+    fs::create_directory(file("joint.xml.nodrin-Folder"));
+    XMLBlock root("r");
+    root.addTag("t", new XMLBlock::IValue(1));
+
+    // A save that fails removes nothing.
+    fs::create_directory(file("blocked"));
+    put(file("blocked/joint.xml.nodrin-Ab3xY9"), "half");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(XML::saveXMLFile(file("blocked/joint.xml/inner").c_str(), &root, false));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(fs::exists(file("blocked/joint.xml.nodrin-Ab3xY9")));
+
+    ASSERT_TRUE(XML::saveXMLFile(path.c_str(), &root, false));
+    EXPECT_EQ(get(path), "<r>\n\t<t>1</t>\n</r>\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"blocked", "joint.xml", "joint.xml.backup", "joint.xml.nodrin-Ab3xY!",
+                                                   "joint.xml.nodrin-Ab3xY90", "joint.xml.nodrin-Folder",
+                                                   "joint.xml.nodrin-abc", "other.xml.nodrin-Ab3xY9"}));
 }
 
 // A file size limit stops the write of the new file part way through.
@@ -466,7 +537,9 @@ TEST_F(XMLFiles, WriteFailingMidwayKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(user.warnings.size(), 1u);
+    // The file was opened: the cause is the limit (a full disk says so in the same place).
+    EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: Datei '" + path + "': " +
+                                                      std::strerror(EFBIG)});
     EXPECT_EQ(get(path), "<old>\n</old>\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"joint.xml"});
 }

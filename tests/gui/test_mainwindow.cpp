@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -15,6 +17,7 @@
 
 #include "app/Icon.h"
 #include "app/LTree.h"
+#include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
@@ -293,6 +296,36 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     EXPECT_GT(settings.getInt("Display", "v_splitter0", -5), 0);
     int maximized = settings.getInt("Display", "ismaximized", -5);
     EXPECT_TRUE(maximized == 0 || maximized == 1);
+}
+
+// Settings that cannot be written (here a folder in the file's place) are reported while the
+// window still shows, and the program ends all the same; the window's destruction only tells
+// standard error.
+TEST_F(MainWindowTest, QuitWithUnwritableSettingsWarnsAndEnds) {
+    fs::create_directory(dir / "nodrin.ini");
+    openWindow(true);
+    const std::string settings = ini->path();
+    Driver driver;
+    std::vector<std::string> shown;
+    bool running = false;
+    driver.then([] { return true; }, [&] { win->handle(win, FXSEL(FX::SEL_COMMAND, MainWindow::ID_QUIT), nullptr); });
+    driver.when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+        shown.push_back(messageText(box));
+        answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+    });
+    driver.then([] { return !Driver::shown<FX::FXMessageBox>(); }, [&] {
+        running = true;
+        app()->stop(0);
+    });
+    app()->run();
+    EXPECT_FALSE(running) << "the quit ended the program's loop";
+    EXPECT_EQ(shown, std::vector<std::string>{"Einstellungen nicht gespeichert | Datei '" + settings +
+                                              "': " + std::strerror(EISDIR)});
+    testing::internal::CaptureStderr();
+    closeWindow();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Einstellungen nicht gespeichert: Datei '" + settings + "': " + std::strerror(EISDIR) + "\n");
+    EXPECT_TRUE(fs::is_empty(dir / "nodrin.ini"));
 }
 
 TEST_F(MainWindowTest, SplitterSizesComeFromTheSettings) {

@@ -108,7 +108,7 @@ TEST_F(EditingTest, NewModelNameRuleAndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        DialogOSCBJointNewModel dialog(win);
+        DialogOSCBJointNewModel dialog(win, "Modell", Editing::NameCheck());
         driver->when<DialogOSCBJointNewModel>([&](DialogOSCBJointNewModel* shown) {
             shown->nameField->setText(c.typed);
             shown->position->setValue(c.z);
