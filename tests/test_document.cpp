@@ -373,8 +373,8 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
         {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
          "Element 'configuration' fehlt (joint/configuration)"},
-        // the file ends in the middle: the parser stops at the last character there is
-        {base.substr(0, base.size() / 2), endOfText(base.substr(0, base.size() / 2)) + "no element found"},
+        // the file ends in the middle, between two elements: the parser stops at the last character there is
+        {base.substr(0, base.find("\t<model>")), endOfText(base.substr(0, base.find("\t<model>"))) + "no element found"},
         {replaced(flush, "<b>18.0</b>", "<b>18.0</h>"),
          "Zeile 32, Spalte 13: mismatched tag"},  // "\t\t\t<b>18.0</h>": the end tag's name is the 13th character
         // numbers in messages never take hundreds of digits
