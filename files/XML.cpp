@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -143,6 +144,49 @@ void XMLCALL endElement(void* data, const XML_Char* name) {
     }
 }
 
+// Expat with our callbacks, fed in pieces; the tree it built once the input is complete.
+class Parser {
+public:
+    Parser() {
+        reader.parser = XML_ParserCreate("ISO-8859-1");
+        if (!reader.parser) return;
+        XML_SetUserData(reader.parser, &reader);
+        XML_SetElementHandler(reader.parser, startElement, endElement);
+        XML_SetCharacterDataHandler(reader.parser, charElement);
+    }
+    ~Parser() {
+        if (reader.parser) XML_ParserFree(reader.parser);
+        delete reader.root;
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    bool ok() const { return reader.parser && !reader.failed; }
+
+    bool parse(const char* start, std::size_t n, bool final) {
+        // A byte-order mark that an editor may have put in front of a UTF-8 file.
+        if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
+            start += 3;
+            n -= 3;
+        }
+        first = false;
+        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+        return XML_Parse(reader.parser, start, static_cast<int>(n), final) == XML_STATUS_OK && !reader.failed;
+    }
+
+    // The root, handed to the caller, when the whole input made one complete tree; else none.
+    XMLBlock* finish() {
+        if (reader.failed || !reader.open.empty()) return nullptr;
+        XMLBlock* root = reader.root;
+        reader.root = nullptr;
+        return root;
+    }
+
+private:
+    Reader reader;
+    bool first = true;
+};
+
 void reportWriteFailure(const char* path) {
     std::string text = std::string("Konnte Datei '") + path + "' nicht zum Schreiben oeffnen";
     std::cout << text << std::endl;
@@ -181,20 +225,9 @@ XMLBlock* readXMLFile(const char* path) {
     if (!path) return nullptr;
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return nullptr;
-
-    Reader reader;
-    reader.parser = XML_ParserCreate("ISO-8859-1");
-    if (!reader.parser) {
-        std::fclose(file);
-        return nullptr;
-    }
-    XML_SetUserData(reader.parser, &reader);
-    XML_SetElementHandler(reader.parser, startElement, endElement);
-    XML_SetCharacterDataHandler(reader.parser, charElement);
-
+    Parser parser;
     std::vector<char> chunk(chunkSize);
-    bool first = true;
-    bool ok = true;
+    bool ok = parser.ok();
     while (ok) {
         std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
         if (std::ferror(file)) {
@@ -202,25 +235,23 @@ XMLBlock* readXMLFile(const char* path) {
             break;
         }
         bool final = n < chunk.size();
-        const char* start = chunk.data();
-        // A byte-order mark that an editor may have put in front of a UTF-8 file.
-        if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
-            start += 3;
-            n -= 3;
-        }
-        first = false;
-        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed)
-            ok = false;
+        ok = parser.parse(chunk.data(), n, final);
         if (final) break;
     }
-    XML_ParserFree(reader.parser);
     std::fclose(file);
+    return ok ? parser.finish() : nullptr;
+}
 
-    if (!ok || reader.failed || !reader.open.empty()) {
-        delete reader.root;
-        return nullptr;
-    }
-    return reader.root;
+XMLBlock* readXMLText(const std::string& text) {
+    Parser parser;
+    if (!parser.ok() || !parser.parse(text.data(), text.size(), true)) return nullptr;
+    return parser.finish();
+}
+
+std::string text(const XMLBlock* root) {
+    std::ostringstream out;
+    if (root) root->write(out, 0);
+    return out.str();
 }
 
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {

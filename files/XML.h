@@ -15,6 +15,11 @@ namespace XML {
 // The caller owns the result.
 XMLBlock* readXMLFile(const char* path);
 
+// The root block of XML held in memory, read as a file would be; none if it is not such a tree.
+XMLBlock* readXMLText(const std::string& text);
+// The tree as the XML a file would hold.
+std::string text(const XMLBlock* root);
+
 // Writes the tree. With ask set, an existing file is only overwritten when the user agrees.
 // The file is replaced only by a complete new one; true when it was written.
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask);
