@@ -576,9 +576,12 @@ Scene MainWindow::buildScene(BaseModel& model) { return ::buildScene(model); }
 
 void MainWindow::releaseScene(FX::FXGLGroup* root) { glViewer->releaseScene(root); }
 
+// The view paints the preview when the dialog's loop is idle, not at once: a software renderer takes
+// tens of milliseconds for a frame, and the preview emptied as a dialog closes would be painted just
+// before the new scene is (and every keystroke typed quickly would be painted).
 void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
     replacePreview(temporary, preview);
-    redrawViewer();
+    glViewer->update();
 }
 
 void MainWindow::showCurves(const std::vector<MPhiCurve>& curves) {
