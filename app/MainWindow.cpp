@@ -35,7 +35,7 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
-    FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
+    FXMAPFUNC(FX::SEL_RIGHTBUTTONRELEASE, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST1, MainWindow::onCmdLast1),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST2, MainWindow::onCmdLast2),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST3, MainWindow::onCmdLast3),
@@ -68,8 +68,8 @@ const int leastTreeHeight = 100;
 const int leastTabsHeight = 150;
 const int leastTreeWidth = 250;
 const int leastViewerWidth = 200;
-// Width of a column of the comparison of the variants (pixels).
-const int comparisonWidth = 110;
+// Room (pixels) around the text of a column of the comparison of the variants.
+const int comparisonPadding = 16;
 
 // Tool bar icons in the order the window keeps them.
 const char* const toolIconNames[] = {"filenew",   "fileopen",  "filesave", "filesaveas",
@@ -192,7 +192,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     comparison = new FX::FXIconList(comparisonFrame, this, ID_COMPARISON,
                                     FX::ICONLIST_DETAILED | FX::ICONLIST_BROWSESELECT | FX::LAYOUT_FILL_X |
                                         FX::LAYOUT_FILL_Y);
-    for (int i = 0; i < comparisonColumns; ++i) comparison->appendHeader(comparisonHeads[i], nullptr, comparisonWidth);
+    for (int i = 0; i < comparisonColumns; ++i) comparison->appendHeader(comparisonHeads[i]);
 
     glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     editing = new DialogCommands(this, glViewer);
@@ -605,6 +605,14 @@ void MainWindow::showComparison() {
             comparison->selectItem(index);
         }
     }
+    // Every column as wide as its widest cell, so that no name or check is cut short.
+    FX::FXFont* font = comparison->getFont();
+    for (int column = 0; column < comparisonColumns; ++column) {
+        int width = font->getTextWidth(comparisonHeads[column]);
+        for (int i = 0; i < comparison->getNumItems(); ++i)
+            width = std::max(width, font->getTextWidth(comparison->getItemText(i).section('\t', column)));
+        comparison->setHeaderSize(column, width + comparisonPadding);
+    }
 }
 
 long MainWindow::onCmdComparison(FX::FXObject*, FX::FXSelector, void* ptr) {
@@ -695,8 +703,13 @@ long MainWindow::onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+// On the release of the button: the tree lets go of the pointer before it tells the window, so
+// the menu keeps the pointer and closes on a click elsewhere (opened on the press, the tree's release
+// took the pointer from it, and the menu stayed open whatever the user did).
 long MainWindow::onCmdTreeRightClick(FX::FXObject* sender, FX::FXSelector, void* ptr) {
     auto* event = static_cast<FX::FXEvent*>(ptr);
+    // A drag with the right button scrolls the tree.
+    if (event->moved) return 1;
     auto* component = dynamic_cast<Component*>(modelList->getItemAt(event->win_x, event->win_y));
     if (component) {
         setCurrentItem(component);

@@ -30,9 +30,10 @@ GoverningCheck governingCheck(const OSCBJoint::Model& m) {
     if (m.compressionZoneStiffened) consider(g, m.fcStiffenerUtilization, "Drucksteife");
     consider(g, m.fcfbUtilization, "Traegerflansch Druck");
     if (m.counted.haunch) consider(g, m.haunchUtilization, "Voute");
+    // A tension row carries its full resistance in the moment resistance, so its tension ratio is
+    // 1 by construction and says nothing about the load; its shear, bearing and interaction do.
     for (const BoltRow* row : m.rows) {
         const std::string name = "Schrauben Reihe " + std::to_string(row->rowIndex + 1) + ": ";
-        consider(g, row->ftUtilization, name + "Zug");
         consider(g, row->fvUtilization, name + "Abscheren");
         consider(g, row->bearingUtilizationColumn, name + "Lochleibung Stuetze");
         consider(g, row->interactionColumn, name + "Interaktion Stuetze");

@@ -365,6 +365,7 @@ TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
         {"the second row's bearing on the plate", [&] { second->bearingUtilizationBeam = 1.421; }, 1.421,
          "Schrauben Reihe 2: Lochleibung Stirnblech"},
         {"the column below", [&] { model->lowerColumnProof->utilization = 0.95; }, 0.95, "Querschnitt Stuetze unten"},
+        {"the tension of a row, 1 by construction", [&] { top->ftUtilization = 1.0; }, 0.5, "Stuetzensteg Schub"},
         {"no resistance", [&] { model->fcfbUtilization = std::numeric_limits<double>::infinity(); },
          std::numeric_limits<double>::infinity(), "Traegerflansch Druck"},
     };

@@ -210,20 +210,32 @@ TEST_F(Workbench, DetailsStartAtTheirTopForAnotherItem) {
     EXPECT_EQ(details->getYPosition(), 0);
 }
 
+// A menu keeps the pointer and the keyboard while it is up: opened on the press of the right button,
+// the release took the pointer from it, and no click elsewhere nor Escape reached it.
 TEST_F(Workbench, ContextMenusCloseOnEscapeOrAClickElsewhere) {
     openExample("flush_endplate.xml");
     settle();
+    BoltRow* row = variant(0)->rows.front();
+    win->modelTree()->makeItemVisible(row);
+    settle();
+    FX::FXint y = -1;
+    for (FX::FXint line = 0; line < win->modelTree()->getHeight() && y < 0; ++line)
+        if (win->modelTree()->getItemAt(30, line) == row) y = line + win->modelTree()->getItemHeight(row) / 2;
+    ASSERT_GE(y, 0);
     for (bool escape : {true, false}) {
         SCOPED_TRACE(escape);
+        bool holds = false;
         bool closed = false;
         driver->firstMenu([&](FX::FXPopup* pane) {
+            holds = pane->grabbed() && pane->grabbedKeyboard();
             FX::FXEvent event{};
             if (escape) {
+                // Where the keyboard's grab sends the key.
                 event.code = FX::KEY_Escape;
                 event.type = FX::SEL_KEYPRESS;
                 pane->handle(pane, FXSEL(FX::SEL_KEYPRESS, 0), &event);
             } else {
-                // A press far away from the pane, as the pointer grab brings it to the pane.
+                // A press far away from the pane, where the pointer's grab sends it.
                 event.root_x = pane->getX() + pane->getWidth() + 200;
                 event.root_y = pane->getY() + pane->getHeight() + 200;
                 event.win_x = event.root_x - pane->getX();
@@ -238,8 +250,11 @@ TEST_F(Workbench, ContextMenusCloseOnEscapeOrAClickElsewhere) {
             // Should it still be up, it goes, so that the test ends.
             if (!closed) pane->popdown();
         });
-        variant(0)->rows.front()->doRightClick(win->modelTree(), 200, 200);
+        // The right button pressed and released on the row, as the tree gets it.
+        clickAt(win->modelTree(), 30, y, true);
+        EXPECT_TRUE(holds);
         EXPECT_TRUE(closed);
+        EXPECT_EQ(win->modelTree()->getCurrentItem(), row);
     }
 }
 
