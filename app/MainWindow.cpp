@@ -635,8 +635,10 @@ void MainWindow::warning(const std::string& title, const std::string& text) cons
 }
 
 bool MainWindow::question(const std::string& title, const std::string& text) const {
-    return FX::FXMessageBox::question(messageOwner(), FX::MBOX_YES_NO, title.c_str(), "%s", text.c_str()) ==
-           FX::MBOX_CLICKED_YES;
+    FX::FXMessageBox box(messageOwner(), title.c_str(), text.c_str(), Icon::getIcon("application"),
+                         FX::MBOX_YES_NO | FX::DECOR_TITLE | FX::DECOR_BORDER);
+    relabelButtons(&box, {{"Yes", "&Ja"}, {"No", "&Nein"}});
+    return box.execute(FX::PLACEMENT_OWNER) == FX::MBOX_CLICKED_YES;
 }
 
 std::string MainWindow::askSaveName(const char* patterns) {

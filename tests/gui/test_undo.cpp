@@ -258,6 +258,8 @@ TEST_F(Undo, DeletingAVariantAsksFirst) {
     });
     contextMenu(variant(1), "Loeschen");
     EXPECT_NE(asked.find("Modell '" + name + "' loeschen?"), std::string::npos) << asked;
+    // The buttons answer in German.
+    EXPECT_NE(asked.find("JaNein"), std::string::npos) << asked;
     EXPECT_EQ(joint()->models.size(), count);
     EXPECT_FALSE(win->document()->canUndo());
 
