@@ -4,6 +4,9 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -12,16 +15,18 @@
 #include "app/RTree.h"
 #include "dialogs/DialogAbout.h"
 #include "dialogs/DialogCommands.h"
-#include "files/Document.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
 #include "model/Component.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "results/Canvas.h"
-#include "view3d/SceneBuilder.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
+#include "results/Spring.h"
 #include "results/VariantSummary.h"
+#include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
 
@@ -33,6 +38,8 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVE, MainWindow::onCmdSave),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVEAS, MainWindow::onCmdSaveas),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_EXPORTSPRING, MainWindow::onCmdExportSpring),
+    FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
     FXMAPFUNC(FX::SEL_RIGHTBUTTONRELEASE, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
@@ -115,7 +122,7 @@ std::string withDefaultExtension(const std::string& name, const std::string& ext
 MainWindow::MainWindow(FX::FXApp* app)
     : FX::FXMainWindow(app, "Nodrin", Icon::getIcon("application"), nullptr, FX::DECOR_ALL, 0, 0, 800, 600) {
     // Reading the settings may already have to warn the user.
-    workspace = this;
+    useWorkspace(this);
 
     new Ini(FX::FXSystem::getCurrentDirectory().text());
     doc = new Document;
@@ -205,6 +212,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern\tCtrl+S", nullptr, this, ID_SAVE);
     saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
+    new FX::FXMenuCommand(fileMenu, "Feder exportieren ...", nullptr, this, ID_EXPORTSPRING);
     new FX::FXMenuSeparator(fileMenu);
     for (int i = 0; i < lastFileCount; ++i)
         lastEntry[i] = new FX::FXMenuCommand(fileMenu, FX::FXString::null, nullptr, this, ID_LAST1 + i);
@@ -282,17 +290,9 @@ MainWindow::~MainWindow() {
     delete editing;
     delete toolTip;
 
-    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
-    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
-    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
-    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
-    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
-    ini->setInt("Display", "x", getX());
-    ini->setInt("Display", "y", getY());
-    ini->setInt("Display", "width", getWidth());
-    ini->setInt("Display", "height", getHeight());
-    for (std::size_t i = 0; i < recentFiles.size(); ++i)
-        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+    // Written already when the user quit; a window closed otherwise writes them now, and a
+    // failure can only go to standard error.
+    storeSettings();
     delete ini;
     ini = nullptr;
     recentFiles.clear();
@@ -310,6 +310,27 @@ MainWindow::~MainWindow() {
     for (FX::FXIcon* icon : toolIcons) delete icon;
     delete bold;
     if (window == this) window = nullptr;
+}
+
+void MainWindow::storeSettings() {
+    ini->setInt("Display", "ismaximized", isMaximized() ? 1 : 0);
+    ini->setInt("Display", "h_splitter0", hSplitter->getSplit(0));
+    ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
+    ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
+    ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
+    ini->setInt("Display", "x", getX());
+    ini->setInt("Display", "y", getY());
+    ini->setInt("Display", "width", getWidth());
+    ini->setInt("Display", "height", getHeight());
+    for (std::size_t i = 0; i < recentFiles.size(); ++i)
+        ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
+}
+
+void MainWindow::saveSettings() {
+    storeSettings();
+    std::string reason;
+    if (!ini->save(reason))
+        warning("Einstellungen nicht gespeichert", "Datei '" + ini->path() + "': " + reason);
 }
 
 void MainWindow::create() {
@@ -537,7 +558,12 @@ void MainWindow::redrawViewer() {
 
 bool MainWindow::showAllModels() const { return diagramBox->getCurrentItem() == 0; }
 
-void MainWindow::redraw() { setCurrentItem(modelList->getCurrentItem()); }
+// Only the details are rebuilt: selecting the item again and scrolling to it would lay out the
+// whole model tree, once per variant calculated while a file with many variants opens.
+void MainWindow::redraw() {
+    if (auto* component = dynamic_cast<Component*>(modelList->getCurrentItem())) resultList->show(component->details());
+    glViewer->update();
+}
 
 void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     auto* component = dynamic_cast<Component*>(item);
@@ -550,7 +576,7 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
 }
 
 void MainWindow::showDetails(Component* component) {
-    component->createTree();
+    resultList->show(component->details());
     // The details of another item start at their top; those of the same item, rebuilt after a
     // change, stay where the user scrolled to.
     if (component != detailsShown) resultList->setPosition(0, 0);
@@ -564,8 +590,12 @@ void MainWindow::showModel(BaseModel* model) {
     insertInsertMenu(model->menu());
 }
 
+bool MainWindow::isCurrent(const FX::FXTreeItem* item) const { return modelList->currentItem(item); }
+
 void MainWindow::showNoModel() {
     active = nullptr;
+    // Its lines may lead to items that are gone.
+    resultList->clearItems();
     // The curves of variants that are gone must not stay in the diagram.
     showCurves({});
     glViewer->showScene(nullptr);
@@ -686,7 +716,38 @@ long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
 long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
     std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
-    if (!name.empty()) doc->saveResult(name);
+    if (!name.empty()) Report::save(*doc, name);
+    return 1;
+}
+
+long MainWindow::onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*) {
+    if (!joint()) return 1;
+    // The table goes to the clipboard as well, for pasting into a frame program or a spreadsheet.
+    clipboardText = Spring::csv(*joint());
+    acquireClipboard(&FX::FXWindow::stringType, 1);
+    std::string name = askSaveName("Tabelle (*.csv)\nJSON (*.json)");
+    if (name.empty()) return 1;
+    const std::string text = name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 ? Spring::json(*joint())
+                                                                                               : clipboardText;
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out)
+        FX::FXMessageBox::error(this, FX::MBOX_OK, "Feder exportieren",
+                                "Konnte Datei '%s' nicht schreiben: %s", name.c_str(), std::strerror(errno));
+    return 1;
+}
+
+long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (FX::FXMainWindow::onClipboardRequest(sender, sel, ptr)) return 1;
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    if (event->target != FX::FXWindow::stringType) return 0;
+    // The toolkit takes over the copy it is given.
+    FX::FXuchar* data = nullptr;
+    FX::FXuint size = static_cast<FX::FXuint>(clipboardText.size());
+    FXMALLOC(&data, FX::FXuchar, size + 1);
+    std::memcpy(data, clipboardText.c_str(), size + 1);
+    setDNDData(FX::FROM_CLIPBOARD, event->target, data, size);
     return 1;
 }
 
@@ -845,7 +906,11 @@ long MainWindow::onCmdRecalc(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+// The settings are written while the window still exists, so that a failure can be shown; the
+// program ends all the same.
 long MainWindow::onCmdQuit(FX::FXObject*, FX::FXSelector, void*) {
-    if (askToSaveChanges()) getApp()->exit(0);
+    if (!askToSaveChanges()) return 1;
+    saveSettings();
+    getApp()->exit(0);
     return 1;
 }

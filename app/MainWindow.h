@@ -9,6 +9,8 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "app/LTree.h"
+#include "app/RTree.h"
 #include "model/Workspace.h"
 
 class Document;
@@ -30,6 +32,7 @@ public:
         ID_SAVE,
         ID_SAVEAS,
         ID_SAVERESULTS,
+        ID_EXPORTSPRING,
         ID_TREE,
         ID_BOX,
         ID_LAST1,
@@ -59,6 +62,8 @@ public:
     long onCmdSave(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveas(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
+    long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeRightClick(FX::FXObject*, FX::FXSelector, void*);
@@ -104,11 +109,12 @@ public:
     Viewer* viewer() const { return glViewer; }
     Canvas* canvas() const { return diagram; }
     FX::FXIconList* comparisonList() const { return comparison; }
+    RTree* resultTree() const { return resultList; }
     const std::deque<std::string>& lastFiles() const { return recentFiles; }
 
     // Workspace
     LTree* modelTree() const override { return modelList; }
-    RTree* resultTree() const override { return resultList; }
+    bool isCurrent(const FX::FXTreeItem* item) const override;
     FX::FXFont* boldFont() const override { return bold; }
     void redraw() override;
     void setCurrentItem(FX::FXTreeItem* item) override;
@@ -125,6 +131,10 @@ public:
 
 private:
     void buildFont();
+    // Puts the window's state and the recent files into the settings; saveSettings() also writes
+    // them, warning when the file cannot be written.
+    void storeSettings();
+    void saveSettings();
     // The name chosen in a save dialog with the patterns; a name without any dot gets the
     // extension of the chosen pattern. Empty when none was chosen.
     std::string askSaveName(const char* patterns);
@@ -195,6 +205,7 @@ private:
     double detailsShare = 0;
     int laidWidth = 0;
     int laidHeight = 0;
+    std::string clipboardText;  // what the clipboard gives out while the window owns it
 };
 
 // The extension of a file dialog pattern: ".html" of "HTML-Seite (*.html)"; none without one.

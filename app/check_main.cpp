@@ -5,8 +5,10 @@
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
 // or a joint of a kind that is not calculated), or the catalogue or the report could not be read or
-// written.
+// written, or the report, diagram or spring was to be written over one of the input files
+// (refused before anything is read or written).
 //
+// With --spring FEDER.csv (or .json) it writes the joint's spring for the frame model instead.
 // With --diagram BILD.svg it writes instead the moment-rotation diagram of all variants of the one
 // joint file given: status 0 when written, 2 when the joint or the picture could not be.
 
@@ -14,18 +16,36 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
+#include "results/Spring.h"
 
 namespace {
 
 void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
                  "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
-                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n";
+                 "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
+                 "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
+}
+
+// An output path that names one of the inputs (after every link and "./": the same file on the
+// same device) would replace it; such a run writes nothing. The refusal names both, or is empty.
+std::string outputOverInput(const std::string& output, const std::vector<std::string>& inputs) {
+    struct stat out;
+    if (output.empty() || ::stat(output.c_str(), &out) != 0) return std::string();
+    for (const std::string& input : inputs) {
+        struct stat in;
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+            return "Ausgabe '" + output + "' ist die Eingabedatei '" + input + "': nichts geschrieben";
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -34,6 +54,7 @@ int main(int argc, char** argv) {
     bool json = false;
     std::string catalogue = "nodrin.cfg";
     std::string diagram;
+    std::string spring;
     std::string report;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +73,12 @@ int main(int argc, char** argv) {
                 return Checker::refused;
             }
             diagram = argv[i];
+        } else if (arg == "--spring") {
+            if (++i == argc) {
+                usage();
+                return Checker::refused;
+            }
+            spring = argv[i];
         } else if (arg == "--report") {
             if (++i == argc) {
                 usage();
@@ -66,8 +93,19 @@ int main(int argc, char** argv) {
         }
     }
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
+        (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
         (!report.empty() && files.size() != 1)) {
         usage();
+        return Checker::refused;
+    }
+
+    std::vector<std::string> inputs = files;
+    inputs.push_back(catalogue);
+    // At most one of them is given.
+    const std::string output = !diagram.empty() ? diagram : !spring.empty() ? spring : report;
+    const std::string overwrite = outputOverInput(output, inputs);
+    if (!overwrite.empty()) {
+        std::cerr << overwrite << "\n";
         return Checker::refused;
     }
 
@@ -88,6 +126,13 @@ int main(int argc, char** argv) {
         return Checker::refused;
     }
 
+    if (!spring.empty()) {
+        std::string error;
+        if (Spring::writeJointFile(files.front(), spring, error)) return Checker::passed;
+        std::cerr << error << "\n";
+        return Checker::refused;
+    }
+
     int status = Checker::passed;
     std::vector<Checker::FileCheck> checks;
     for (const std::string& file : files) {
@@ -104,7 +149,7 @@ int main(int argc, char** argv) {
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
         Document document;
-        if (!document.openDoc(files.front()) || !document.saveResult(report, false)) status = Checker::refused;
+        if (!document.openDoc(files.front()) || !Report::save(document, report, false)) status = Checker::refused;
     }
     return status;
 }

@@ -23,7 +23,7 @@
 #include "dialogs/DialogEndPlate.h"
 #include "dialogs/DialogForces.h"
 #include "dialogs/PartDialog.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Joint.h"

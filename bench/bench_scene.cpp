@@ -17,7 +17,7 @@
 
 #include "bench/display_app.h"
 #include "bench/example_files.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "view3d/GLBase.h"

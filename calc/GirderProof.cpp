@@ -11,9 +11,9 @@
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 #include "model/WebPlate.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
 
 FXIMPLEMENT(GirderProof, Component, nullptr, 0)
 

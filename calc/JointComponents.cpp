@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -15,10 +17,8 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 namespace {
 
@@ -78,18 +78,6 @@ double compressedWebThickness(double tw, WebPlate const* webPlate) {
     if (!webPlate) return tw;
     if (webPlate->position == WebPlate::front || webPlate->position == WebPlate::back) return 1.5 * tw;
     return 2.0 * tw;
-}
-
-// The single-row T-stub of the given row in a list, searched from the start or from the end.
-TStub* singleRowTStub(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
-    if (fromEnd) {
-        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
-            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
-    } else {
-        for (TStub* t : tstubs)
-            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -154,7 +142,7 @@ void Joint::alignTStubGroups(std::vector<TStub*>& tstubs) {
                 break;
             }
         }
-        TStub* s = singleRowTStub(tstubs, g->rows.back(), true);
+        TStub* s = TStub::singleRow(tstubs, g->rows.back(), true);
         if (!h || !s) continue;
         // The last row of a group carries no more than the group less the group without it.
         if (h->ftRd + s->ftRd > g->ftRd) s->setFtRd(g->ftRd - h->ftRd);
@@ -167,7 +155,7 @@ void Joint::transferForcesFromTStubsToBolts(std::vector<TStub*>& endPlateTStubs,
         row->ftRdBeforeCut = 0;
         row->ftRdTStub = 0;
         row->ftEd = 0;
-        TStub* s = singleRowTStub(endPlateTStubs, row, false);
+        TStub* s = TStub::singleRow(endPlateTStubs, row, false);
         if (!s) continue;
         row->ftRdBeforeCut = s->ftRd;
         row->ftRdTStub = s->ftRd;

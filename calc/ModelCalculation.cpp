@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/IntToString.h"
 #include "calc/TStub.h"
 #include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -19,12 +19,11 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void OSCBJoint::reCalcJoint() {
     bottom->editable = false;
     // The new set takes the old one's place in the model tree.
     Forces* old = columnBottomForces;
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree && old && old->getParent()) {
         tree->insertItem(old, old->getParent(), bottom);
         tree->removeItem(old);
@@ -103,6 +102,7 @@ void OSCBJoint::Model::calc() {
     calcTStubs();
     calcOtherProofs();
     calcStiffness();
+    classify();
 
     auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
         for (TStub* t : tstubs) {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Constants.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 

@@ -12,12 +12,12 @@
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 using namespace TSTUB_PRIVATE;
@@ -135,6 +135,17 @@ TStub::TStub(Beam const* beam, Column const* column, EndPlate const* plate, cons
     buildBoltRows(allRows);
     rows = std::move(group);
     calcColumnTStub(beam, column, plate, stiffeners, webPlate, allRows);
+}
+
+TStub* TStub::singleRow(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd) {
+    if (fromEnd) {
+        for (auto it = tstubs.rbegin(); it != tstubs.rend(); ++it)
+            if ((*it)->numberOfRows() == 1 && (*it)->rows.front() == row) return *it;
+    } else {
+        for (TStub* t : tstubs)
+            if (t->numberOfRows() == 1 && t->rows.front() == row) return t;
+    }
+    return nullptr;
 }
 
 double TStub::minLength() const { return std::min(leffCircular, leff1); }

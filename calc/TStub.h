@@ -38,6 +38,9 @@ public:
 
     void setError(const std::string& text, bool fatal);
     bool validStub();
+    // The T-stub of the row alone in a list, the first found from the start or from the end; none
+    // when the row has none.
+    static TStub* singleRow(const std::vector<TStub*>& tstubs, BoltRow const* row, bool fromEnd = false);
     // Marks the T-stub as one without room when its lever or a length is not positive; returns noRoom.
     bool checkRoom(double lever);
     void setFtRd(double x);

@@ -2,7 +2,7 @@
 // yield-line pattern lengths of two- and four-bolt rows by row type.
 
 #include "calc/TStubPrivate.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 namespace {
 

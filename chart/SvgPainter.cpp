@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "results/Checker.h"
+#include "base/Text.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ const double averageLetter = 0.55;  // width of an average letter in font sizes
 }  // namespace
 
 std::string xmlText(const std::string& text) {
-    const bool utf8 = Checker::isUtf8(text);
+    const bool utf8 = Text::isUtf8(text);
     std::string out;
     for (const char ch : text) {
         const unsigned char c = ch;

@@ -143,8 +143,8 @@ bool DialogCommands::askNewJoint(NewJoint& choices) {
     return true;
 }
 
-bool DialogCommands::askNewModel(std::string& name, EndPlate*& endPlate) {
-    DialogOSCBJointNewModel dialog(mainWindow);
+bool DialogCommands::askNewModel(std::string& name, EndPlate*& endPlate, const NameCheck& check) {
+    DialogOSCBJointNewModel dialog(mainWindow, name, check);
     if (!dialog.execute(FX::PLACEMENT_OWNER)) return false;
     name = dialog.name();
     endPlate = dialog.takeEndPlate();

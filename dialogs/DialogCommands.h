@@ -15,7 +15,7 @@ public:
     bool changePart(Dialog dialog, Component* part, BaseModel* model) override;
     Component* newPart(Dialog dialog, BaseModel* model) override;
     bool askNewJoint(NewJoint& choices) override;
-    bool askNewModel(std::string& name, EndPlate*& endPlate) override;
+    bool askNewModel(std::string& name, EndPlate*& endPlate, const NameCheck& check) override;
     bool askModelName(std::string& name) override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogControls.h"
 
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 
 namespace DIALOG_CONTROLS {
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogForces.h"
 
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 #include "model/Forces.h"
 #include "model/OSCBJoint.h"
 #include "model/RootItem.h"

@@ -5,9 +5,9 @@
 #include "dialogs/DialogControls.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 
 using namespace DIALOG_CONTROLS;
 using namespace DIALOG_VALUES;

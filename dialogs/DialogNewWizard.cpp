@@ -3,12 +3,13 @@
 #include "dialogs/DialogNewWizard.h"
 
 #include "app/Icon.h"
+#include "base/Constants.h"
 #include "dialogs/DialogControls.h"
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 
 FXDEFMAP(DialogNewWizard) DialogNewWizardMap[] = {
     FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onUpdFinish),
@@ -19,6 +20,7 @@ FXIMPLEMENT(DialogNewWizard, FX::FXWizard, DialogNewWizardMap, ARRAYNUMBER(Dialo
 
 namespace {
 
+const int memberLengthLimit = 100000;  // mm, a hundred metres of span or storey
 const int oneSided = 0;
 
 template <class Record>
@@ -74,6 +76,18 @@ void DialogNewWizard::buildMember(FX::FXComposite* page, const char* title, Memb
     controls.msd = fields.msd;
     controls.nsd = fields.nsd;
     controls.vsd = fields.vsd;
+
+    // The member in the frame, for the joint's classification.
+    auto* frame = new FX::FXGroupBox(row, "Tragwerk", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
+    auto* frameGrid = new FX::FXMatrix(frame, 2, FX::MATRIX_BY_COLUMNS);
+    new FX::FXLabel(frameGrid, isBeam ? "Spannweite Lb [mm]:" : "Geschosshoehe Lc [mm]:");
+    controls.length = new WholeSpinner(frameGrid, 6, nullptr, 0, isBeam ? "Spannweite Lb" : "Geschosshoehe Lc", "mm");
+    controls.length->setRange(0, memberLengthLimit);
+    controls.length->setValue(0);
+    if (isBeam) {
+        controls.braced = new FX::FXCheckButton(frame, "ausgesteift (unverschieblich)");
+        controls.braced->setCheck(true);
+    }
 }
 
 // The radio buttons show the choices only after the toolkit's next update; the values their data
@@ -86,6 +100,8 @@ NewJoint::Member DialogNewWizard::member(const MemberControls& controls, int pro
     member.msd = controls.msd->getValue();
     member.nsd = controls.nsd->getValue();
     member.vsd = controls.vsd->getValue();
+    member.length = controls.length->getValue() / mmPerCm;
+    if (controls.braced) member.braced = controls.braced->getCheck();
     return member;
 }
 

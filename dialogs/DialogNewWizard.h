@@ -39,6 +39,8 @@ public:
         NumberField* vsd = nullptr;
         NumberField* msd = nullptr;
         NumberField* nsd = nullptr;
+        FX::FXSpinner* length = nullptr;        // span or storey height (mm), 0 when not known
+        FX::FXCheckButton* braced = nullptr;    // the beam's only
     };
     FX::FXRadioButton* jointTypeButtons[3] = {};
     MemberControls column;

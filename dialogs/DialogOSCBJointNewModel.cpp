@@ -3,11 +3,11 @@
 #include "dialogs/DialogOSCBJointNewModel.h"
 
 #include "app/Icon.h"
+#include "base/Constants.h"
 #include "dialogs/DialogControls.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/BaseModel.h"
-#include "model/Constants.h"
 #include "model/EndPlate.h"
 
 FXDEFMAP(DialogOSCBJointNewModel) DialogOSCBJointNewModelMap[] = {
@@ -22,8 +22,10 @@ namespace {
 const int sizeLimit = 10000;  // mm
 }
 
-DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner)
-    : FX::FXDialogBox(owner, "Neues Modell", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE) {
+DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner, const std::string& proposed,
+                                                 Editing::NameCheck check)
+    : FX::FXDialogBox(owner, "Neues Modell", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE),
+      nameCheck(std::move(check)) {
     setIcon(Icon::getIcon("application"));
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
 
@@ -31,7 +33,7 @@ DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner)
     auto* nameRow = new FX::FXHorizontalFrame(general);
     new FX::FXLabel(nameRow, "Name:");
     nameField = new FX::FXTextField(nameRow, 15, nullptr, 0, FX::TEXTFIELD_NORMAL);
-    nameField->setText("Modell");
+    nameField->setText(proposed.c_str());
 
     auto* plate = new FX::FXGroupBox(content, "Stirnblech", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
     auto* grid = new FX::FXMatrix(plate, 3, FX::MATRIX_BY_COLUMNS);
@@ -65,12 +67,19 @@ EndPlate* DialogOSCBJointNewModel::takeEndPlate() {
 
 long DialogOSCBJointNewModel::onAccept(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     if (steel->getCurrentItem() < 0 || !commitNumberInputs(this)) return 1;
+    const std::string name = quotedModelName(nameField->getText().text());
+    const std::string refusal = nameCheck ? nameCheck(name) : std::string();
+    if (!refusal.empty()) {
+        FX::FXMessageBox::warning(this, FX::MBOX_OK, "Modellname", "%s", refusal.c_str());
+        nameField->setFocus();
+        return 1;
+    }
     auto cm = [](FX::FXSpinner* box) { return box->getValue() / mmPerCm; };
     auto* grade = static_cast<BaseSteel const*>(steel->getItemData(steel->getCurrentItem()));
     delete endPlate;
     endPlate = new EndPlate(cm(thickness), cm(height), cm(width), cm(position), cm(webWeld), cm(flangeWeld), grade,
                             "endplate1");
-    modelName = quotedModelName(nameField->getText().text());
+    modelName = name;
     return FX::FXDialogBox::onCmdAccept(sender, sel, ptr);
 }
 

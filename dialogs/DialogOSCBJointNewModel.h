@@ -7,6 +7,8 @@
 
 #include <fx.h>
 
+#include "model/Editing.h"
+
 class EndPlate;
 
 class DialogOSCBJointNewModel : public FX::FXDialogBox {
@@ -15,7 +17,8 @@ protected:
     DialogOSCBJointNewModel() {}
 
 public:
-    explicit DialogOSCBJointNewModel(FX::FXWindow* owner);
+    // The name field starts with the proposed name; "Ok" takes no name the check refuses.
+    DialogOSCBJointNewModel(FX::FXWindow* owner, const std::string& proposed, Editing::NameCheck check);
     ~DialogOSCBJointNewModel() override;
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*);
@@ -37,6 +40,7 @@ public:
 
 private:
     std::string modelName;
+    Editing::NameCheck nameCheck;
     EndPlate* endPlate = nullptr;  // owned until taken
 };
 

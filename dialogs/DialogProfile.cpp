@@ -6,7 +6,8 @@
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
+#include "base/Constants.h"
+#include "files/Profile.h"
 
 FXDEFMAP(DialogProfile) DialogProfileMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, DialogProfile::ID_RADIO, DialogProfile::onRadio),
@@ -16,6 +17,12 @@ FXIMPLEMENT(DialogProfile, PartDialog, DialogProfileMap, ARRAYNUMBER(DialogProfi
 
 using DIALOG_CONTROLS::catalogueBox;
 using DIALOG_CONTROLS::chosen;
+using DIALOG_CONTROLS::spinner;
+
+namespace {
+// A span or storey height in whole millimetres, up to a hundred metres.
+const DIALOG_VALUES::Range memberLengthRange{0, 100000};
+}  // namespace
 
 DialogProfile::DialogProfile(FX::FXWindow* owner, BaseModel* model, Girder* member, Girder* workingCopy)
     : PartDialog(owner, "Bauteil aendern", Change, model), member(member), workingCopy(workingCopy) {
@@ -36,6 +43,20 @@ DialogProfile::DialogProfile(FX::FXWindow* owner, BaseModel* model, Girder* memb
     const bool elastic = member->typeOfProofValue() == 1;
     elasticButton->setCheck(elastic);
     plasticButton->setCheck(!elastic);
+
+    // The member in the frame, for the joint's classification; 0 mm where it is not known.
+    auto* frame = new FX::FXGroupBox(content, "Tragwerk (Klassifizierung)", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE |
+                                                                                 FX::LAYOUT_FILL_X);
+    auto* frameGrid = new FX::FXMatrix(frame, 3, FX::MATRIX_BY_COLUMNS);
+    if (auto* beam = dynamic_cast<Beam*>(member)) {
+        lengthSpinner = spinner(frameGrid, "Spannweite Lb (0: unbekannt):", 7, memberLengthRange,
+                                DIALOG_VALUES::roundedMillimetres(beam->span, memberLengthRange), nullptr, 0);
+        bracedButton = new FX::FXCheckButton(frame, "ausgesteift (unverschieblich)");
+        bracedButton->setCheck(beam->braced);
+    } else if (auto* column = dynamic_cast<Column*>(member)) {
+        lengthSpinner = spinner(frameGrid, "Geschosshoehe Lc (0: unbekannt):", 7, memberLengthRange,
+                                DIALOG_VALUES::roundedMillimetres(column->storeyHeight, memberLengthRange), nullptr, 0);
+    }
 
     addButtons(content);
 }
@@ -58,6 +79,15 @@ long DialogProfile::onAccept(FX::FXObject*, FX::FXSelector, void*) {
     member->section = chosen(profileBox, member->section);
     member->material = chosen(steelBox, member->material);
     member->typeofproof = elasticButton->getCheck() ? 1 : 0;
+    if (lengthSpinner) {
+        const double length = lengthSpinner->getValue() / mmPerCm;
+        if (auto* beam = dynamic_cast<Beam*>(member)) {
+            beam->span = length;
+            beam->braced = bracedButton->getCheck();
+        } else if (auto* column = dynamic_cast<Column*>(member)) {
+            column->storeyHeight = length;
+        }
+    }
     accept();
     return 1;
 }

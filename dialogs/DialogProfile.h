@@ -26,6 +26,8 @@ public:
     FX::FXComboBox* steelBox = nullptr;
     FX::FXRadioButton* elasticButton = nullptr;
     FX::FXRadioButton* plasticButton = nullptr;
+    FX::FXSpinner* lengthSpinner = nullptr;      // the beam's span or the column's storey height (mm)
+    FX::FXCheckButton* bracedButton = nullptr;  // the beam's frame is braced
 
 private:
     Girder* member = nullptr;       // not owned

@@ -6,9 +6,9 @@
 #include "dialogs/DialogValues.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
 
 using namespace DIALOG_CONTROLS;

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Constants.h"
+#include "files/Profile.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 
 namespace DIALOG_VALUES {
 

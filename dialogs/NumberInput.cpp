@@ -8,7 +8,7 @@
 #include <fx.h>
 #include <fxkeys.h>
 
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 
 FXDEFMAP(WholeSpinner) WholeSpinnerMap[] = {
     FXMAPFUNC(FX::SEL_CHANGED, FX::FXSpinner::ID_ENTRY, WholeSpinner::onChgEntry),

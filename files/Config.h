@@ -24,7 +24,9 @@ public:
     static bool load(const std::string& directory);
     // The same for a full path.
     static bool loadFile(const std::string& path);
-    // "Konnte cfg nicht laden!", followed for a bad record line by "\nZeile <n>: <the line>".
+    // "Konnte cfg nicht laden!", followed for a bad record line by "\nZeile <n>: <the line>" (cut
+    // after 200 characters) and, where its numbers contradict each other or its name is too long,
+    // by "\nFeld <column>: <why>".
     static const std::string& lastError();
 
     static std::map<std::string, BaseSteel*> basesteel_map;

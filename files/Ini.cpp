@@ -1,12 +1,15 @@
-// The settings file nodrin.ini: reading it at start, typed keys with defaults, writing it at exit.
+// The settings file nodrin.ini: reading it at start, typed keys with defaults, writing it.
 
 #include "files/Ini.h"
 
+#include <cstring>
 #include <exception>
+#include <iostream>
+#include <sstream>
 
+#include "base/Messages.h"
 #include "files/XML.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 Ini* ini = nullptr;
 
@@ -20,7 +23,7 @@ Ini::Ini(const char* directory) {
         tree = XML::readXMLFile(file.c_str());
     } catch (const std::exception&) {
         tree = nullptr;
-        if (workspace) workspace->warning("Ini-Fehler", "Konnte Ini nicht laden!");
+        if (messages) messages->warning("Ini-Fehler", "Konnte Ini nicht laden!");
     }
     // A missing or damaged file, or one that is not a settings file, starts from the defaults.
     if (tree && std::string(tree->name()) != rootName) {
@@ -32,9 +35,19 @@ Ini::Ini(const char* directory) {
 }
 
 Ini::~Ini() {
-    XML::saveXMLFile(file.c_str(), tree, false);
+    std::string reason;
+    if (changed && !save(reason))
+        std::cerr << "Einstellungen nicht gespeichert: Datei '" << file << "': " << reason << std::endl;
     delete tree;
     if (ini == this) ini = nullptr;
+}
+
+bool Ini::save(std::string& reason) {
+    std::ostringstream out;
+    tree->write(out, 0);
+    if (!XML::replaceFile(file.c_str(), out.str(), &reason)) return false;
+    changed = false;
+    return true;
 }
 
 XMLBlock* Ini::section(const char* name) {
@@ -47,11 +60,19 @@ XMLBlock* Ini::section(const char* name) {
 }
 
 void Ini::setString(const char* sectionName, const char* key, const char* value) {
-    section(sectionName)->changeTag(key, new XMLBlock::CValue(value));
+    XMLBlock* block = section(sectionName);
+    const char* old = block->cTag(key);
+    if (old && value && std::strcmp(old, value) == 0) return;
+    block->changeTag(key, new XMLBlock::CValue(value));
+    changed = true;
 }
 
 void Ini::setInt(const char* sectionName, const char* key, int value) {
-    section(sectionName)->changeTag(key, new XMLBlock::IValue(value));
+    XMLBlock* block = section(sectionName);
+    const int index = block->tagNr(key);
+    if (index >= 0 && !block->cTag(index) && block->iTag(index) == value && block->fTag(index) == value) return;
+    block->changeTag(key, new XMLBlock::IValue(value));
+    changed = true;
 }
 
 const char* Ini::getString(const char* sectionName, const char* key, const char* def) {

@@ -8,7 +8,9 @@
 class XMLBlock;
 
 // The settings file nodrin.ini: window state and recently used files, kept as sections
-// (child blocks of the root "ini") holding keys (tags). Read when made, written when destroyed.
+// (child blocks of the root "ini") holding keys (tags). Read when made; written by save(), and
+// when destroyed if a key changed since (a failure then goes to standard error only: no window
+// may be asked to show a message while it is being destroyed).
 class Ini {
 public:
     explicit Ini(const char* directory);
@@ -17,6 +19,9 @@ public:
     Ini& operator=(const Ini&) = delete;
 
     const std::string& path() const { return file; }
+
+    // Writes the file; false with the C library's reason when it cannot be written.
+    bool save(std::string& reason);
 
     void setString(const char* section, const char* key, const char* value);
     void setInt(const char* section, const char* key, int value);
@@ -31,6 +36,7 @@ private:
 
     std::string file;
     XMLBlock* tree = nullptr;
+    bool changed = true;  // a file made from the defaults is written even without a change
 };
 
 // The settings of this process; none until the main window has made them.

@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
+#include "base/NumberRange.h"
 #include "files/Config.h"
 #include "files/FileError.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 namespace JointFile {
@@ -69,6 +70,19 @@ std::string path(const XMLBlock* block) {
     }
     if (count > 1) own += "[" + std::to_string(position) + "]";
     return path(parent) + "/" + own;
+}
+
+void checkTexts(const XMLBlock* block) {
+    for (int i = 0; i < block->tags(); ++i) {
+        const char* value = block->cTag(i);
+        if (!value) continue;
+        const std::size_t length = std::strlen(value);
+        if (length > maxTextLength)
+            refuse("Text mit " + std::to_string(length) + " Zeichen ist laenger als " +
+                       std::to_string(maxTextLength) + " Zeichen",
+                   tagPath(block, quote(block->tagName(i)).c_str()));
+    }
+    for (const XMLBlock* kid : block->children()) checkTexts(kid);
 }
 
 XMLBlock* child(const XMLBlock* block, const char* name) {

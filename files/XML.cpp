@@ -2,6 +2,7 @@
 
 #include "files/XML.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,12 +16,13 @@
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <expat.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Messages.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ namespace {
 // keeps the recursive destruction and writing of blocks away from the stack's limit.
 constexpr std::size_t maxDepth = 1000;
 constexpr std::size_t chunkSize = 1 << 20;
+// What a new file is called while it is written beside the one it replaces; the X's become six
+// letters or digits. A name no user gives a file, so that leftovers can be recognised and removed.
+const char* const tempSuffix = ".nodrin-";
+const char* const tempPattern = "XXXXXX";
 
 // The parser is told that every file is Latin-1, so each byte of the file is one character and
 // no byte sequence is ever refused as bad UTF-8. Expat hands the characters over as UTF-8; this
@@ -83,12 +89,26 @@ struct Reader {
     XMLBlock* root = nullptr;
     std::vector<Open> open;  // the elements begun and not yet ended, innermost last
     bool failed = false;
+    std::string problem;  // why the reader itself stopped the parser, with the place
 
-    void fail() {
-        failed = true;
-        XML_StopParser(parser, XML_FALSE);
-    }
+    void fail(const char* why);
 };
+
+// "Zeile 33, Spalte 14: " and the text, at the parser's current place (columns counted from 1).
+std::string placed(XML_Parser parser, const std::string& text) {
+    return "Zeile " + std::to_string(XML_GetCurrentLineNumber(parser)) + ", Spalte " +
+           std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": " + text;
+}
+
+// Inside a callback the parser's place is that of the element at fault; once stopped, it is
+// the end of what was parsed.
+void Reader::fail(const char* why) {
+    failed = true;
+    problem = placed(parser, why);
+    XML_StopParser(parser, XML_FALSE);
+}
+
+const char* const outOfMemory = "nicht genug Speicher";
 
 // The callbacks run inside the C parser: nothing may be thrown through it.
 
@@ -96,7 +116,7 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
     Reader& reader = *static_cast<Reader*>(data);
     try {
         if (reader.open.size() >= maxDepth) {
-            reader.fail();
+            reader.fail("mehr als 1000 Elemente ineinander");
             return;
         }
         XMLBlock* block = new XMLBlock(fileBytes(name, std::strlen(name)).c_str());
@@ -110,7 +130,7 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
         }
         reader.open.push_back({block, std::string(), false});
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
 }
 
@@ -123,7 +143,7 @@ void XMLCALL charElement(void* data, const XML_Char* text, int length) {
         if (reader.open.empty() || reader.open.back().hasChildren || length <= 0) return;
         reader.open.back().text += fileBytes(text, static_cast<std::size_t>(length));
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
 }
 
@@ -140,16 +160,19 @@ void XMLCALL endElement(void* data, const XML_Char* name) {
         parent->addTag(ended.block->name(), valueOf(ended.text));
         parent->deleteChild(ended.block);
     } catch (...) {
-        reader.fail();
+        reader.fail(outOfMemory);
     }
 }
 
-// Expat with our callbacks, fed in pieces; the tree it built once the input is complete.
+// Expat with our callbacks, fed the input in pieces: the tree it made, or why there is none.
 class Parser {
 public:
     Parser() {
         reader.parser = XML_ParserCreate("ISO-8859-1");
-        if (!reader.parser) return;
+        if (!reader.parser) {
+            problem = outOfMemory;
+            return;
+        }
         XML_SetUserData(reader.parser, &reader);
         XML_SetElementHandler(reader.parser, startElement, endElement);
         XML_SetCharacterDataHandler(reader.parser, charElement);
@@ -161,22 +184,37 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    bool ok() const { return reader.parser && !reader.failed; }
-
+    // The next piece; false once the input is refused.
     bool parse(const char* start, std::size_t n, bool final) {
+        if (!problem.empty()) return false;
         // A byte-order mark that an editor may have put in front of a UTF-8 file.
         if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
             start += 3;
             n -= 3;
         }
         first = false;
-        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
-        return XML_Parse(reader.parser, start, static_cast<int>(n), final) == XML_STATUS_OK && !reader.failed;
+        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            problem = outOfMemory;
+            return false;
+        }
+        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed) {
+            problem = reader.failed ? reader.problem
+                                    : placed(reader.parser, XML_ErrorString(XML_GetErrorCode(reader.parser)));
+            return false;
+        }
+        return true;
     }
 
-    // The root, handed to the caller, when the whole input made one complete tree; else none.
-    XMLBlock* finish() {
-        if (reader.failed || !reader.open.empty()) return nullptr;
+    // The input could not be read on.
+    void refuse(const std::string& why) { problem = why; }
+
+    // The root, handed to the caller, when the whole input made one complete tree; else none and why.
+    XMLBlock* finish(std::string& why) {
+        if (problem.empty() && !reader.open.empty()) problem = placed(reader.parser, "Datei endet mitten im Element");
+        if (!problem.empty()) {
+            why = problem;
+            return nullptr;
+        }
         XMLBlock* root = reader.root;
         reader.root = nullptr;
         return root;
@@ -185,13 +223,8 @@ public:
 private:
     Reader reader;
     bool first = true;
+    std::string problem;
 };
-
-void reportWriteFailure(const char* path) {
-    std::string text = std::string("Konnte Datei '") + path + "' nicht zum Schreiben oeffnen";
-    std::cout << text << std::endl;
-    if (workspace) workspace->warning("Datei nicht gespeichert", text);
-}
 
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
@@ -217,41 +250,84 @@ mode_t newFileMode(const std::string& target) {
     return 0666 & ~mask;
 }
 
+// Removes the new files that earlier writes of the target left behind when the program was
+// killed before their rename: target + tempSuffix + six letters or digits, nothing else.
+void removeLeftovers(const std::string& target) {
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + tempSuffix;
+    const std::size_t randomLength = std::strlen(tempPattern);
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + randomLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool random = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            random = random && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (random) leftovers.push_back(name);
+    }
+    ::closedir(directory);
+    for (const std::string& name : leftovers) {
+        const std::string path = slash == std::string::npos ? name : folder + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    }
+}
+
 }  // namespace
 
 namespace XML {
 
-XMLBlock* readXMLFile(const char* path) {
-    if (!path) return nullptr;
+XMLBlock* readXMLFile(const char* path, std::string* reason) {
+    auto refused = [reason](const std::string& why) -> XMLBlock* {
+        if (reason) *reason = why;
+        return nullptr;
+    };
+    if (!path) return refused("Datei nicht gefunden");
+    struct stat info;
+    if (::stat(path, &info) != 0)
+        return refused(errno == ENOENT || errno == ENOTDIR ? "Datei nicht gefunden" : std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return refused("ist ein Ordner");
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return nullptr;
+    if (!file) return refused(std::strerror(errno));
+
     Parser parser;
     std::vector<char> chunk(chunkSize);
-    bool ok = parser.ok();
-    while (ok) {
+    while (true) {
         std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
         if (std::ferror(file)) {
-            ok = false;
+            parser.refuse(std::strerror(errno));
             break;
         }
         bool final = n < chunk.size();
-        ok = parser.parse(chunk.data(), n, final);
-        if (final) break;
+        if (!parser.parse(chunk.data(), n, final) || final) break;
     }
     std::fclose(file);
-    return ok ? parser.finish() : nullptr;
+    std::string problem;
+    XMLBlock* root = parser.finish(problem);
+    return root ? root : refused(problem);
 }
 
-XMLBlock* readXMLText(const std::string& text) {
+XMLBlock* readXMLText(const std::string& text, std::string* reason) {
     Parser parser;
-    if (!parser.ok() || !parser.parse(text.data(), text.size(), true)) return nullptr;
-    return parser.finish();
+    parser.parse(text.data(), text.size(), true);
+    std::string problem;
+    XMLBlock* root = parser.finish(problem);
+    if (!root && reason) *reason = problem;
+    return root;
 }
 
 std::string text(const XMLBlock* root) {
     std::ostringstream out;
     if (root) root->write(out, 0);
     return out.str();
+}
+
+void reportWriteFailure(const std::string& path, const std::string& reason) {
+    std::cout << "Konnte Datei '" << path << "' nicht speichern: " << reason << std::endl;
+    if (messages) messages->warning("Datei nicht gespeichert", "Datei '" + path + "': " + reason);
 }
 
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
@@ -261,13 +337,14 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask) {
     }
     if (!root) return false;
     if (ask && ::access(path, F_OK) == 0) {
-        if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
+        if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?"))
             return false;
     }
     std::ostringstream out;
     root->write(out, 0);
-    if (!out || !replaceFile(path, out.str())) {
-        reportWriteFailure(path);
+    std::string reason = outOfMemory;
+    if (!out || !replaceFile(path, out.str(), &reason)) {
+        reportWriteFailure(path, reason);
         return false;
     }
     return true;
@@ -285,7 +362,7 @@ bool replaceFile(const char* path, const std::string& data, std::string* reason)
         target = real;
         std::free(real);
     }
-    std::string temp = target + ".XXXXXX";
+    std::string temp = target + tempSuffix + tempPattern;
     int fd = ::mkstemp(&temp[0]);
     if (fd < 0) return failed(errno);
     int error = 0;
@@ -293,7 +370,10 @@ bool replaceFile(const char* path, const std::string& data, std::string* reason)
     if (!error && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (!error) return true;
+    if (!error) {
+        removeLeftovers(target);
+        return true;
+    }
     ::unlink(temp.c_str());
     return failed(error);
 }

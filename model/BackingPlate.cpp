@@ -2,14 +2,14 @@
 
 #include "model/BackingPlate.h"
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
+#include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(BackingPlate, Component, nullptr, 0)

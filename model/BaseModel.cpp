@@ -4,13 +4,12 @@
 
 #include <cctype>
 
-#include "app/LTree.h"
+#include "base/Text.h"
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
 #include "model/Workspace.h"
 #include "results/Diagram.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
 
@@ -34,7 +33,7 @@ std::string quotedModelName(const std::string& typed) {
 void BaseModel::setName(const std::string& name) {
     modelName = name;
     std::string label = labelPrefix + name;
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree && modelItem == this)
         tree->setItemText(this, label.c_str());
     else
@@ -58,11 +57,11 @@ void BaseModel::clearErrors() {
 void BaseModel::updateItem() const {
     if (!errorItem) return;
     bool any = !errorList.empty();
-    errorItem->setTextColour(any ? Outline::red : Outline::black);
+    errorItem->setTextColour(any ? Component::red : Component::black);
     errorItem->setBold(any);
-    std::string label = Outline::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
+    std::string label = Text::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
     // The item is in the model tree from the moment it exists; the tree lays out the new width.
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree)
         tree->setItemText(errorItem, label.c_str());
     else

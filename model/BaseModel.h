@@ -13,7 +13,6 @@
 #include "model/Scene.h"
 
 class Joint;
-class Report;
 class Result;
 class ErrorItem;
 class BoltRow;
@@ -63,7 +62,6 @@ public:
     void editDone();
 
     virtual BaseModel* copy() const { return nullptr; }
-    virtual void writeResult(Report& report) const {}
     virtual void calc() {}
     virtual void reCalc();
     virtual void buildTree(FX::FXTreeItem* before) {}

@@ -5,6 +5,7 @@
 // menus and the dialogs they open. The main window installs it; without it (the headless checker,
 // tests without a display) no menu opens and no dialog runs.
 
+#include <functional>
 #include <string>
 
 namespace FX {
@@ -41,8 +42,11 @@ public:
     virtual Component* newPart(Dialog dialog, BaseModel* model) = 0;
     // The new-joint wizard: true when it was finished, with its choices.
     virtual bool askNewJoint(NewJoint& choices) = 0;
-    // "Neues Modell": true when accepted, with the name and a new end plate owned by the caller.
-    virtual bool askNewModel(std::string& name, EndPlate*& endPlate) = 0;
+    // Why a variant's name (as it is stored) cannot be taken, or nothing when it can.
+    using NameCheck = std::function<std::string(const std::string&)>;
+    // "Neues Modell", proposing the name: true when accepted, with the name and a new end plate
+    // owned by the caller. A name the check refuses is not accepted: the dialog says why and stays.
+    virtual bool askNewModel(std::string& name, EndPlate*& endPlate, const NameCheck& check) = 0;
     // "Neuer Modellname": name holds the current name; true when accepted, with the text typed.
     virtual bool askModelName(std::string& name) = 0;
 };

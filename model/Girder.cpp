@@ -1,17 +1,17 @@
 // Beam and column: profile, steel and type of proof, their file elements.
 
 #include "model/Girder.h"
-
+#include "base/NumberRange.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(Girder, Component, nullptr, 0)
 FXIMPLEMENT(Beam, Girder, nullptr, 0)
@@ -25,6 +25,10 @@ const char* const proof[2] = {"plastic", "elastic"};
 const char* const beamText = "Traeger";
 const char* const columnText = "Stuetze";
 const char* const columnElement = "column";
+// The frame data of the members, optional tags that older versions pass over.
+const char* const spanTag = "span";
+const char* const bracedTag = "braced";
+const char* const storeyHeightTag = "storeyheight";
 
 XMLBlock* memberBlock(const char* element, const Girder& member) {
     XMLBlock* block = new XMLBlock(element);
@@ -56,32 +60,55 @@ Beam::Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, cons
 
 Beam::Beam(XMLBlock* block) : Girder(beamText, nullptr, nullptr, 1), elementName(block->name()) {
     readMember(block, *this);
+    // Optional: files without the frame data read as before.
+    if (block->existsTag(spanTag)) {
+        span = JointFile::real(block, spanTag, NumberRange::memberLength);
+        braced = JointFile::integer(block, bracedTag) != 0;
+    }
 }
 
 Beam::Beam(Beam const& other)
     : Girder(other.name().c_str(), other.section, other.material, other.typeofproof),
       viewXStart(other.viewXStart),
       viewXEnd(other.viewXEnd),
-      elementName(other.elementName) {}
+      elementName(other.elementName),
+      span(other.span),
+      braced(other.braced) {}
 
-XMLBlock* Beam::getXMLBlock() const { return memberBlock(elementName.empty() ? "beam1" : elementName.c_str(), *this); }
+XMLBlock* Beam::getXMLBlock() const {
+    XMLBlock* block = memberBlock(elementName.empty() ? "beam1" : elementName.c_str(), *this);
+    // Written only when known, so that a joint without frame data is written as before.
+    if (span > 0) {
+        block->addTag(spanTag, new XMLBlock::FValue(span));
+        block->addTag(bracedTag, new XMLBlock::IValue(braced ? 1 : 0));
+    }
+    return block;
+}
 
 Column::Column(Profile const* profile, BaseSteel const* steel, int typeofproof)
     : Girder(columnText, profile, steel, typeofproof) {}
 
-Column::Column(XMLBlock* block) : Girder(columnText, nullptr, nullptr, 1) { readMember(block, *this); }
+Column::Column(XMLBlock* block) : Girder(columnText, nullptr, nullptr, 1) {
+    readMember(block, *this);
+    if (block->existsTag(storeyHeightTag)) storeyHeight = JointFile::real(block, storeyHeightTag, NumberRange::memberLength);
+}
 
 Column::Column(Column const& other)
     : Girder(other.name().c_str(), other.section, other.material, other.typeofproof),
       beta(other.beta),
+      storeyHeight(other.storeyHeight),
       viewZBottom(other.viewZBottom),
       viewZTop(other.viewZTop) {}
 
-XMLBlock* Column::getXMLBlock() const { return memberBlock(columnElement, *this); }
+XMLBlock* Column::getXMLBlock() const {
+    XMLBlock* block = memberBlock(columnElement, *this);
+    if (storeyHeight > 0) block->addTag(storeyHeightTag, new XMLBlock::FValue(storeyHeight));
+    return block;
+}
 
 void Girder::doRightClick(FX::FXObject*, int x, int y) {
     bool enabled = editing && editing->hasDialog(Editing::ProfileDialog);
-    showContextMenu(Outline::format("Profil: %s", section ? section->name.c_str() : ""),
+    showContextMenu(Text::format("Profil: %s", section ? section->name.c_str() : ""),
                     {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
 }
 

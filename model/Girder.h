@@ -37,9 +37,8 @@ public:
 
     void doRightClick(FX::FXObject* sender, int x, int y) override;
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
-    // The member's detail lines under parent (Allgemeines, Nachweisverfahren).
-    virtual void createTree(FX::FXTreeItem* parent) const;
-    using Component::createTree;
+    // The member's detail lines (Allgemeines, Nachweisverfahren), the same for beam and column.
+    Outline details() const override;
 
     // Cross-section values for the member proofs (w after the type of proof; web plate adds to Av).
     void profileValues(double& iy, double& w, double& zero, double& area, double& shearArea, Haunch const* haunch,
@@ -65,11 +64,14 @@ public:
     Beam(Beam const& other);
     Girder* copy() const override { return new Beam(*this); }
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
 
     double viewXStart = 0;
     double viewXEnd = 0;
     std::string elementName;
+    // The beam in the frame, for the joint's classification: its span Lb (cm, 0 when not known) and
+    // whether the frame is braced (its sway prevented).
+    double span = 0;
+    bool braced = true;
 };
 
 class Column : public Girder {
@@ -83,7 +85,6 @@ public:
     Column(Column const& other);
     Girder* copy() const override { return new Column(*this); }
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
 
     // Column formulas of the web and flange (cm, kN, kNcm); plate is the supplementary web plate or none.
     double webThickness() const;
@@ -97,6 +98,8 @@ public:
     double k3(double beff, WebPlate const* plate) const;
 
     double beta = 1.0;
+    // The column's storey height Lc (cm, 0 when not known), for the classification in an unbraced frame.
+    double storeyHeight = 0;
     double viewZBottom = 0;
     double viewZTop = 0;
 };

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(Haunch, Component, nullptr, 0)

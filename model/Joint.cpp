@@ -1,14 +1,16 @@
-// The joint: recalculation of all variants and removal of one.
+// The joint: recalculation of all variants, removal of one, and the rules for their names.
 
 #include "model/Joint.h"
 
 #include <algorithm>
+#include <set>
 
-#include "app/LTree.h"
+#include "files/JointFile.h"
 #include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 const double Joint::_distance = 0.5;
+const char* const Joint::duplicateName = "Ein Modell mit diesem Namen gibt es schon";
 
 void Joint::reCalc() {
     reCalcJoint();
@@ -22,6 +24,26 @@ void Joint::changed(BaseModel* shown) {
     reCalc();
     if (shown) shown->setScene();
     if (workspace) workspace->documentChanged();
+}
+
+std::string Joint::nameRefusal(const std::string& name, const BaseModel* renamed) const {
+    if (name.size() > JointFile::maxTextLength)
+        return "Der Name ist laenger als " + std::to_string(JointFile::maxTextLength) + " Zeichen";
+    for (const BaseModel* model : models)
+        if (model != renamed && model->getName() == name) return duplicateName;
+    return std::string();
+}
+
+std::string Joint::freeName(const std::string& name) const {
+    std::set<std::string> taken;
+    for (const BaseModel* model : models) taken.insert(model->getName());
+    if (!taken.count(name) && name.size() <= JointFile::maxTextLength) return name;
+    // At most as many numbers as there are variants can be taken.
+    for (std::size_t number = 2;; ++number) {
+        const std::string suffix = " (" + std::to_string(number) + ")";
+        const std::string candidate = name.substr(0, JointFile::maxTextLength - suffix.size()) + suffix;
+        if (!taken.count(candidate)) return candidate;
+    }
 }
 
 void Joint::removeModel(BaseModel* model) {

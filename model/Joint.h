@@ -8,7 +8,6 @@
 #include <vector>
 
 class XMLBlock;
-class Report;
 class BaseModel;
 class BoltRow;
 class TStub;
@@ -29,8 +28,6 @@ class Joint {
 public:
     virtual ~Joint() = default;
     virtual XMLBlock* getXMLBlock() const = 0;
-    // The joint's part of the results report; then every variant writes its own.
-    virtual void writeResult(Report& report) const = 0;
     virtual void reCalcJoint() = 0;
     virtual double beta() const = 0;
     virtual std::string configuration() const = 0;
@@ -41,6 +38,15 @@ public:
     // the variant that was shown is shown again.
     void changed(BaseModel* shown);
     void removeModel(BaseModel* model);
+
+    // Why a variant may not be given the name (as it is stored, quotes and all), or nothing: a
+    // name another variant than the renamed one has ("Ein Modell mit diesem Namen gibt es schon")
+    // or one longer than a joint file may hold.
+    static const char* const duplicateName;
+    std::string nameRefusal(const std::string& name, const BaseModel* renamed = nullptr) const;
+    // The name itself when no variant has it, else the first free one of "name (2)", "name (3)"...,
+    // the name cut short where it would grow too long.
+    std::string freeName(const std::string& name) const;
 
     std::vector<BaseModel*> models;
 

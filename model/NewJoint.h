@@ -16,6 +16,8 @@ struct NewJoint {
         double msd = 0;       // kNcm
         double nsd = 0;       // kN
         double vsd = 0;       // kN
+        double length = 0;    // the beam's span or the column's storey height (cm), 0 when not known
+        bool braced = true;   // the beam's frame is braced
     };
     Member column;
     Member beam;

@@ -6,15 +6,18 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <set>
 
-#include "app/LTree.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
@@ -23,16 +26,12 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/WeldRootItem.h"
 #include "model/Workspace.h"
-#include "results/BoltRowRootItem.h"
-#include "results/Outline.h"
-#include "results/Report.h"
-#include "results/TStubRootItem.h"
-#include "results/WeldRootItem.h"
 
 FXDEFMAP(OSCBJoint::Model) OSCBJointModelMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWMODEL, OSCBJoint::Model::onCmdNewModel),
@@ -58,11 +57,14 @@ const char* const beamElement = "beam1";
 const char* const columnElement = "column";
 const char* const modelElement = "model";
 const char* const endPlateElement = "endplate1";
+// The name "Neues Modell" proposes, numbered when a variant has it already.
+const char* const newModelName = "Modell";
+const char* const nameRefusedTitle = "Modellname";
 // The view range of the column stub in the 3D view (cm).
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
 
-LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
+FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
 
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
@@ -114,10 +116,15 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
     std::vector<std::unique_ptr<Model>> newModels;
+    // Two variants of one name could not be told apart in any output.
+    std::set<std::string> names;
     for (XMLBlock* block : root->children()) {
         if (!named(block, modelElement)) continue;
         newModels.emplace_back(new Model(block, newBeam.get(), newColumn.get(), this));
         newModels.back()->curveNumber = static_cast<int>(newModels.size()) - 1;
+        if (!names.insert(newModels.back()->getName()).second)
+            throw FileError(std::string(duplicateName) + ": '" + JointFile::quote(newModels.back()->getName()) +
+                            "' (" + JointFile::path(block) + "/name)");
     }
 
     beam = newBeam.release();
@@ -136,7 +143,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
 }
 
 void OSCBJoint::buildTree() {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     rootItem = new RootItem(rootText, this);
     tree->appendItem(nullptr, rootItem);
@@ -166,15 +173,11 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     return root;
 }
 
-void OSCBJoint::writeResult(Report& report) const {
-    report.joint(*this);
-    for (BaseModel* model : models) model->writeResult(report);
-}
-
 void OSCBJoint::newModel() {
-    std::string name;
+    std::string name = freeName(newModelName);
     EndPlate* plate = nullptr;
-    if (!editing || !editing->askNewModel(name, plate)) return;
+    auto check = [this](const std::string& stored) { return nameRefusal(stored); };
+    if (!editing || !editing->askNewModel(name, plate, check)) return;
     newModel(new Model(name, plate, beam, column, this));
     if (workspace) workspace->documentChanged();
 }
@@ -266,7 +269,7 @@ void OSCBJoint::Model::discardParts() {
 }
 
 void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     if (before)
         tree->insertItem(before, nullptr, this);
@@ -304,13 +307,6 @@ void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
     tree->expandTree(boltRowRootItem);
 }
 
-void OSCBJoint::Model::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
-    Outline::line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
-                                             : "plastische Verteilung der Schraubenkraefte");
-}
-
 XMLBlock* OSCBJoint::Model::getXMLBlock() const {
     XMLBlock* block = new XMLBlock(modelElement);
     block->addTag("name", new XMLBlock::CValue(modelName));
@@ -326,7 +322,7 @@ XMLBlock* OSCBJoint::Model::getXMLBlock() const {
 }
 
 void OSCBJoint::Model::insertComponentIntoTree(Component* part) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree || !part) return;
     // The variant's items keep the order stiffeners, web plate, backing plate, haunch, errors.
     FX::FXTreeItem* before = nullptr;
@@ -356,7 +352,7 @@ void OSCBJoint::Model::removeBoltRow(BoltRow* row) {
     auto found = std::find(rows.begin(), rows.end(), row);
     if (found == rows.end()) return;
     rows.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(row);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(row);
     reCalc();
     setScene();
 }
@@ -365,14 +361,14 @@ void OSCBJoint::Model::removeHStiffener(HStiffener* stiffener) {
     auto found = std::find(stiffeners.begin(), stiffeners.end(), stiffener);
     if (found == stiffeners.end()) return;
     stiffeners.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(stiffener);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(stiffener);
     reCalc();
     setScene();
 }
 
 void OSCBJoint::Model::removeHaunch(Haunch*) {
     if (haunch) {
-        if (LTree* tree = modelTree()) tree->removeItem(haunch);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(haunch);
         haunch = nullptr;
     }
     reCalc();
@@ -381,7 +377,7 @@ void OSCBJoint::Model::removeHaunch(Haunch*) {
 
 void OSCBJoint::Model::removeWebPlate(WebPlate*) {
     if (webPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(webPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(webPlate);
         webPlate = nullptr;
     }
     reCalc();
@@ -390,14 +386,12 @@ void OSCBJoint::Model::removeWebPlate(WebPlate*) {
 
 void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     if (backingPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(backingPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(backingPlate);
         backingPlate = nullptr;
     }
     reCalc();
     setScene();
 }
-
-void OSCBJoint::Model::writeResult(Report& report) const { report.variant(*this); }
 
 void OSCBJoint::Model::buildGLCanvas() {
     if (workspace) setScene(workspace->buildScene(*this));
@@ -477,7 +471,7 @@ FX::FXMenuPane* OSCBJoint::Model::menu() {
 }
 
 void OSCBJoint::Model::doRightClick(FX::FXObject*, int x, int y) {
-    showContextMenu(Outline::format("Modell: %s", modelName.c_str()),
+    showContextMenu(Text::format("Modell: %s", modelName.c_str()),
                     {{"Namen aendern ...", this, ID_RENAMEMODEL, true},
                      {"Modell kopieren", this, ID_COPYMODEL, true},
                      {"Loeschen", this, ID_DELETEMODEL, true}},
@@ -557,8 +551,20 @@ long OSCBJoint::Model::onDelete(FX::FXObject* sender, FX::FXSelector sel, void* 
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
     std::string name = modelName;
-    bool renamed = editing && editing->askModelName(name);
-    if (renamed) setName(quotedModelName(name));
+    bool renamed = false;
+    // A refused name is offered again as typed, until one is taken or the user cancels.
+    while (!renamed && editing && editing->askModelName(name)) {
+        const std::string wanted = quotedModelName(name);
+        const std::string refusal = owner ? owner->nameRefusal(wanted, this) : std::string();
+        if (refusal.empty()) {
+            setName(wanted);
+            renamed = true;
+        } else if (workspace) {
+            workspace->warning(nameRefusedTitle, refusal);
+        } else {
+            break;
+        }
+    }
     // The diagram's legend shows the name.
     setCurves();
     if (renamed) documentChanged();
@@ -567,7 +573,10 @@ long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {
 
 long OSCBJoint::Model::onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*) {
     if (!owner) return 1;
-    owner->newModel(copy());
+    BaseModel* twin = copy();
+    // A copy keeps the parts but not the name: two variants of one name could not be told apart.
+    twin->setName(owner->freeName(modelName));
+    owner->newModel(twin);
     documentChanged();
     return 1;
 }

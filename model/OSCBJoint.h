@@ -8,6 +8,7 @@
 
 #include "model/BaseModel.h"
 #include "model/Joint.h"
+#include "model/JointClassification.h"
 #include "model/Result.h"
 
 class Beam;
@@ -42,7 +43,6 @@ public:
     void buildTree();
 
     XMLBlock* getXMLBlock() const override;
-    void writeResult(Report& report) const override;
     void reCalcJoint() override;
     double beta() const override { return 1.0; }
     std::string configuration() const override { return "einseitige Traeger-Stuetzen-Verbindung"; }
@@ -88,10 +88,9 @@ public:
     ~Model() override;
 
     BaseModel* copy() const override { return new Model(*this); }
-    void writeResult(Report& report) const override;
     void calc() override;
     void buildTree(FX::FXTreeItem* before) override;
-    void createTree() const override;
+    Outline details() const override;
     XMLBlock* getXMLBlock() const override;
     void insertComponentIntoTree(Component* part);
     void removeBoltRow(BoltRow* row) override;
@@ -131,6 +130,8 @@ public:
     void calcPanelAndCompressionResistances();
     void calcOtherProofs();
     void calcStiffness();
+    // Stiffness and strength classes, the frame model's spring and the rotation capacity.
+    void classify();
 
     OSCBJoint* oscbJoint() const { return owner; }
     Forces* beamForces() const;
@@ -200,6 +201,7 @@ public:
     double fcStiffenerUtilization = 0;  // 0 without a stiffener at the compression flange
     double beamMplRd = 0;               // the beam's plastic moment, the full-strength limit
     bool fullStrength = false;
+    JointClassification classification;
     double k1 = 0;
     double k2 = 0;
     double k3 = 0;
@@ -234,7 +236,7 @@ protected:
 
 public:
     explicit OSCBResult(OSCBJoint::Model* model);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     OSCBJoint::Model const* variant = nullptr;

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
-#include "model/Weld.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
+#include "model/Weld.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(WebPlate, Component, nullptr, 0)

@@ -27,7 +27,7 @@ public:
     // forces per length n (across) and v (along), kN/cm.
     bool proofWeld(BaseSteel const* s1, BaseSteel const* s2, double t1, double t2, double n, double v);
 
-    void createTree() const override;
+    Outline details() const override;
 
     double thickness = 0;  // throat thickness a (cm)
     bool mode = false;     // true: two-sided

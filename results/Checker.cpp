@@ -8,13 +8,12 @@
 
 #include <fx.h>
 
-#include "app/RTree.h"
-#include "app/RTreeItem.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
-#include "files/Document.h"
 #include "model/BBJoint.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -24,7 +23,7 @@
 #include "model/TSCBJoint.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
+#include "results/OutlineText.h"
 
 namespace Checker {
 
@@ -49,7 +48,7 @@ public:
     Json& add(const std::string& key, double value) { return add(key, raw(jsonNumber(value))); }
     Json& add(const std::string& key, int value) { return add(key, raw(std::to_string(value))); }
     Json& add(const std::string& key, bool value) { return add(key, raw(value ? "true" : "false")); }
-    Json& add(const std::string& key, const std::string& value) { return add(key, raw(jsonString(value))); }
+    Json& add(const std::string& key, const std::string& value) { return add(key, raw(Text::jsonString(value))); }
     Json& add(const std::string& key, const char* value) { return add(key, std::string(value)); }
     Json& push(Json value) {
         members.emplace_back(std::string(), std::move(value));
@@ -78,7 +77,7 @@ public:
             if (!first) out += flat ? ", " : ",";
             first = false;
             if (!flat) out += "\n" + inner;
-            if (kind == Object) out += jsonString(member.first) + ": ";
+            if (kind == Object) out += Text::jsonString(member.first) + ": ";
             member.second.write(out, indent + 2);
         }
         if (!flat) out += "\n" + std::string(indent, ' ');
@@ -94,41 +93,6 @@ private:
 };
 
 }  // namespace
-
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool isUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = text[i];
-        int more;
-        unsigned int cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= text.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char d = text[i + k];
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
-    }
-    return true;
-}
 
 namespace {
 
@@ -240,10 +204,19 @@ Json modelJson(OSCBJoint::Model* m) {
 
     Json j = Json::object();
     j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Outline::red);
+    j.add("resultRed", m->result && m->result->textColour() == Component::red);
     j.add("results", std::move(results));
     j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
     j.add("lowerColumnProof", proofJson(m->lowerColumnProof));
+    const JointClassification& c = m->classification;
+    Json classes = Json::object();
+    classes.add("stiffness", JointClassification::stiffnessText(c.stiffness)).add("kb", c.kb);
+    classes.add("rigidLimit", c.rigidLimit).add("pinnedLimit", c.pinnedLimit).add("kbOverKc", c.kbOverKc);
+    classes.add("strength", JointClassification::strengthText(c.strength));
+    classes.add("fullStrengthLimit", c.fullStrengthLimit).add("pinnedStrengthLimit", c.pinnedStrengthLimit);
+    classes.add("sjFrame", c.sjFrame).add("rotationCapacity", c.rotationCapacity).add("governing", c.governing);
+    classes.add("thickness", c.thickness).add("thicknessLimit", c.thicknessLimit);
+    j.add("classification", std::move(classes));
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
     j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
     j.add("errors", std::move(errors)).add("curve", std::move(curve));
@@ -260,7 +233,7 @@ const char* configurationName(const Joint* joint) {
 
 // A heading of the text output: the label of a model-tree item, red ones marked like red lines.
 std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name() + "\n";
+    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name() + "\n";
 }
 
 }  // namespace
@@ -272,67 +245,15 @@ std::string jsonNumber(double value) {
     return text;
 }
 
-std::string utf8(const std::string& text) {
-    if (isUtf8(text)) return text;
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = ch;
-        if (c < 0x80) {
-            out += ch;
-        } else {  // Latin-1: the byte is the code point.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char ch : utf8(text)) {
-        const unsigned char c = ch;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
-std::string outlineText(const FX::FXTreeList* tree) {
-    std::string out;
-    for (const Outline::Entry& line : Outline::entries(tree))
-        out += std::string(2 * line.depth, ' ') + (line.red ? "! " : "") + line.text + "\n";
-    return out;
-}
-
 std::string variantText(BaseModel* model) {
     std::string out = heading(model);
-    const FX::FXTreeList* tree = workspace ? workspace->resultTree() : nullptr;
-    if (model->result) {
-        model->result->createTree();
-        out += heading(model->result) + outlineText(tree);
-    }
-    if (model->errorItem) {
-        model->errorItem->createTree();
-        out += heading(model->errorItem) + outlineText(tree);
-    }
-    Outline::begin();
+    if (model->result) out += heading(model->result) + OutlineText::plain(model->result->details());
+    if (model->errorItem) out += heading(model->errorItem) + OutlineText::plain(model->errorItem->details());
     return out;
 }
 
 bool variantFails(const BaseModel* model) {
-    if (model->result && model->result->textColour() == Outline::red) return true;
+    if (model->result && model->result->textColour() == Component::red) return true;
     for (const JointError& e : model->errors())
         if (e.isError) return true;
     return false;

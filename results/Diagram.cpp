@@ -2,14 +2,17 @@
 
 #include "results/Diagram.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
 #include "chart/Plot.h"
 #include "chart/SvgPainter.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
+#include "model/Forces.h"
 #include "model/Joint.h"
+#include "model/OSCBJoint.h"
 
 namespace Diagram {
 
@@ -25,12 +28,60 @@ void setTitles(Plot& plot) {
     plot.axis(AxisId::Y).title = momentTitle;
 }
 
+// Pens of the reference lines: dashed and double-dashed, apart from the variants' solid ones.
+const int rigidBoundaryPen = 16 + 3;
+const int pinnedBoundaryPen = 16 + 4;
+const int designMomentPen = 32 + 14;
+
+namespace {
+
+MPhiCurve straightLine(const char* label, int pen, double x0, double y0, double x1, double y1) {
+    MPhiCurve line;
+    line.label = label;
+    line.number = pen;
+    line.rotation = {x0, x1};
+    line.moment = {y0, y1};
+    return line;
+}
+
+// The lines an engineer reads the variants' curves against: the stiffness boundaries of the
+// classification through the origin, and the design moment. They end where the curves end, so that
+// the curves keep the picture.
+void addReferenceLines(std::vector<MPhiCurve>& out, const std::vector<BaseModel*>& models) {
+    OSCBJoint::Model const* first = nullptr;
+    for (const BaseModel* model : models)
+        if ((first = dynamic_cast<OSCBJoint::Model const*>(model))) break;
+    if (!first || out.empty()) return;
+    double rotationEnd = 0, momentEnd = 0;
+    for (const MPhiCurve& curve : out) {
+        for (double phi : curve.rotation) rotationEnd = std::max(rotationEnd, phi);
+        for (double m : curve.moment) momentEnd = std::max(momentEnd, m);
+    }
+    Forces const* forces = first->beamForces();
+    const double msd = forces ? forces->msd : 0;
+    momentEnd = std::max(momentEnd, msd);
+    if (rotationEnd <= 0 || momentEnd <= 0) return;
+    const JointClassification& c = first->classification;
+    if (c.stiffness != JointClassification::Stiffness::unknown && c.rigidLimit > 0 && c.pinnedLimit > 0) {
+        out.push_back(straightLine("starr (Grenze)", rigidBoundaryPen, 0, 0,
+                                   std::min(rotationEnd, momentEnd / c.rigidLimit),
+                                   std::min(momentEnd, c.rigidLimit * rotationEnd)));
+        out.push_back(straightLine("gelenkig (Grenze)", pinnedBoundaryPen, 0, 0,
+                                   std::min(rotationEnd, momentEnd / c.pinnedLimit),
+                                   std::min(momentEnd, c.pinnedLimit * rotationEnd)));
+    }
+    if (msd > 0) out.push_back(straightLine("Msd", designMomentPen, 0, msd, rotationEnd, msd));
+}
+
+}  // namespace
+
 std::vector<MPhiCurve> curves(const std::vector<BaseModel*>& models) {
     std::vector<MPhiCurve> out;
     for (const BaseModel* model : models) {
         MPhiCurve curve;
         if (model && model->curve(curve)) out.push_back(std::move(curve));
     }
+    addReferenceLines(out, models);
     return out;
 }
 

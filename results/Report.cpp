@@ -6,30 +6,33 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
-#include "app/RTree.h"
+#include "base/Constants.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
+#include "files/XML.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/MPhiCurve.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
 
-using Outline::format;
+using Text::format;
 
 namespace {
 
@@ -66,6 +69,10 @@ const ClauseRule clauseRules[] = {
     {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
     {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
+    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
+    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
+    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
     {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
     {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
     {"Stirnblechschweissnaehte", "", "", "4.5.3"},
@@ -90,6 +97,7 @@ const ClauseRule clauseRules[] = {
     {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
     {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
+    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
     {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
 };
 
@@ -173,6 +181,33 @@ Report::Format Report::formatFor(const std::string& path) {
 Report::Report(Format format, const std::string& jointFile, std::time_t when)
     : kind(format), jointFile(jointFile), when(when) {}
 
+bool Report::save(const Document& document, const std::string& path, bool ask) {
+    if (ask) {
+        if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
+            std::fclose(existing);
+            if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
+        }
+    }
+    Report report(formatFor(path), document.fileName(), std::time(nullptr));
+    if (Joint const* joint = document.joint()) report.write(*joint);
+
+    // Written like the joint files: a failure leaves the old report as it was.
+    std::string reason;
+    if (!XML::replaceFile(path.c_str(), report.document(), &reason)) {
+        XML::reportWriteFailure(path, reason);
+        return false;
+    }
+    return true;
+}
+
+void Report::write(const Joint& joint) {
+    auto const* oscb = dynamic_cast<const OSCBJoint*>(&joint);
+    if (!oscb) return;
+    this->joint(*oscb);
+    for (BaseModel const* model : oscb->models)
+        if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
+}
+
 std::string Report::clauseOf(const std::vector<std::string>& groups, const std::string& line) {
     const std::string top = groups.empty() ? line : groups.front();
     const std::string parent = groups.empty() ? std::string() : groups.back();
@@ -190,7 +225,7 @@ std::string Report::authored(const std::string& markup) const {
         return out;
     }
     std::string out;
-    for (char c : escapeHtml(Checker::utf8(markup))) {
+    for (char c : escapeHtml(Text::utf8(markup))) {
         if (c == '{')
             out += "<sub>";
         else if (c == '}')
@@ -206,7 +241,7 @@ std::string Report::authored(const std::string& markup) const {
 }
 
 std::string Report::modelText(const std::string& raw) const {
-    return kind == text ? raw : escapeHtml(Checker::utf8(raw));
+    return kind == text ? raw : escapeHtml(Text::utf8(raw));
 }
 
 void Report::heading(int level, const std::string& title, bool failed) {
@@ -288,20 +323,20 @@ void Report::table(const Table& t) {
     }
 }
 
-void Report::outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses) {
+void Report::outline(const std::vector<OutlineLine>& lines) {
     if (kind == html) {
         body += "<table class=\"outline\">\n";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            body += lines[i].red ? "<tr class=\"fail\">" : "<tr>";
-            body += format("<td style=\"padding-left: %.1fem\">", 1.5 * lines[i].depth) + modelText(lines[i].text) +
-                    "</td><td class=\"clause\">" + modelText(clauses[i]) + "</td></tr>\n";
+        for (const OutlineLine& line : lines) {
+            body += line.red() ? "<tr class=\"fail\">" : "<tr>";
+            body += format("<td style=\"padding-left: %.1fem\">", 1.5 * line.depth) + modelText(line.text) +
+                    "</td><td class=\"clause\">" + modelText(line.clause) + "</td></tr>\n";
         }
         body += "</table>\n";
         return;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string out = (lines[i].red ? "! " : "  ") + std::string(2 * lines[i].depth, ' ') + lines[i].text;
-        if (!clauses[i].empty()) out = padded(out, clauseColumn - 1, false) + " [" + clauses[i] + "]";
+    for (const OutlineLine& line : lines) {
+        std::string out = (line.red() ? "! " : "  ") + std::string(2 * line.depth, ' ') + line.text;
+        if (!line.clause.empty()) out = padded(out, clauseColumn - 1, false) + " [" + line.clause + "]";
         body += out + "\n";
     }
 }
@@ -413,22 +448,18 @@ void Report::variantParts(const OSCBJoint::Model& m) {
 
 void Report::variantResult(const OSCBJoint::Model& m) {
     heading(3, "Ergebnis");
-    RTree* tree = workspace ? workspace->resultTree() : nullptr;
-    if (!m.result || !tree) {
+    if (!m.result) {
         paragraph("Kein Ergebnis");
         return;
     }
-    m.result->createTree();
-    const std::vector<Outline::Entry> lines = Outline::entries(tree);
-    Outline::begin();
-    std::vector<std::string> clauses;
+    std::vector<OutlineLine> lines = m.result->details().lines();
     std::vector<std::string> groups;  // the groups above the current line, outermost first
-    for (const Outline::Entry& line : lines) {
+    for (OutlineLine& line : lines) {
         groups.resize(std::min<std::size_t>(groups.size(), line.depth));
-        clauses.push_back(clauseOf(groups, line.text));
+        line.clause = clauseOf(groups, line.text);
         groups.push_back(line.text);
     }
-    outline(lines, clauses);
+    outline(lines);
     paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 
@@ -549,12 +580,12 @@ std::string Report::document() const {
         return head + body;
     }
     std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<title>" + escapeHtml(title + ": " + Checker::utf8(file)) + "</title>\n";
+    page += "<title>" + escapeHtml(title + ": " + Text::utf8(file)) + "</title>\n";
     page += std::string("<style>\n") + htmlStyle + "</style>\n</head>\n<body>\n";
     page += "<h1>" + escapeHtml(title) + "</h1>\n<table class=\"fields\">\n";
     page += std::string("<tr><td class=\"label\">Programm</td><td>") + programName + "</td></tr>\n";
     page += std::string("<tr><td class=\"label\">Datum</td><td>") + date + "</td></tr>\n";
-    page += "<tr><td class=\"label\">Datei</td><td>" + escapeHtml(Checker::utf8(file)) + "</td></tr>\n";
+    page += "<tr><td class=\"label\">Datei</td><td>" + escapeHtml(Text::utf8(file)) + "</td></tr>\n";
     page += "<tr><td class=\"label\">Einheiten</td><td>Laengen in mm, Kraefte in kN, Momente in kNm</td></tr>\n";
     page += "</table>\n";
     return page + body + "</body>\n</html>\n";

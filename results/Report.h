@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "model/OSCBJoint.h"
-#include "results/Outline.h"
+#include "model/Outline.h"
+
+class Document;
+class Joint;
 
 class Report {
 public:
@@ -17,11 +20,17 @@ public:
     // HTML for a name ending in ".html" or ".htm" (in any case), else plain text.
     static Format formatFor(const std::string& path);
 
+    // Writes the results report of the document's joint, as HTML for a name ending in ".html",
+    // else as text. With ask set, an existing file is only replaced when the user agrees. False
+    // when nothing was written (refused, or the file could not be written: the user was warned).
+    static bool save(const Document& document, const std::string& path, bool ask = true);
+
     // The report of the joint file of that name, dated when.
     Report(Format format, const std::string& jointFile, std::time_t when);
 
-    // The joint's members and forces; then each variant writes its design check. The result
-    // outlines are built in the workspace's result tree, which is left empty.
+    // The joint: the one-sided joint's members and forces and the design check of each of its
+    // variants; a joint of a kind that is not calculated has no report.
+    void write(const Joint& joint);
     void joint(const OSCBJoint& joint);
     void variant(const OSCBJoint::Model& model);
 
@@ -47,7 +56,7 @@ private:
     void paragraph(const std::string& line, bool failed = false);
     void table(const Table& t);
     // The lines of an outline, each with its clause (or none) beside it.
-    void outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses);
+    void outline(const std::vector<OutlineLine>& lines);
 
     // Authored texts mark subscripts with braces ("F{t,Rd}"): plain in the text, <sub> in HTML.
     std::string authored(const std::string& markup) const;

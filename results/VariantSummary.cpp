@@ -2,13 +2,13 @@
 
 #include "results/VariantSummary.h"
 
+#include "base/Constants.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
-#include "model/BoltRow.h"
-#include "model/Constants.h"
-#include "model/EndPlate.h"
 #include "calc/Utilization.h"
+#include "model/BoltRow.h"
+#include "model/EndPlate.h"
 #include "results/Checker.h"
-#include "results/Outline.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ const char* const comparisonHeads[] = {"Modell",     "Mj,Rd [kNcm]", "Sj,ini [kN
 const int comparisonColumns = sizeof(comparisonHeads) / sizeof(comparisonHeads[0]);
 
 std::string comparisonRow(const VariantSummary& s) {
-    using Outline::format;
+    using Text::format;
     const std::string ratio = withoutResistance(s.governing.ratio) ? std::string("kein Widerstand")
                                                                    : format("%.3f", s.governing.ratio);
     return s.name + "\t" + format("%.0f", s.mjRd) + "\t" + format("%.1f", s.sjIni / kNcmPerkNm) + "\t" + ratio +

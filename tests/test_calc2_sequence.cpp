@@ -7,13 +7,13 @@
 #include <regex>
 #include <sstream>
 
-#include "app/RTree.h"
 #include "calc/TStub.h"
 #include "calc/Utilization.h"
 #include "model/Result.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "results/Checker.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
+#include "results/OutlineText.h"
 #include "test_calc2_fixture.h"
 
 namespace {
@@ -81,14 +81,11 @@ std::string nonFinite(const OSCBJoint::Model& m) {
     return out.str();
 }
 
-// Lines of the result tree that show a number printed from NaN or infinity.
-void collectNonFinite(FX::FXTreeItem const* item, std::ostringstream& out) {
+// Lines of an outline that show a number printed from NaN or infinity.
+void collectNonFinite(const Outline& outline, std::ostringstream& out) {
     static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
-    for (; item; item = item->getNext()) {
-        std::string text = item->getText().text();
-        if (std::regex_search(text, printed)) out << "'" << text << "' ";
-        collectNonFinite(item->getFirst(), out);
-    }
+    for (const OutlineLine& line : outline.lines())
+        if (std::regex_search(line.text, printed)) out << "'" << line.text << "' ";
 }
 
 // What the result item, the rows and the T-stubs show in the result tree.
@@ -100,16 +97,14 @@ std::string nonFiniteLines(const OSCBJoint::Model& m) {
         for (TStub const* t : *list) shown.push_back(static_cast<Component const*>(t->treeItem));
     for (Component const* c : shown) {
         if (!c) continue;
-        c->createTree();
-        collectNonFinite(workspace->resultTree()->getFirstItem(), out);
+        collectNonFinite(c->details(), out);
     }
     return out.str();
 }
 
 // Whether the item's outline holds the line in red (the checker's "! " mark).
 bool showsInRed(Component const* item, const std::string& text) {
-    item->createTree();
-    std::istringstream outline(Checker::outlineText(workspace->resultTree()));
+    std::istringstream outline(OutlineText::plain(item->details()));
     for (std::string line; std::getline(outline, line);)
         if (line.substr(line.find_first_not_of(' ')) == "! " + text) return true;
     return false;
@@ -403,7 +398,7 @@ TEST_F(Calc2Sequence, ACheckWithoutResistanceFails) {
         model->calc();
         EXPECT_TRUE(withoutResistance(c.ratio(*this)));
         EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
-        EXPECT_TRUE(showsInRed(c.shownBy(*this), c.line)) << Checker::outlineText(workspace->resultTree());
+        EXPECT_TRUE(showsInRed(c.shownBy(*this), c.line)) << OutlineText::plain(c.shownBy(*this)->details());
     }
 }
 
@@ -526,8 +521,7 @@ TEST_F(Calc2Sequence, ARowInTheBeamFlangeShowsNoEffectiveLengthOnTheEndPlate) {
     addRow(8);
     model->calc();
     ASSERT_EQ(inFlange->mBeam, 0);
-    inFlange->createTree();
-    const std::string outline = Checker::outlineText(workspace->resultTree());
+    const std::string outline = OutlineText::plain(inFlange->details());
     EXPECT_NE(outline.find("  Traeger:\n    m:   0 mm\n    leff(min): -\n"), std::string::npos) << outline;
 }
 

@@ -14,7 +14,7 @@
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/Config.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST_F(CatalogueTest, ReadingRules) {
                          "\n"
                          "   \t \n"
                          "S235 23.5 36 21.5 36 0.8\n"
-                         "//x 1 2 3 4 5\n"
+                         "//x 1 2 3 4 0.95\n"
                          "[steel] 10 20 30 40 0.7\n"
                          "S355 1 1 1 1 1\n"
                          "S355 +3.55e1 49 33.5 47 0.9 tokens after the numbers are ignored\r\n"
@@ -161,7 +161,7 @@ TEST_F(CatalogueTest, ReadingRules) {
     EXPECT_EQ(Config::basesteel_map.size(), 4u);
     EXPECT_NE(Config::getBaseSteel("S235"), nullptr);
     ASSERT_NE(Config::getBaseSteel("//x"), nullptr);
-    EXPECT_DOUBLE_EQ(Config::getBaseSteel("//x")->betaW, 5);
+    EXPECT_DOUBLE_EQ(Config::getBaseSteel("//x")->betaW, 0.95);
     ASSERT_NE(Config::getBaseSteel("[steel]"), nullptr);
     BaseSteel const* s355 = Config::getBaseSteel("S355");
     ASSERT_NE(s355, nullptr);
@@ -220,8 +220,6 @@ TEST_F(CatalogueTest, BadRecordLineStopsReadingWithItsNumber) {
         {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 7.64 2 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
         {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 0 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},
         {"[profiles]", "IPE80 8 4.6 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 1e10"},
-        {"[profiles]", "IPE80 2 4.6 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},  // no web
-        {"[profiles]", "IPE80 8 0.3 0.38 0.52 0.5 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7"},  // b < tw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -233,6 +231,66 @@ TEST_F(CatalogueTest, BadRecordLineStopsReadingWithItsNumber) {
         EXPECT_EQ(Config::boltsteel_map.size(), 0u);
         EXPECT_EQ(Config::getBaseSteel("S235"), nullptr);
     }
+}
+
+// Records whose numbers are each in range but contradict each other would turn failing joints
+// into passing ones: refused with the line and the column at fault.
+TEST_F(CatalogueTest, SelfContradictingRecordsAreRefusedWithLineAndField) {
+    const std::string steel = "[base-material]\nS235 23.5 36 21.5 36 0.8\n";
+    const std::string m12 = "[bolts]\nM12 1.2 1.1310 0.843 1 0.8 2.2955 2.2955 2.2 2.391 2.4 0.3\n";
+    // IPE 80 but for the numbers the cases change: h b tw tf r1.
+    auto ipe80 = [](const char* hbTwTfR1) {
+        return std::string("IPE80 ") + hbTwTfR1 + " 0 7.64 0 80.14 3.24 20.03 23.22 8.49 3.69 5.82 0.7";
+    };
+    const std::string longName(260000, 'x');
+    const std::string noRoom = ipe80("8 4.6 0.38 0.52 0.95").replace(0, 5, "IPE81");
+    const std::string noRoomForM12 =
+        "Feld r1: Ausrundung 0.95 laesst neben dem Steg keinen Platz fuer die Schraube M12 (b/2 - tw/2 - d = 0.91)";
+    struct Case {
+        std::string text;     // after the steel's two lines
+        int line;
+        std::string shown;    // the line as the message shows it
+        std::string field;    // "Feld ...: why"
+    } cases[] = {
+        {"S355 50 49 33.5 47 0.9\n", 3, "S355 50 49 33.5 47 0.9",
+         "Feld fy(t<=4cm): Streckgrenze 50 ueber der Zugfestigkeit 49"},
+        {"S355 35.5 49 48 47 0.9\n", 3, "S355 35.5 49 48 47 0.9",
+         "Feld fy(t>4cm): Streckgrenze 48 ueber der Zugfestigkeit 47"},
+        {"S355 35.5 49 33.5 47 0.69\n", 3, "S355 35.5 49 33.5 47 0.69",
+         "Feld betaW: Wert 0.69 liegt nicht im Bereich 0.7 bis 1.1"},
+        {"S355 35.5 49 33.5 47 1.15\n", 3, "S355 35.5 49 33.5 47 1.15",
+         "Feld betaW: Wert 1.15 liegt nicht im Bereich 0.7 bis 1.1"},
+        {"[bolt-material]\n(8.8) 90 80\n", 4, "(8.8) 90 80", "Feld fyb: Streckgrenze 90 ueber der Zugfestigkeit 80"},
+        {"[bolts]\nM20 2 3.1416 3.2 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 0.4\n", 4,
+         "M20 2 3.1416 3.2 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 0.4",
+         "Feld As: Spannungsquerschnitt 3.2 groesser als der Schaftquerschnitt 3.1416"},
+        // tf = 4.5 > h / 2 = 4
+        {"[profiles]\n" + ipe80("8 4.6 0.38 4.5 0.5") + "\n", 4, ipe80("8 4.6 0.38 4.5 0.5"),
+         "Feld tf: Flansch 4.5 dicker als die halbe Hoehe 4"},
+        // h - 2 tf - 2 r1 = 2 - 1 - 1 = 0: no web is left
+        {"[profiles]\n" + ipe80("2 4.6 0.38 0.5 0.5") + "\n", 4, ipe80("2 4.6 0.38 0.5 0.5"),
+         "Feld r1: Flansche und Ausrundungen lassen keinen Steg (h - 2 tf - 2 r1 = 0)"},
+        {"[profiles]\n" + ipe80("8 0.3 0.38 0.52 0.5") + "\n", 4, ipe80("8 0.3 0.38 0.52 0.5"),
+         "Feld b: Flansch 0.3 nicht breiter als der Steg 0.38"},
+        // b/2 - tw/2 - d = 2.3 - 0.19 - 1.2 = 0.91 < r1 = 0.95, with the bolts before or after the
+        // profiles; the shipped IPE 80 (r1 = 0.5) passes.
+        {m12 + "[profiles]\n" + ipe80("8 4.6 0.38 0.52 0.5") + "\n" + noRoom + "\n", 7, noRoom, noRoomForM12},
+        {"[profiles]\n" + noRoom + "\n" + m12, 4, noRoom, noRoomForM12},
+        // A name no window can draw; the message shows the start of the line only.
+        {"[bolt-material]\n" + longName + " 64 80\n", 4, longName.substr(0, 200) + "...",
+         "Feld Name: Name mit 260000 Zeichen ist laenger als 200 Zeichen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.substr(0, 60));
+        EXPECT_FALSE(loadText(steel + c.text));
+        EXPECT_EQ(Config::lastError(),
+                  loadFailed + "\nZeile " + std::to_string(c.line) + ": " + c.shown + "\n" + c.field);
+        EXPECT_FALSE(Config::built);
+    }
+    // The bounds themselves are sane values: fy = fu, betaW 0.7 and 1.1, As = A.
+    ASSERT_TRUE(loadText(steel + "S1 36 36 36 36 0.7\nS2 35.5 49 33.5 47 1.1\n[bolts]\n"
+                                 "M20 2 3.1416 3.1416 1.6 1.3 3.3515 3.3515 3.2 3.503 3.7 0.4\n"))
+        << Config::lastError();
 }
 
 TEST_F(CatalogueTest, MissingFileLeavesCatalogueEmpty) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/MPhiCurve.h"
 #include "results/Diagram.h"
@@ -25,10 +25,9 @@ namespace {
 // The diagram as the variants see it: the box's choice, and the curves they put into it.
 class DiagramWatch : public Workspace {
 public:
-    DiagramWatch() : inner(workspace) { workspace = this; }
-    ~DiagramWatch() override { workspace = inner; }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    DiagramWatch() : inner(workspace) { useWorkspace(this); }
+    ~DiagramWatch() override { useWorkspace(inner); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
@@ -62,8 +61,11 @@ TEST_F(DiagramOfVariants, AllVariantsInFileOrderOrTheOneShown) {
 
     // Showing a variant refills the diagram; in "Alle Modelle" with every variant's curve,
     // numbered by their place in the file.
+    // After the curves the boundaries of the classification (the beam spans 6 m), dashed, and the
+    // design moment of the joint (12000 kNcm), double-dashed.
+    const std::string rigid = "starr (Grenze) #19", pinned = "gelenkig (Grenze) #20", msd = "Msd #46";
     const std::vector<std::string> all = {std::string(firstName) + " #0", std::string(secondName) + " #1",
-                                          std::string(thirdName) + " #2"};
+                                          std::string(thirdName) + " #2", rigid, pinned, msd};
     watch.refills = 0;
     models[1]->setScene();
     EXPECT_EQ(watch.refills, 1);
@@ -71,9 +73,9 @@ TEST_F(DiagramOfVariants, AllVariantsInFileOrderOrTheOneShown) {
 
     watch.all = false;
     models[1]->setCurves();
-    EXPECT_EQ(watch.shown, (std::vector<std::string>{std::string(secondName) + " #1"}));
+    EXPECT_EQ(watch.shown, (std::vector<std::string>{std::string(secondName) + " #1", rigid, pinned, msd}));
     models[2]->setScene();
-    EXPECT_EQ(watch.shown, (std::vector<std::string>{std::string(thirdName) + " #2"}));
+    EXPECT_EQ(watch.shown, (std::vector<std::string>{std::string(thirdName) + " #2", rigid, pinned, msd}));
 
     watch.all = true;
     models[2]->setCurves();
@@ -95,7 +97,7 @@ TEST_F(DiagramOfVariants, JointDiagramAsSvg) {
 
     int lines = 0;
     for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++lines;
-    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(lines, 6);  // three variants, two boundaries and the design moment
     for (const char* colour : {"#000000", "#ff0000", "#0000ff"})
         EXPECT_NE(svg.find("\" fill=\"none\" stroke=\"" + std::string(colour)), std::string::npos) << colour;
     for (const char* text : {firstName, secondName, thirdName, "Verdrehung [rad]", "Mjrd [kNcm]"})

@@ -8,7 +8,6 @@
 #include <regex>
 #include <string>
 
-#include "app/RTree.h"
 #include "dialogs/DialogValues.h"
 #include "results/Checker.h"
 #include "test_calc2_fixture.h"
@@ -347,14 +346,11 @@ TEST_F(DialogValuesJoint, HaunchSpinnersOfANewAndOfAStoredHaunch) {
 
 namespace {
 
-// Lines of the tree under item that show a number printed from NaN or infinity.
-void collectNonFinite(FX::FXTreeItem const* item, std::string& out) {
+// Lines of an outline that show a number printed from NaN or infinity.
+void collectNonFinite(const Outline& outline, std::string& out) {
     static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    for (; item; item = item->getNext()) {
-        std::string text = item->getText().text();
-        if (std::regex_search(text, printed)) out += "'" + text + "' ";
-        collectNonFinite(item->getFirst(), out);
-    }
+    for (const OutlineLine& line : outline.lines())
+        if (std::regex_search(line.text, printed)) out += "'" + line.text + "' ";
 }
 
 }  // namespace
@@ -420,14 +416,12 @@ TEST_F(DialogValuesJoint, LeastValuesTheDialogsAcceptAreCalculatedAndReported) {
         ASSERT_NO_FATAL_FAILURE(model->reCalc());
         std::string shown = Checker::variantText(model);
         std::string nonFinite;
-        collectNonFinite(workspace->resultTree()->getFirstItem(), nonFinite);
         static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
         EXPECT_FALSE(std::regex_search(shown, printed)) << shown;
         // Every part's details as well.
         for (FX::FXTreeItem* item = model; item; item = item->getBelow()) {
             if (auto* part = dynamic_cast<Component*>(item)) {
-                part->createTree();
-                collectNonFinite(workspace->resultTree()->getFirstItem(), nonFinite);
+                collectNonFinite(part->details(), nonFinite);
             }
             if (item->getNext() == nullptr && item->getParent() == nullptr) break;
         }

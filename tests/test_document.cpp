@@ -20,14 +20,16 @@
 #include <string>
 #include <vector>
 
+#include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/BaseSteel.h"
-#include "files/Document.h"
+#include "files/Profile.h"
 #include "files/XML.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -35,9 +37,10 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/Workspace.h"
+#include "results/Report.h"
 #include "test_model_fixture.h"
 
 namespace fs = std::filesystem;
@@ -48,10 +51,9 @@ namespace {
 // to every question and otherwise hands everything to the workspace of the test run.
 class Listening : public Workspace {
 public:
-    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { workspace = this; }
-    ~Listening() override { workspace = inner; }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { useWorkspace(this); }
+    ~Listening() override { useWorkspace(inner); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
@@ -106,6 +108,13 @@ std::string renamed(const std::string& text, const std::string& from, const std:
     result.replace(close, from.size() + 3, "</" + to + ">");
     result.replace(open, from.size() + 2, "<" + to + ">");
     return result;
+}
+
+// "Zeile L, Spalte C: " of the place just after the text's last character.
+std::string endOfText(const std::string& text) {
+    const std::size_t lines = std::count(text.begin(), text.end(), '\n');
+    const std::size_t lastLineStart = text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1;
+    return "Zeile " + std::to_string(lines + 1) + ", Spalte " + std::to_string(text.size() - lastLineStart + 1) + ": ";
 }
 
 std::string number(double value) {
@@ -369,7 +378,28 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
          "Verbindungsart 'spliceplate' ist unbekannt (joint/configuration)"},
         {replaced(base, "<configuration>onesidecolumnbeamjoint</configuration>", ""),
          "Element 'configuration' fehlt (joint/configuration)"},
-        {base.substr(0, base.size() / 2), "Die Datei ist nicht lesbar oder keine XML-Datei"},
+        // the file ends in the middle, between two elements: the parser stops at the last character there is
+        {base.substr(0, base.find("\t<model>")), endOfText(base.substr(0, base.find("\t<model>"))) + "no element found"},
+        {replaced(flush, "<b>18.0</b>", "<b>18.0</h>"),
+         "Zeile 32, Spalte 13: mismatched tag"},  // "\t\t\t<b>18.0</h>": the end tag's name is the 13th character
+        // numbers in messages never take hundreds of digits
+        {replaced(flush, "<t>1.5</t>", "<t>1e300</t>"),
+         "Wert '1e+300' liegt nicht im Bereich 0 bis 20 (joint/model/endplate1/t)"},
+        {replaced(flush, "<msd>9000.0</msd>", "<msd>-1.5e300</msd>"),
+         "Wert '-1.5e+300' liegt nicht im Bereich -100000000 bis 100000000 (joint/forces/beam1/msd)"},
+        // no text longer than a window can draw, wherever it stands
+        {replaced(flush, "Stirnblech buendig", std::string(201, 'n')),
+         "Text mit 201 Zeichen ist laenger als 200 Zeichen (joint/model/name)"},
+        {replaced(base, "IPE300", std::string(260000, 'I')),
+         "Text mit 260000 Zeichen ist laenger als 200 Zeichen (joint/beam1/profile)"},
+        {replaced(flush, "</joint>", "<note><text>" + std::string(300, 'x') + "</text></note></joint>"),
+         "Text mit 300 Zeichen ist laenger als 200 Zeichen (joint/note/text)"},
+        // two variants of one name could not be told apart in any output
+        {replaced(base, "<name>Stirnblech ueberstehend</name>", "<name>Stirnblech buendig</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: 'Stirnblech buendig' (joint/model[2]/name)"},
+        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2</name>"),
+                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.0</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: '2' (joint/model[3]/name)"},
     };
     const std::string path = file("refused.xml");
     for (const Case& c : cases) {
@@ -388,7 +418,9 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
     }
     Listening user;
     EXPECT_FALSE(doc.openDoc(file("missing.xml")));
-    EXPECT_EQ(doc.lastError(), "Die Datei ist nicht lesbar oder keine XML-Datei");
+    EXPECT_EQ(doc.lastError(), "Datei nicht gefunden");
+    EXPECT_FALSE(doc.openDoc(dir.string()));
+    EXPECT_EQ(doc.lastError(), "ist ein Ordner");
 }
 
 // The part dialogs start their spinners at 0, and such parts are calculated and reported: a joint
@@ -460,7 +492,12 @@ TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
         const char* read;
     };
     // A name starting with a digit comes back as a number, an empty one as an empty element.
-    const Case cases[] = {{"<name>2</name>", "2"}, {"<name>2.5</name>", "2.5"}, {"<name></name>", ""}};
+    const std::string longest(200, 'n');  // the longest text a joint file may hold
+    const std::string longestElement = "<name>" + longest + "</name>";
+    const Case cases[] = {{"<name>2</name>", "2"},
+                          {"<name>2.5</name>", "2.5"},
+                          {"<name></name>", ""},
+                          {longestElement.c_str(), longest.c_str()}};
     for (const Case& c : cases) {
         writeText(path, replaced(text, "<name>Stirnblech buendig</name>", c.written));
         ASSERT_TRUE(doc.openDoc(path)) << doc.lastError();
@@ -527,27 +564,27 @@ TEST_F(DocumentFiles, ResultsReportAsksBeforeItReplacesAFile) {
     const std::string report = file("report.txt");
     {
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 0);
         EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
     writeText(report, "keep");
     {
         Listening user(false);
-        EXPECT_FALSE(doc.saveResult(report));
+        EXPECT_FALSE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
         EXPECT_EQ(readText(report), "keep");
     }
     {
         Listening user(true);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
         EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
     }
     {
         writeText(report, "keep");
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report, false)) << "told not to ask, as the checker is";
+        EXPECT_TRUE(Report::save(doc, report, false)) << "told not to ask, as the checker is";
         EXPECT_EQ(user.questions, 0);
         EXPECT_NE(readText(report), "keep");
     }
@@ -562,9 +599,9 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        EXPECT_FALSE(doc.saveResult(nowhere));
+        EXPECT_FALSE(Report::save(doc, nowhere));
         std::cout.rdbuf(previous);
-        EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht zum Schreiben oeffnen\n");
+        EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht speichern: " + std::strerror(ENOENT) + "\n");
         ASSERT_EQ(user.warnings.size(), 1u);
         EXPECT_EQ(user.warnings[0], "Datei nicht gespeichert | Datei '" + nowhere + "': " + std::strerror(ENOENT));
     }
@@ -585,7 +622,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        written = doc.saveResult(report);
+        written = Report::save(doc, report);
         std::cout.rdbuf(previous);
         warnings = user.warnings;
     }

@@ -1,12 +1,17 @@
-// The settings file: defaults without a usable file, keys kept in place, a key of the other kind.
+// The settings file: defaults without a usable file, keys kept in place, a key of the other kind,
+// a file that cannot be written.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/Messages.h"
 #include "files/Ini.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +123,66 @@ TEST_F(IniFile, ExistingFileIsRewrittenInPlace) {
               "</ini>\n");
     Ini again(dir.c_str());
     EXPECT_STREQ(again.getString("LastFiles", "last1", "none"), "/home/b <&> c.xml");
+}
+
+// Stands in for the main window: a message box is what must not open while it is destroyed.
+class Watching : public Messages {
+public:
+    Watching() : previous(messages) { messages = this; }
+    ~Watching() override { messages = previous; }
+    void warning(const std::string& title, const std::string& text) const override {
+        warnings.push_back(title + ": " + text);
+    }
+    mutable std::vector<std::string> warnings;
+
+private:
+    Messages* previous;
+};
+
+// A folder in the file's place (as a read-only folder or a full disk): save() says why; the
+// settings going away report it on standard error alone and leave no half-written file.
+TEST_F(IniFile, SettingsThatCannotBeWrittenAreReportedWithoutAWindow) {
+    fs::create_directory(path);
+    Watching user;
+    testing::internal::CaptureStderr();
+    {
+        Ini settings(dir.c_str());
+        askAsTheMainWindow(settings);
+        std::string reason;
+        EXPECT_FALSE(settings.save(reason));
+        EXPECT_EQ(reason, std::strerror(EISDIR));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Einstellungen nicht gespeichert: Datei '" + path + "': " + std::strerror(EISDIR) + "\n");
+    EXPECT_TRUE(user.warnings.empty());
+    EXPECT_EQ(ini, nullptr);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"nodrin.ini"});
+    EXPECT_TRUE(fs::is_empty(path));
+}
+
+// Saved settings are not written again when nothing changed after: the window writes them on
+// quitting, and its destruction then has nothing left to write.
+TEST_F(IniFile, SavedSettingsAreWrittenAgainOnlyAfterAChange) {
+    {
+        Ini settings(dir.c_str());
+        askAsTheMainWindow(settings);
+        std::string reason;
+        ASSERT_TRUE(settings.save(reason)) << reason;
+        EXPECT_EQ(get(), defaults);
+        fs::remove(path);
+        settings.setInt("Display", "h_splitter0", 200);
+        settings.setString("LastFiles", "last1", "none");
+    }
+    EXPECT_FALSE(fs::exists(path));
+    {
+        Ini settings(dir.c_str());
+        std::string reason;
+        ASSERT_TRUE(settings.save(reason)) << reason;
+        settings.setInt("Display", "h_splitter0", 201);
+    }
+    EXPECT_NE(get().find("<h_splitter0>201</h_splitter0>"), std::string::npos);
 }
 
 // A key holds one kind of value; asking for the other kind does not change it.

@@ -14,11 +14,11 @@
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "tests/test_model_fixture.h"
 
 // Public, so that tables of cases can build on it.

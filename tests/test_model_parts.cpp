@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/FileError.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -14,7 +15,6 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "test_model_fixture.h"

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RTree.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -15,8 +17,7 @@
 #include "model/OSCBJoint.h"
 #include "model/RootItem.h"
 #include "model/WebPlate.h"
-#include "results/BoltRowRootItem.h"
-#include "results/WeldRootItem.h"
+#include "model/WeldRootItem.h"
 #include "tests/test_joint_fixture.h"
 
 namespace {
@@ -158,16 +159,19 @@ TEST_F(Variants, ErrorListAndItsItem) {
     EXPECT_EQ(item->textColour(), FXRGB(255, 0, 0));
     EXPECT_TRUE(item->isBold());
 
-    item->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Keine", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    EXPECT_EQ(lines(item->details()),
+              (Labels{"Fehler:", "  Keine", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
     model->addError("Steife", "Kollision", true, model->endPlate);
-    item->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Steife: Kollision", "Warnungen:",
-                                     "  Zugaenglichkeit: Abstand evt. zu gering"}));
-    // Each line leads to the part at fault.
-    FX::FXTreeItem* errorLine = workspace->resultTree()->getFirstItem()->getFirst();
-    workspace->resultTree()->setCurrentItem(errorLine);
-    workspace->resultTree()->handle(nullptr, FXSEL(FX::SEL_CLICKED, 0), errorLine);
+    EXPECT_EQ(lines(item->details()), (Labels{"Fehler:", "  Steife: Kollision", "Warnungen:",
+                                              "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    // Each line leads to the part at fault, also once the result tree shows it.
+    EXPECT_EQ(item->details().lines()[1].link, model->endPlate);
+    FX::FXMainWindow shell(FX::FXApp::instance(), "Ergebnisse");
+    RTree* results = new RTree(&shell);
+    results->show(item->details());
+    FX::FXTreeItem* errorLine = results->getFirstItem()->getFirst();
+    results->setCurrentItem(errorLine);
+    results->handle(nullptr, FXSEL(FX::SEL_CLICKED, 0), errorLine);
     EXPECT_EQ(workspace->modelTree()->getCurrentItem(), model->endPlate);
 
     model->clearErrors();
@@ -178,13 +182,10 @@ TEST_F(Variants, ErrorListAndItsItem) {
 
 TEST_F(Variants, DetailTreesOfTheJointAndTheVariant) {
     OSCBJoint::Model* model = addVariant("A");
-    joint->rootItem->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
-    model->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
+    EXPECT_EQ(lines(joint->rootItem->details()), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
+    EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
     model->distribution = 1;
-    model->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
+    EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
 }
 
 }  // namespace

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RTree.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/OSCBJoint.h"
 #include "model/Workspace.h"
@@ -131,7 +131,7 @@ protected:
     std::string report(const std::string& example, const std::string& name) {
         EXPECT_TRUE(doc.openDoc("examples/" + example)) << doc.lastError();
         const fs::path path = dir / name;
-        EXPECT_TRUE(doc.saveResult(path.string(), false));
+        EXPECT_TRUE(Report::save(doc, path.string(), false));
         return readFile(path);
     }
 
@@ -186,13 +186,11 @@ TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
             EXPECT_EQ(lineStartingWith("  Unterlegblech:"), model->backingPlate != nullptr);
 
             // The outline as the result tree shows it, line by line, in the report.
-            model->result->createTree();
-            const std::vector<Outline::Entry> outline = Outline::entries(workspace->resultTree());
-            Outline::begin();
+            const Outline outline = model->result->details();
             ASSERT_FALSE(outline.empty());
-            for (const Outline::Entry& entry : outline) {
+            for (const OutlineLine& entry : outline.lines()) {
                 const std::string start =
-                    (entry.red ? "! " : "  ") + std::string(2 * entry.depth, ' ') + entry.text;
+                    (entry.red() ? "! " : "  ") + std::string(2 * entry.depth, ' ') + entry.text;
                 EXPECT_TRUE(lineStartingWith(start)) << start;
                 if (entry.text.find("<= 1.0") != std::string::npos) {
                     auto line = std::find_if(lines.begin(), lines.end(),
@@ -233,7 +231,7 @@ TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::regex utf8Slope("Neigung [0-9]+\\.[0-9]\xC2\xB0");
     EXPECT_TRUE(std::regex_search(haunchText, latin1Slope));
     EXPECT_TRUE(std::regex_search(haunchHtml, utf8Slope));
-    EXPECT_TRUE(Checker::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
+    EXPECT_TRUE(Text::utf8(haunchHtml) == haunchHtml) << "the whole page is UTF-8";
     EXPECT_NE(haunchHtml.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
 
@@ -272,6 +270,55 @@ TEST_F(ReportTest, CheckerWritesTheReport) {
               2)
         << "a report is of one joint file";
     EXPECT_FALSE(fs::exists(dir / "two.txt"));
+}
+
+// An output named like an input, by any path to the same file, would replace the joint file (or
+// the catalogue) with a report or a picture: refused before anything is written.
+TEST_F(ReportTest, CheckerNeverWritesOverItsInput) {
+    const fs::path checker = fs::path(NODRIN_BINARY_DIR) / "nodrin-check";
+    if (!fs::exists(checker)) GTEST_SKIP() << "nodrin-check is not built";
+    const std::string joint = readFile("examples/flush_endplate.xml");
+    const std::string catalogue = readFile("data/nodrin.cfg");
+    fs::create_directory(dir / "sub");
+    std::ofstream(dir / "j.xml", std::ios::binary) << joint;
+    std::ofstream(dir / "nodrin.cfg", std::ios::binary) << catalogue;
+    fs::create_hard_link(dir / "j.xml", dir / "hard.xml");
+    fs::create_symlink(dir / "j.xml", dir / "sub" / "soft.xml");
+    const struct {
+        std::string arguments;  // run in the test's directory
+        std::string output;
+        std::string input;
+    } cases[] = {
+        {"--report j.xml j.xml", "j.xml", "j.xml"},
+        {"--report ./j.xml j.xml", "./j.xml", "j.xml"},
+        {"--report j.xml sub/../j.xml", "j.xml", "sub/../j.xml"},
+        {"--json --report j.xml j.xml", "j.xml", "j.xml"},
+        {"--diagram j.xml j.xml", "j.xml", "j.xml"},
+        {"--diagram hard.xml j.xml", "hard.xml", "j.xml"},
+        {"--spring j.xml j.xml", "j.xml", "j.xml"},
+        {"--report sub/soft.xml j.xml", "sub/soft.xml", "j.xml"},
+        {"--report nodrin.cfg j.xml", "nodrin.cfg", "nodrin.cfg"},
+        {"--diagram " + (dir / "nodrin.cfg").string() + " j.xml", (dir / "nodrin.cfg").string(), "nodrin.cfg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string command = "cd " + dir.string() + " && " + checker.string() + " --cfg nodrin.cfg " +
+                                    c.arguments + " >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        EXPECT_EQ(readFile(dir / "err.txt"),
+                  "Ausgabe '" + c.output + "' ist die Eingabedatei '" + c.input + "': nichts geschrieben\n");
+        EXPECT_EQ(readFile(dir / "out.txt"), "");
+        EXPECT_EQ(readFile(dir / "j.xml"), joint);
+        EXPECT_EQ(readFile(dir / "nodrin.cfg"), catalogue);
+    }
+    // A report beside the joint, of another name, is written as before.
+    const std::string command = "cd " + dir.string() + " && " + checker.string() +
+                                " --cfg nodrin.cfg --report j.txt j.xml >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_LT(WEXITSTATUS(status), 2);
+    EXPECT_NE(readFile(dir / "j.txt"), "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Text.h"
 #include "files/Config.h"
 #include "results/Checker.h"
 
@@ -308,7 +309,7 @@ TEST(CheckerJson, TextsBecomeUtf8AndNumbersRoundTrip) {
         {"Modell \xC3\xBC", "\"Modell \xC3\xBC\""},  // already UTF-8 (a name from a file): kept
         {"a\nb\x01", "\"a\\nb\\u0001\""},
     };
-    for (const Case& c : texts) EXPECT_EQ(Checker::jsonString(c.text), c.literal);
+    for (const Case& c : texts) EXPECT_EQ(Text::jsonString(c.text), c.literal);
 
     for (double x : {0.1, 1.0 / 3.0, -2.5e-12, 1e9, 123456789.123456789}) {
         const std::string text = Checker::jsonNumber(x);

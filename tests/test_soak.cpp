@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <iostream>
 
-#include "files/Document.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
 #include "model/HStiffener.h"
@@ -72,7 +72,7 @@ public:
         return new HStiffener(pattern);
     }
     bool askNewJoint(NewJoint&) override { return false; }
-    bool askNewModel(std::string&, EndPlate*&) override { return false; }
+    bool askNewModel(std::string&, EndPlate*&, const NameCheck&) override { return false; }
     bool askModelName(std::string&) override { return false; }
 
     int changes = 0;

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "tests/test_results_fixture.h"
 #include "view3d/Geometry.h"

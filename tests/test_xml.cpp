@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,21 +17,19 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "base/Messages.h"
 #include "files/XML.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Stands in for the user: answers the overwrite question and collects the warnings.
-class AnsweringWorkspace : public Workspace {
+class AnsweringMessages : public Messages {
 public:
-    explicit AnsweringWorkspace(bool answer) : answer(answer), previous(workspace) { workspace = this; }
-    ~AnsweringWorkspace() override { workspace = previous; }
-    LTree* modelTree() const override { return nullptr; }
-    RTree* resultTree() const override { return nullptr; }
+    explicit AnsweringMessages(bool answer) : answer(answer), previous(messages) { messages = this; }
+    ~AnsweringMessages() override { messages = previous; }
     void warning(const std::string& title, const std::string& text) const override {
         warnings.push_back(title + ": " + text);
     }
@@ -43,17 +43,17 @@ public:
     mutable std::vector<std::string> warnings;
 
 private:
-    Workspace* previous;
+    Messages* previous;
 };
 
-// No workspace at all, as before the main window exists.
-class NoWorkspace {
+// Nobody to tell or ask, as before the main window exists.
+class NoMessages {
 public:
-    NoWorkspace() : previous(workspace) { workspace = nullptr; }
-    ~NoWorkspace() { workspace = previous; }
+    NoMessages() : previous(messages) { messages = nullptr; }
+    ~NoMessages() { messages = previous; }
 
 private:
-    Workspace* previous;
+    Messages* previous;
 };
 
 std::string text(const XMLBlock& block) {
@@ -304,6 +304,41 @@ TEST_F(XMLFiles, MalformedOrMissingFilesReadAsNone) {
     EXPECT_EQ(XML::readXMLFile(nullptr), nullptr);
 }
 
+// A file that is not read says why: where the XML breaks (line and column counted from 1, with
+// the parser's own words), or that there is no file or a folder in its place.
+TEST_F(XMLFiles, ReadFailuresSayWhereAndWhy) {
+    std::string deep;
+    for (int i = 0; i < 1001; ++i) deep += "<a>";
+    const struct {
+        std::string content;
+        std::string reason;
+    } cases[] = {
+        {"", "Zeile 1, Spalte 1: no element found"},
+        // line 3 is "\t<b>2</c>": the parser points at the wrong end tag's name, its eighth character
+        {"<r>\n\t<a>1</a>\n\t<b>2</c>\n</r>\n", "Zeile 3, Spalte 8: mismatched tag"},
+        {"<r>\n<a>x</a>\n", "Zeile 3, Spalte 1: no element found"},
+        {"<r>&undefined;</r>", "Zeile 1, Spalte 4: undefined entity"},
+        {"<r></r>\n<s/>", "Zeile 2, Spalte 1: junk after document element"},
+        // the 1001st <a> begins at the 3001st character
+        {deep, "Zeile 1, Spalte 3001: mehr als 1000 Elemente ineinander"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 40));
+        put(file("bad.xml"), c.content);
+        std::string reason;
+        EXPECT_EQ(XML::readXMLFile(file("bad.xml").c_str(), &reason), nullptr);
+        EXPECT_EQ(reason, c.reason);
+    }
+    fs::create_directory(file("folder.xml"));
+    for (const auto& [path, reason] : {std::pair<std::string, std::string>{file("missing.xml"), "Datei nicht gefunden"},
+                                       {file("missing/inner.xml"), "Datei nicht gefunden"},
+                                       {file("folder.xml"), "ist ein Ordner"}}) {
+        std::string why;
+        EXPECT_EQ(XML::readXMLFile(path.c_str(), &why), nullptr);
+        EXPECT_EQ(why, reason) << path;
+    }
+}
+
 // Everything the writer makes reads back as the same tree: texts of any length and any bytes,
 // names of any length, tags and children in their order.
 TEST_F(XMLFiles, WrittenTreesReadBackUnchanged) {
@@ -422,19 +457,24 @@ TEST(XMLBlockChildren, FoundByNameAndDeleted) {
 // Tests run as root, which may write into any read-only folder; a path through a regular file
 // fails for root too, and a directory in the target's place makes the final rename fail.
 TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     put(file("file.txt"), "keep");
     fs::create_directory(file("taken.xml"));
     XMLBlock root("r");
     root.addTag("t", new XMLBlock::IValue(1));
-    for (const std::string& path : {file("file.txt") + "/sub.xml", file("taken.xml"), file("no/dir/x.xml")}) {
-        SCOPED_TRACE(path);
+    // The message names the cause, as the C library words it.
+    const struct {
+        std::string path;
+        int cause;
+    } cases[] = {{file("file.txt") + "/sub.xml", ENOTDIR}, {file("taken.xml"), EISDIR}, {file("no/dir/x.xml"), ENOENT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         user.warnings.clear();
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, false));
-        std::string text = "Konnte Datei '" + path + "' nicht zum Schreiben oeffnen";
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), text + "\n");
-        EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: " + text});
+        EXPECT_FALSE(XML::saveXMLFile(c.path.c_str(), &root, false));
+        const std::string cause = std::strerror(c.cause);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte Datei '" + c.path + "' nicht speichern: " + cause + "\n");
+        EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: Datei '" + c.path + "': " + cause});
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"file.txt", "taken.xml"}));
     EXPECT_TRUE(fs::is_empty(file("taken.xml")));
@@ -445,9 +485,38 @@ TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Kein Dateiname zum Schreiben angegeben.\n");
 }
 
+// A new file that a killed program left beside the joint goes with the next successful save of
+// that joint; files that only look alike stay.
+TEST_F(XMLFiles, LeftoverOfAnInterruptedSaveGoesAtTheNextSave) {
+    AnsweringMessages user(true);
+    const std::string path = file("joint.xml");
+    put(path, "<old>\n</old>\n");
+    for (const char* name : {"joint.xml.nodrin-Ab3xY9", "joint.xml.nodrin-000000", "joint.xml.nodrin-abc",
+                             "joint.xml.nodrin-Ab3xY!", "joint.xml.nodrin-Ab3xY90", "joint.xml.backup",
+                             "other.xml.nodrin-Ab3xY9"})
+        put(file(name), "half a joint");
+    fs::create_directory(file("joint.xml.nodrin-Folder"));
+    XMLBlock root("r");
+    root.addTag("t", new XMLBlock::IValue(1));
+
+    // A save that fails removes nothing.
+    fs::create_directory(file("blocked"));
+    put(file("blocked/joint.xml.nodrin-Ab3xY9"), "half");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(XML::saveXMLFile(file("blocked/joint.xml/inner").c_str(), &root, false));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(fs::exists(file("blocked/joint.xml.nodrin-Ab3xY9")));
+
+    ASSERT_TRUE(XML::saveXMLFile(path.c_str(), &root, false));
+    EXPECT_EQ(get(path), "<r>\n\t<t>1</t>\n</r>\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"blocked", "joint.xml", "joint.xml.backup", "joint.xml.nodrin-Ab3xY!",
+                                                   "joint.xml.nodrin-Ab3xY90", "joint.xml.nodrin-Folder",
+                                                   "joint.xml.nodrin-abc", "other.xml.nodrin-Ab3xY9"}));
+}
+
 // A file size limit stops the write of the new file part way through.
 TEST_F(XMLFiles, WriteFailingMidwayKeepsTheOldFile) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     std::string path = file("joint.xml");
     put(path, "<old>\n</old>\n");
     XMLBlock root("r");
@@ -466,7 +535,9 @@ TEST_F(XMLFiles, WriteFailingMidwayKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(user.warnings.size(), 1u);
+    // The file was opened: the cause is the limit (a full disk says so in the same place).
+    EXPECT_EQ(user.warnings, std::vector<std::string>{"Datei nicht gespeichert: Datei '" + path + "': " +
+                                                      std::strerror(EFBIG)});
     EXPECT_EQ(get(path), "<old>\n</old>\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"joint.xml"});
 }
@@ -475,19 +546,19 @@ TEST_F(XMLFiles, OverwriteOnlyWhenTheUserAgrees) {
     std::string path = file("joint.xml");
     XMLBlock root("r");
     {
-        NoWorkspace none;
+        NoMessages none;
         put(path, "old");
         EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(get(path), "old");
     }
     {
-        AnsweringWorkspace no(false);
+        AnsweringMessages no(false);
         EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(no.questions, 1);
         EXPECT_EQ(get(path), "old");
     }
     {
-        AnsweringWorkspace yes(true);
+        AnsweringMessages yes(true);
         ASSERT_EQ(chmod(path.c_str(), 0640), 0);
         EXPECT_TRUE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(yes.questions, 1);

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 namespace {

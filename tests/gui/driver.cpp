@@ -100,3 +100,13 @@ void press(FX::FXWindow* window, const std::string& text) {
 }
 
 void answer(FX::FXMessageBox* box, FX::FXuint button) { box->handle(box, FXSEL(FX::SEL_COMMAND, button), nullptr); }
+
+std::string messageText(FX::FXMessageBox* box) {
+    std::string text = box->getTitle().text();
+    std::vector<FX::FXLabel*> labels;
+    collectWidgets<FX::FXLabel>(box, labels);
+    for (FX::FXLabel* label : labels)
+        if (!dynamic_cast<FX::FXButton*>(label) && !label->getText().empty())
+            text += std::string(" | ") + label->getText().text();
+    return text;
+}

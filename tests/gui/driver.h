@@ -74,5 +74,7 @@ void choose(FX::FXPopup* pane, const std::string& text);
 void press(FX::FXWindow* window, const std::string& text);
 // Answers a message box: FX::FXMessageBox::ID_CLICKED_YES and so on.
 void answer(FX::FXMessageBox* box, FX::FXuint button);
+// What a message box shows: "title | text" (the icon and the buttons left out).
+std::string messageText(FX::FXMessageBox* box);
 
 #endif

@@ -20,7 +20,7 @@
 #include "dialogs/DialogNewWizard.h"
 #include "dialogs/DialogOSCBJointNewModel.h"
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/OSCBJoint.h"
 #include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"

@@ -110,13 +110,14 @@ TEST_F(DiagramTab, AllVariantsInBlackRedBlueOrOnlyTheShownOne) {
     EXPECT_EQ(one.black, 0);
     EXPECT_GT(one.red, 50);
     EXPECT_EQ(one.blue, 0);
-    ASSERT_EQ(canvas->plot().curves().size(), 1u);
+    // The variant's curve, then the two boundaries of the classification and the design moment.
+    ASSERT_EQ(canvas->plot().curves().size(), 1u + 3u);
     EXPECT_EQ(canvas->plot().curves()[0]->label(), "Stirnblech ueberstehend");
 
     // Back to all: three curves again and the axes refitted to all of them.
     canvas->plot().zoomTo(Range{0, 0.001, 0, 100});
     choose(0);
-    EXPECT_EQ(canvas->plot().curves().size(), 3u);
+    EXPECT_EQ(canvas->plot().curves().size(), 3u + 3u);
     EXPECT_EQ(canvas->plot().range(), fitted);
     all = curvesOnScreen();
     EXPECT_GT(all.black, 50);
@@ -128,7 +129,7 @@ TEST_F(DiagramTab, RemovedVariantsLeaveTheDiagram) {
     Joint* joint = win->joint();
     joint->removeModel(joint->models[0]);
     settle();
-    ASSERT_EQ(canvas->plot().curves().size(), 2u);
+    ASSERT_EQ(canvas->plot().curves().size(), 2u + 3u);
     EXPECT_EQ(canvas->plot().curves()[0]->label(), "Stirnblech ueberstehend");
     while (!joint->models.empty()) joint->removeModel(joint->models.front());
     settle();

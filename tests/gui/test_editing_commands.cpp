@@ -7,19 +7,19 @@
 #include "dialogs/DialogCommands.h"
 #include "dialogs/DialogForces.h"
 #include "dialogs/DialogProfile.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
+#include "model/ErrorItem.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
+#include "model/RootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/ErrorItem.h"
-#include "results/WeldRootItem.h"
-#include "model/RootItem.h"
+#include "model/WeldRootItem.h"
 #include "tests/gui/editing_fixture.h"
 #include "view3d/Viewer.h"
 
@@ -249,7 +249,8 @@ TEST_F(Commands, RenameCopyAndDeleteVariants) {
     contextMenu(original, "Modell kopieren");
     ASSERT_EQ(joint()->models.size(), 2u);
     OSCBJoint::Model* copy = variant(1);
-    EXPECT_EQ(copy->getName(), "Entwurf B");
+    // Two variants of one name could not be told apart: the copy is numbered.
+    EXPECT_EQ(copy->getName(), "Entwurf B (2)");
     EXPECT_EQ(copy->curveNumber, 1);
     EXPECT_EQ(results(copy), results(original));
     EXPECT_EQ(copy->stiffeners.size(), original->stiffeners.size());
@@ -269,6 +270,91 @@ TEST_F(Commands, RenameCopyAndDeleteVariants) {
     EXPECT_EQ(insertMenu(), std::vector<std::string>{"Neues Modell .."});
     EXPECT_EQ(win->modelTree()->getFirstItem()->getNext(), nullptr);
     EXPECT_TRUE(win->document()->isModified());
+}
+
+// No two variants of a joint share a name: renaming and "Neues Modell" refuse a name that is
+// taken (or too long) and offer the entry again, copies and the proposed new name are numbered.
+TEST_F(Commands, VariantNamesStayDistinct) {
+    open("variants_compared.xml");
+    ASSERT_EQ(joint()->models.size(), 3u);
+    OSCBJoint::Model* second = variant(1);
+    std::vector<std::string> shown;
+    auto refusedWith = [&] {
+        driver->when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+            shown.push_back(messageText(box));
+            answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+        });
+    };
+    auto typeInto = [&](const std::string& typed, FX::FXSelector button = FX::FXDialogBox::ID_ACCEPT,
+                        const std::string& offered = "") {
+        driver->when<FX::FXInputDialog>([=](FX::FXInputDialog* dialog) {
+            if (!offered.empty()) {
+                EXPECT_EQ(dialog->getText().text(), offered);
+            }
+            dialog->setText(typed.c_str());
+            dialog->handle(dialog, FXSEL(FX::SEL_COMMAND, button), nullptr);
+        });
+    };
+
+    struct Rename {
+        std::string typed;
+        std::string refusal;  // none: taken
+    };
+    const std::string tooLong(201, 'n');
+    const Rename cases[] = {
+        {"Stirnblech buendig", "Modellname | Ein Modell mit diesem Namen gibt es schon"},
+        {tooLong, "Modellname | Der Name ist laenger als 200 Zeichen"},
+        {"Stirnblech ueberstehend", ""},  // its own name again
+    };
+    for (const Rename& r : cases) {
+        SCOPED_TRACE(r.typed.substr(0, 30));
+        shown.clear();
+        typeInto(r.typed);
+        if (!r.refusal.empty()) {
+            refusedWith();
+            // The refused entry is offered again as typed; the user cancels.
+            typeInto("anders", FX::FXDialogBox::ID_CANCEL, r.typed);
+        }
+        contextMenu(second, "Namen aendern ...");
+        EXPECT_EQ(shown, r.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.refusal});
+        EXPECT_EQ(second->getName(), "Stirnblech ueberstehend");
+    }
+    // A refused name, then a free one: taken at the second try.
+    typeInto("Stirnblech buendig");
+    refusedWith();
+    typeInto("Entwurf C", FX::FXDialogBox::ID_ACCEPT, "Stirnblech buendig");
+    contextMenu(second, "Namen aendern ...");
+    EXPECT_EQ(second->getName(), "Entwurf C");
+
+    // "Neues Modell" proposes a free name and stays open on a taken one.
+    shown.clear();
+    driver->when<DialogOSCBJointNewModel>([](DialogOSCBJointNewModel* dialog) {
+        EXPECT_STREQ(dialog->nameField->getText().text(), "Modell");
+        dialog->nameField->setText("Entwurf C");
+        press(dialog, "Ok");
+    });
+    refusedWith();
+    driver->when<DialogOSCBJointNewModel>([](DialogOSCBJointNewModel* dialog) {
+        dialog->nameField->setText("Modell");
+        press(dialog, "Ok");
+    });
+    command(MainWindow::ID_NEWMODEL);
+    EXPECT_EQ(shown, std::vector<std::string>{"Modellname | Ein Modell mit diesem Namen gibt es schon"});
+    ASSERT_EQ(joint()->models.size(), 4u);
+    EXPECT_EQ(variant(3)->getName(), "Modell");
+    driver->when<DialogOSCBJointNewModel>([](DialogOSCBJointNewModel* dialog) {
+        EXPECT_STREQ(dialog->nameField->getText().text(), "Modell (2)");
+        press(dialog, "Abbrechen");
+    });
+    command(MainWindow::ID_NEWMODEL);
+    EXPECT_EQ(joint()->models.size(), 4u);
+
+    // Copies are numbered from 2 on, past the numbers taken.
+    contextMenu(variant(3), "Modell kopieren");
+    contextMenu(variant(3), "Modell kopieren");
+    ASSERT_EQ(joint()->models.size(), 6u);
+    EXPECT_EQ(variant(4)->getName(), "Modell (2)");
+    EXPECT_EQ(variant(5)->getName(), "Modell (3)");
 }
 
 TEST_F(Commands, ProfileDialogPreviewsCancelsAndChangesEveryVariant) {

@@ -13,7 +13,7 @@
 #include "dialogs/DialogEndPlate.h"
 #include "dialogs/DialogForces.h"
 #include "dialogs/DialogNewWizard.h"
-#include "files/NumberRange.h"
+#include "base/NumberRange.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "tests/gui/editing_fixture.h"

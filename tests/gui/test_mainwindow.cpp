@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -15,12 +17,13 @@
 
 #include "app/Icon.h"
 #include "app/LTree.h"
-#include "tests/gui/gui_fixture.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
 #include "files/Ini.h"
 #include "model/Component.h"
+#include "tests/gui/driver.h"
+#include "tests/gui/gui_fixture.h"
 #include "view3d/Viewer.h"
 
 namespace fs = std::filesystem;
@@ -101,10 +104,10 @@ FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
 class Part : public Component {
 public:
     explicit Part(const char* name) : Component(name) {}
-    void createTree() const override {
-        RTree* tree = workspace->resultTree();
-        tree->clear();
-        tree->appendItem(nullptr, new FX::FXTreeItem(("Details von " + name()).c_str()));
+    Outline details() const override {
+        Outline out;
+        out.line(Outline::top, "Details von " + name());
+        return out;
     }
     void doRightClick(FX::FXObject* sender, int x, int y) override {
         menuSender = sender;
@@ -132,7 +135,8 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
               (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...",
-                                        "Ergebnisse speichern ...", "-", "", "", "", "", "-", "Beenden"}));
+                                        "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
+                                        "Beenden"}));
     EXPECT_EQ(entries(menuTitle(win, "Bearbeiten")->getMenu()),
               (std::vector<std::string>{"Rueckgaengig", "Wiederherstellen", "-", "Loeschen", "Neu berechnen"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
@@ -299,6 +303,36 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     int maximized = settings.getInt("Display", "ismaximized", -5);
     EXPECT_TRUE(maximized == 0 || maximized == 1);
     EXPECT_EQ(settings.getInt("Display", "width", -5), app()->getRootWindow()->getWidth());
+}
+
+// Settings that cannot be written (here a folder in the file's place) are reported while the
+// window still shows, and the program ends all the same; the window's destruction only tells
+// standard error.
+TEST_F(MainWindowTest, QuitWithUnwritableSettingsWarnsAndEnds) {
+    fs::create_directory(dir / "nodrin.ini");
+    openWindow(true);
+    const std::string settings = ini->path();
+    Driver driver;
+    std::vector<std::string> shown;
+    bool running = false;
+    driver.then([] { return true; }, [&] { win->handle(win, FXSEL(FX::SEL_COMMAND, MainWindow::ID_QUIT), nullptr); });
+    driver.when<FX::FXMessageBox>([&](FX::FXMessageBox* box) {
+        shown.push_back(messageText(box));
+        answer(box, FX::FXMessageBox::ID_CLICKED_OK);
+    });
+    driver.then([] { return !Driver::shown<FX::FXMessageBox>(); }, [&] {
+        running = true;
+        app()->stop(0);
+    });
+    app()->run();
+    EXPECT_FALSE(running) << "the quit ended the program's loop";
+    EXPECT_EQ(shown, std::vector<std::string>{"Einstellungen nicht gespeichert | Datei '" + settings +
+                                              "': " + std::strerror(EISDIR)});
+    testing::internal::CaptureStderr();
+    closeWindow();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Einstellungen nicht gespeichert: Datei '" + settings + "': " + std::strerror(EISDIR) + "\n");
+    EXPECT_TRUE(fs::is_empty(dir / "nodrin.ini"));
 }
 
 // The panes of the window: the 3D view's frame beside the tree and tabs, the tree above the tabs.
@@ -519,14 +553,24 @@ TEST_F(TreeTest, RightClickInModelTreeSelectsThenAsksForTheMenu) {
 TEST_F(TreeTest, LinkedResultLineSelectsItsPart) {
     win->setCurrentItem(beam);
     RTree* results = win->resultTree();
-    results->clear();
-    FX::FXTreeItem* heading = results->appendItem(nullptr, new FX::FXTreeItem("Fehler:"));
-    results->expandTree(heading);
-    auto* linked = new RTreeItem("Stuetze: Flansch zu duenn", column, RTreeItem::red, true);
-    auto* unlinked = new RTreeItem("Keine", RTreeItem::black, false);
-    results->appendItem(heading, linked);
-    results->appendItem(heading, unlinked);
+    Outline outline;
+    const Outline::Level findings = outline.group(Outline::top, "Fehler:");
+    OutlineLine& failed = outline.line(findings, "Stuetze: Flansch zu duenn");
+    failed.verdict = Verdict::fails;
+    failed.bold = true;
+    failed.link = column;
+    outline.line(findings, "Keine");
+    results->show(outline);
     settle();
+    FX::FXTreeItem* heading = results->getFirstItem();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isExpanded());
+    auto* linked = dynamic_cast<RTreeItem*>(heading->getFirst());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->colour(), RTreeItem::red);
+    EXPECT_TRUE(linked->isBold());
+    FX::FXTreeItem* unlinked = linked->getNext();
+    ASSERT_NE(unlinked, nullptr);
 
     // An unlinked line and a heading change nothing.
     for (FX::FXTreeItem* item : {static_cast<FX::FXTreeItem*>(unlinked), heading}) {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
 #include "tests/gui/editing_fixture.h"
 
@@ -108,7 +108,7 @@ TEST_F(EditingTest, NewModelNameRuleAndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        DialogOSCBJointNewModel dialog(win);
+        DialogOSCBJointNewModel dialog(win, "Modell", Editing::NameCheck());
         driver->when<DialogOSCBJointNewModel>([&](DialogOSCBJointNewModel* shown) {
             shown->nameField->setText(c.typed);
             shown->position->setValue(c.z);

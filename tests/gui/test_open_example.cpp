@@ -5,7 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,6 +46,14 @@ protected:
             lines.push_back(std::string(2 * depth, ' ') + label);
             if (!tstubGroup) outline(item->getFirst(), depth + 1, lines);
         }
+    }
+
+    static std::string readExample(const std::string& name) {
+        std::ifstream in(fs::path(NODRIN_SOURCE_DIR) / "examples" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
     }
 
 };
@@ -86,6 +100,42 @@ TEST_F(OpenExample, ModelTreeShowsTheJointAndItsVariantInOrder) {
     EXPECT_TRUE(variant->getFirst()->isExpanded());
     EXPECT_TRUE(variant->getFirst()->getFirst()->isExpanded());
     EXPECT_EQ(win->activeModel(), win->joint()->models.front());
+}
+
+// A joint with many variants opens in time proportional to their number: the model tree is laid
+// out once, not once per variant calculated. 100 variants open (and show) in under half a second
+// of processor time (the wall time depends on what else the machine does); ten times as many take
+// about ten times as long, never twenty (the quadratic build of before took more than forty).
+TEST_F(OpenExample, ManyVariantsOpenInLinearTime) {
+    const std::string example = readExample("flush_endplate.xml");
+    const std::size_t begin = example.find("\t<model>");
+    const std::size_t end = example.find("</model>\n") + std::string("</model>\n").size();
+    ASSERT_NE(begin, std::string::npos);
+    const std::string variant = example.substr(begin, end - begin);
+    auto openVariants = [&](int count) {
+        std::string variants;
+        for (int i = 0; i < count; ++i) {
+            std::string named = variant;
+            const std::string name = "Stirnblech buendig";
+            named.replace(named.find(name), name.size(), "Variante " + std::to_string(i + 1));
+            variants += named;
+        }
+        const std::string path = (dir / ("many" + std::to_string(count) + ".xml")).string();
+        writeFile(path, example.substr(0, begin) + variants + example.substr(end));
+        const auto wallStart = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
+        win->openFile(path, false);
+        settle();
+        const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        EXPECT_EQ(win->joint() ? win->joint()->models.size() : 0u, static_cast<std::size_t>(count));
+        std::printf("[ timing   ] %d variants open in %.3f s (processor %.3f s)\n", count, wall, cpu);
+        return std::make_pair(wall, cpu);
+    };
+    const auto hundred = openVariants(100);
+    EXPECT_LT(hundred.second, 0.5);
+    const auto thousand = openVariants(1000);
+    EXPECT_LT(thousand.second, 20 * std::max(hundred.second, 0.01)) << "the time grows faster than the variants";
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <fx.h>
 
 #include "app/MainWindow.h"
-#include "view3d/Viewer.h"
 #include "dialogs/DialogBackingPlate.h"
 #include "dialogs/DialogBoltRow.h"
 #include "dialogs/DialogEndPlate.h"
@@ -21,6 +20,7 @@
 #include "dialogs/DialogStiffener.h"
 #include "dialogs/DialogWebPlate.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -29,11 +29,11 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/Checker.h"
 #include "tests/gui/editing_fixture.h"
+#include "view3d/Viewer.h"
 
 namespace {
 

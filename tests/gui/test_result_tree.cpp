@@ -18,13 +18,13 @@
 #include "app/LTree.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
+#include "app/RTreeItem.h"
 #include "files/Config.h"
 #include "model/BaseModel.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
 #include "model/Result.h"
 #include "results/Checker.h"
-#include "results/Outline.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace fs = std::filesystem;
@@ -87,7 +87,23 @@ std::vector<std::pair<std::string, std::string>> sections(const std::string& tex
 
 // A model-tree item as the checker heads its section.
 std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name();
+    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name();
+}
+
+// What the result tree draws, written as the checker prints an outline: two spaces per depth, red "! ".
+void drawn(const FX::FXTreeItem* item, int depth, std::string& out) {
+    for (; item; item = item->getNext()) {
+        auto* line = dynamic_cast<const RTreeItem*>(item);
+        const bool red = line && line->colour() == RTreeItem::red;
+        out += std::string(2 * depth, ' ') + (red ? "! " : "") + item->getText().text() + "\n";
+        drawn(item->getFirst(), depth + 1, out);
+    }
+}
+
+std::string drawn(const FX::FXTreeList* tree) {
+    std::string out;
+    drawn(tree->getFirstItem(), 0, out);
+    return out;
 }
 
 TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
@@ -125,12 +141,12 @@ TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
         EXPECT_EQ(win->activeModel(), variant) << "the clicked item's variant is shown";
         EXPECT_GT(win->resultTree()->getNumItems(), 0);
         EXPECT_EQ(heading(variant->result), report[at + 1].first);
-        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 1].second);
+        EXPECT_EQ(drawn(win->resultTree()), report[at + 1].second);
 
         click(variant->errorItem);
         EXPECT_EQ(win->modelTree()->getCurrentItem(), variant->errorItem);
         EXPECT_EQ(heading(variant->errorItem), report[at + 2].first);
-        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 2].second);
+        EXPECT_EQ(drawn(win->resultTree()), report[at + 2].second);
         closeWindow();
     }
 }

@@ -32,10 +32,6 @@ public:
     // that a later plain save cannot go to the file the user refused to replace.
     bool saveDoc(const std::string& name, bool ask);
     void clearDoc();
-    // Writes the results report of the joint, as HTML for a name ending in ".html", else as text.
-    // With ask set, an existing file is only replaced when the user agrees. False when nothing
-    // was written (refused, or the file could not be written: the user was warned).
-    bool saveResult(const std::string& name, bool ask = true);
 
     const std::string& lastError() const { return error; }
 

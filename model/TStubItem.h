@@ -16,7 +16,7 @@ protected:
 public:
     explicit TStubItem(TStub* tstub);
     TStub* tstub() const { return stub; }
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     TStub* stub = nullptr;  // not owned

@@ -1,15 +1,10 @@
 // The open document: reading and writing joint files, the file name and the joint it holds.
 
-#include "files/Document.h"
+#include "model/Document.h"
 
-#include <cstdio>
-#include <ctime>
 #include <exception>
-#include <iostream>
 #include <memory>
 
-#include "app/LTree.h"
-#include "app/RTree.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/XML.h"
@@ -21,7 +16,6 @@
 #include "model/OSCBJoint.h"
 #include "model/TSCBJoint.h"
 #include "model/Workspace.h"
-#include "results/Report.h"
 
 Document::~Document() { clearDoc(); }
 
@@ -43,6 +37,7 @@ bool Document::newDoc() {
 std::string Document::readJoint(XMLBlock* root) {
     if (!root) return "Die Datei ist nicht lesbar oder keine XML-Datei";
     try {
+        JointFile::checkTexts(root);
         const char* configuration = root->cTag("configuration");
         std::string type = configuration ? configuration : "";
         if (type == "onesidecolumnbeamjoint")
@@ -67,9 +62,10 @@ std::string Document::readJoint(XMLBlock* root) {
 bool Document::openDoc(const std::string& fileName) {
     if (tree || theJoint) clearDoc();
     error.clear();
-    tree = XML::readXMLFile(fileName.c_str());
+    std::string problem;
+    tree = XML::readXMLFile(fileName.c_str(), &problem);
     name = fileName;
-    std::string problem = readJoint(tree);
+    if (tree) problem = readJoint(tree);
     if (problem.empty()) {
         modified = false;
         // The history holds the joint as this program writes it, so that an edit that changes
@@ -118,8 +114,7 @@ void Document::releaseJoint() {
     theJoint = nullptr;
     if (!workspace) return;
     // The model tree frees members, forces, variants and parts; no result line may still lead there.
-    if (LTree* models = workspace->modelTree()) models->clearItems();
-    if (RTree* results = workspace->resultTree()) results->clear();
+    if (FX::FXTreeList* models = workspace->modelTree()) models->clearItems();
     workspace->showNoModel();
 }
 
@@ -160,27 +155,5 @@ bool Document::restore(const std::string& state) {
     delete tree;
     tree = read.release();
     modified = !history.atSaved();
-    return true;
-}
-
-bool Document::saveResult(const std::string& fileName, bool ask) {
-    if (ask) {
-        if (std::FILE* existing = std::fopen(fileName.c_str(), "r")) {
-            std::fclose(existing);
-            if (!workspace || !workspace->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
-        }
-    }
-    Report report(Report::formatFor(fileName), name, std::time(nullptr));
-    if (theJoint) theJoint->writeResult(report);
-    // The report's outlines were built in the result tree; it shows the current item's details again.
-    if (workspace) workspace->redraw();
-
-    // Written like the joint files: a failure leaves the old report as it was.
-    std::string reason;
-    if (!XML::replaceFile(fileName.c_str(), report.document(), &reason)) {
-        std::cout << "Konnte Datei '" << fileName << "' nicht zum Schreiben oeffnen" << std::endl;
-        if (workspace) workspace->warning("Datei nicht gespeichert", "Datei '" + fileName + "': " + reason);
-        return false;
-    }
     return true;
 }

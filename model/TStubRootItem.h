@@ -17,7 +17,7 @@ protected:
 
 public:
     TStubRootItem(const std::vector<TStub*>* tstubs, bool columnSide);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     const std::vector<TStub*>* tstubs = nullptr;  // the variant's list

@@ -1,6 +1,6 @@
 // Cross-sections: the I profile's dimensions, section values and flange edges from the catalogue.
 
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 #include <algorithm>
 #include <cmath>

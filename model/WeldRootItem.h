@@ -17,7 +17,7 @@ protected:
 
 public:
     explicit WeldRootItem(const std::vector<Weld*>& welds);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     std::vector<Weld*> welds;

@@ -17,7 +17,7 @@ protected:
 
 public:
     explicit BoltRowRootItem(const std::vector<BoltRow*>* rows);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     const std::vector<BoltRow*>* rows = nullptr;  // the variant's list

@@ -30,6 +30,8 @@ struct NumberRange {
     static const NumberRange partSize;
     // Places on the joint's axes.
     static const NumberRange position;
+    // A beam's span or a column's storey height (cm); 0 where it is not known.
+    static const NumberRange memberLength;
     static const NumberRange force;
     static const NumberRange moment;
     // Strengths of steels and bolts.
@@ -41,7 +43,8 @@ struct NumberRange {
     static const NumberRange slope;
 };
 
-// A number as the shortest text that reads back as it.
+// A number as the shortest text that reads back as it: without exponent up to 20 characters,
+// else in exponent form ("1e+300", "1e-07").
 std::string numberText(double value);
 
 #endif
