@@ -89,6 +89,7 @@ void paint(FX::FXApp* app, MainWindow* win) {
 class Window {
 public:
     explicit Window(FX::FXApp* app) : app(app), before(workspace), home(fs::current_path()) {
+        if (!app) return;
         char pattern[] = "/tmp/nodrin_bench_XXXXXX";
         if (!mkdtemp(pattern)) return;
         dir = pattern;
@@ -100,8 +101,9 @@ public:
         paint(app, win);
     }
     ~Window() {
+        if (!app) return;
         delete win;
-        workspace = before;
+        useWorkspace(before);
         fs::current_path(home);
         if (!dir.empty()) fs::remove_all(dir);
     }
@@ -121,23 +123,34 @@ private:
     fs::path dir;
 };
 
-// The whole edit through the dialog: the clock runs from "Ok" to the painted window.
-void editThroughDialog(benchmark::State& state, bool forces) {
-    FX::FXApp* app = displayApp();
-    if (!app) {
-        state.SkipWithError("no X display");
-        return;
+// The window with the shown variant's result selected, whose design check is the longest outline
+// an edit rebuilds; none (the benchmark skipped) without a display or the example.
+struct Bench {
+    explicit Bench(benchmark::State& state) : window(displayApp()) {
+        if (!window.app) {
+            state.SkipWithError("no X display");
+            return;
+        }
+        variant = window.shown();
+        if (!variant) {
+            state.SkipWithError("example not readable");
+            return;
+        }
+        window.win->setCurrentItem(variant->result);
+        paint(window.app, window.win);
     }
     Icon icons;
-    Window window(app);
-    OSCBJoint::Model* variant = window.shown();
-    if (!variant) {
-        state.SkipWithError("example not readable");
-        return;
-    }
-    // Select the variant's result, whose design check is the longest outline to rebuild.
-    window.win->setCurrentItem(variant->result);
-    paint(app, window.win);
+    Window window;
+    OSCBJoint::Model* variant = nullptr;
+};
+
+// The whole edit through the dialog: the clock runs from "Ok" to the painted window.
+void editThroughDialog(benchmark::State& state, bool forces) {
+    Bench bench(state);
+    if (!bench.variant) return;
+    FX::FXApp* app = bench.window.app;
+    Window& window = bench.window;
+    OSCBJoint::Model* variant = bench.variant;
     OkPresser presser;
     int step = 0;
     // Each edit changes the design a little, so that every result is calculated anew.
@@ -166,20 +179,11 @@ void editThroughDialog(benchmark::State& state, bool forces) {
 enum class Step { calc, scene, show, undoStep, paint };
 
 void editStep(benchmark::State& state, Step which) {
-    FX::FXApp* app = displayApp();
-    if (!app) {
-        state.SkipWithError("no X display");
-        return;
-    }
-    Icon icons;
-    Window window(app);
-    OSCBJoint::Model* variant = window.shown();
-    if (!variant) {
-        state.SkipWithError("example not readable");
-        return;
-    }
-    window.win->setCurrentItem(variant->result);
-    paint(app, window.win);
+    Bench bench(state);
+    if (!bench.variant) return;
+    FX::FXApp* app = bench.window.app;
+    Window& window = bench.window;
+    OSCBJoint::Model* variant = bench.variant;
     int step = 0;
     for (auto _ : state) {
         switch (which) {
