@@ -14,7 +14,9 @@
 #include "app/LTree.h"
 #include "app/RTree.h"
 #include "dialogs/DialogAbout.h"
+#include "chart/DrawingWindow.h"
 #include "dialogs/DialogCommands.h"
+#include "dialogs/DialogProject.h"
 #include "files/Ini.h"
 #include "model/BaseModel.h"
 #include "model/Component.h"
@@ -23,6 +25,7 @@
 #include "model/OSCBJoint.h"
 #include "results/Canvas.h"
 #include "results/Diagram.h"
+#include "results/PlateDrawing.h"
 #include "results/Report.h"
 #include "results/Spring.h"
 #include "results/VariantSummary.h"
@@ -38,6 +41,7 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVE, MainWindow::onCmdSave),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVEAS, MainWindow::onCmdSaveas),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_SAVERESULTS, MainWindow::onCmdSaveResults),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_PROJECT, MainWindow::onCmdProject),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_EXPORTSPRING, MainWindow::onCmdExportSpring),
     FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
@@ -87,6 +91,12 @@ enum ToolIcon { FileNew, FileOpen, FileSave, FileSaveAs, Perspective, Parallel, 
                 LeftView, RightView, TopView, BottomView, Undo, Redo };
 
 const FX::FXuint toolButtonStyle = FX::BUTTON_TOOLBAR | FX::FRAME_RAISED;
+
+// The report's forms in the save dialog; the plain text comes in two encodings.
+const char* const reportPatterns =
+    "PDF-Dokument (*.pdf)\nHTML-Seite zum Drucken (*.html)\nTextdatei UTF-8 (*.txt)\nTextdatei Latin-1 (*.txt)";
+const int latin1Pattern = 3;
+const char* const noPlate = "Kein Stirnblech zu zeichnen";
 
 }  // namespace
 
@@ -200,6 +210,11 @@ MainWindow::MainWindow(FX::FXApp* app)
                                     FX::ICONLIST_DETAILED | FX::ICONLIST_BROWSESELECT | FX::LAYOUT_FILL_X |
                                         FX::LAYOUT_FILL_Y);
     for (int i = 0; i < comparisonColumns; ++i) comparison->appendHeader(comparisonHeads[i]);
+    new FX::FXTabItem(tabBook, "Stirnblech");
+    auto* plateFrame = new FX::FXVerticalFrame(
+        tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    plate = new DrawingWindow(plateFrame, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    plate->setDrawing(Drawing(), noPlate);
 
     glViewer = new Viewer(viewerFrame, glVisual, nullptr, 0, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     editing = new DialogCommands(this, glViewer);
@@ -211,6 +226,7 @@ MainWindow::MainWindow(FX::FXApp* app)
     openEntry = new FX::FXMenuCommand(fileMenu, "Oeffnen\tCtrl+O", nullptr, this, ID_OPEN);
     saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern\tCtrl+S", nullptr, this, ID_SAVE);
     saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
+    projectEntry = new FX::FXMenuCommand(fileMenu, "Projektangaben ...", nullptr, this, ID_PROJECT);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
     new FX::FXMenuCommand(fileMenu, "Feder exportieren ...", nullptr, this, ID_EXPORTSPRING);
     new FX::FXMenuSeparator(fileMenu);
@@ -429,6 +445,7 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->enable();
         saveasEntry->enable();
         saveResultsEntry->enable();
+        projectEntry->enable();
         saveButton->enable();
         saveasButton->enable();
     } else {
@@ -441,6 +458,7 @@ void MainWindow::activateMainWindow(bool activate) {
         saveEntry->disable();
         saveasEntry->disable();
         saveResultsEntry->disable();
+        projectEntry->disable();
         saveButton->disable();
         saveasButton->disable();
     }
@@ -588,12 +606,19 @@ void MainWindow::showModel(BaseModel* model) {
     glViewer->showScene(model->scene().root);
     active = model;
     insertInsertMenu(model->menu());
+    showPlate(model);
+}
+
+void MainWindow::showPlate(BaseModel* model) {
+    auto* variant = dynamic_cast<OSCBJoint::Model*>(model);
+    plate->setDrawing(variant ? PlateDrawing::of(*variant) : Drawing(), noPlate);
 }
 
 bool MainWindow::isCurrent(const FX::FXTreeItem* item) const { return modelList->currentItem(item); }
 
 void MainWindow::showNoModel() {
     active = nullptr;
+    showPlate(nullptr);
     // Its lines may lead to items that are gone.
     resultList->clearItems();
     // The curves of variants that are gone must not stay in the diagram.
@@ -614,9 +639,9 @@ void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
     glViewer->update();
 }
 
-void MainWindow::showCurves(const std::vector<MPhiCurve>& curves) {
+void MainWindow::showCurves(const std::vector<BaseModel*>& models) {
     if (!diagram) return;
-    Diagram::fill(diagram->plot(), curves);
+    Diagram::fill(diagram->plot(), Diagram::curves(models));
     diagram->update();
     // Whatever changed the curves changed a variant's results or the variants themselves.
     showComparison();
@@ -671,11 +696,12 @@ bool MainWindow::question(const std::string& title, const std::string& text) con
     return box.execute(FX::PLACEMENT_OWNER) == FX::MBOX_CLICKED_YES;
 }
 
-std::string MainWindow::askSaveName(const char* patterns) {
+std::string MainWindow::askSaveName(const char* patterns, int* chosen) {
     FX::FXFileDialog dialog(this, "Datei speichern");
     dialog.setPatternList(patterns);
     dialog.setDirectory(FX::FXSystem::getCurrentDirectory());
     if (!dialog.execute()) return std::string();
+    if (chosen) *chosen = dialog.getCurrentPattern();
     std::string name = dialog.getFilename().text();
     if (name.empty()) return name;
     return withDefaultExtension(name, patternExtension(dialog.getPatternText(dialog.getCurrentPattern()).text()));
@@ -715,8 +741,21 @@ long MainWindow::onCmdSaveas(FX::FXObject*, FX::FXSelector, void*) {
 
 long MainWindow::onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*) {
     if (!joint()) return 1;
-    std::string name = askSaveName("Textdatei (*.txt)\nHTML-Seite zum Drucken (*.html)");
-    if (!name.empty()) Report::save(*doc, name);
+    int pattern = 0;
+    std::string name = askSaveName(reportPatterns, &pattern);
+    if (!name.empty()) Report::save(*doc, name, true, pattern == latin1Pattern);
+    return 1;
+}
+
+long MainWindow::onCmdProject(FX::FXObject*, FX::FXSelector, void*) {
+    Joint* j = joint();
+    if (!j) return 1;
+    DialogProject dialog(this, j->project);
+    if (!dialog.execute(FX::PLACEMENT_OWNER)) return 1;
+    const ProjectData edited = dialog.values();
+    if (edited == j->project) return 1;
+    j->project = edited;
+    documentChanged();
     return 1;
 }
 

@@ -18,6 +18,7 @@ class Joint;
 class Component;
 class Viewer;
 class Canvas;
+class DrawingWindow;
 
 // The program's one window: menus, tool bars, the model tree, the tab book with the result tree and
 // the diagram, and the 3D view. It owns the open document and keeps the recently used files.
@@ -32,6 +33,7 @@ public:
         ID_SAVE,
         ID_SAVEAS,
         ID_SAVERESULTS,
+        ID_PROJECT,
         ID_EXPORTSPRING,
         ID_TREE,
         ID_BOX,
@@ -62,6 +64,8 @@ public:
     long onCmdSave(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveas(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
+    // "Projektangaben ...": edits the joint's project data; a change is a change of the document.
+    long onCmdProject(FX::FXObject*, FX::FXSelector, void*);
     long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
     long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
@@ -110,6 +114,8 @@ public:
     Canvas* canvas() const { return diagram; }
     FX::FXIconList* comparisonList() const { return comparison; }
     RTree* resultTree() const { return resultList; }
+    // The drawing of the shown variant's end plate, in the tab "Stirnblech".
+    DrawingWindow* plateView() const { return plate; }
     const std::deque<std::string>& lastFiles() const { return recentFiles; }
 
     // Workspace
@@ -120,7 +126,7 @@ public:
     void setCurrentItem(FX::FXTreeItem* item) override;
     void showModel(BaseModel* model) override;
     void showNoModel() override;
-    void showCurves(const std::vector<MPhiCurve>& curves) override;
+    void showCurves(const std::vector<BaseModel*>& models) override;
     BaseModel* activeModel() const override { return active; }
     Scene buildScene(BaseModel& model) override;
     void releaseScene(FX::FXGLGroup* root) override;
@@ -136,8 +142,10 @@ private:
     void storeSettings();
     void saveSettings();
     // The name chosen in a save dialog with the patterns; a name without any dot gets the
-    // extension of the chosen pattern. Empty when none was chosen.
-    std::string askSaveName(const char* patterns);
+    // extension of the chosen pattern, whose index goes to chosen. Empty when none was chosen.
+    std::string askSaveName(const char* patterns, int* chosen = nullptr);
+    // Shows the variant's end plate in its tab, or a note that there is none.
+    void showPlate(BaseModel* model);
     // Saves under the document's name, or asks for one (always with asking); true when written.
     bool save(bool askName);
     void showCaption();
@@ -162,6 +170,7 @@ private:
     FX::FXIconList* comparison = nullptr;
     // The item whose details the result tree shows (only compared, never followed).
     const Component* detailsShown = nullptr;
+    DrawingWindow* plate = nullptr;
 
     FX::FXStatusBar* statusBar = nullptr;
     FX::FXDockSite* topDock = nullptr;
@@ -187,6 +196,7 @@ private:
     FX::FXMenuCommand* saveEntry = nullptr;
     FX::FXMenuCommand* saveasEntry = nullptr;
     FX::FXMenuCommand* saveResultsEntry = nullptr;
+    FX::FXMenuCommand* projectEntry = nullptr;
     FX::FXMenuCommand* lastEntry[lastFileCount] = {};
     FX::FXButton* saveButton = nullptr;
     FX::FXButton* saveasButton = nullptr;

@@ -3,6 +3,7 @@
 
 // The sane ranges of the numbers a joint file or the catalogue may hold (NumberRange).
 
+#include <cstddef>
 #include <string>
 
 // The values a number of a joint file or of the catalogue may take: what makes physical sense
@@ -42,6 +43,10 @@ struct NumberRange {
     static const NumberRange factor;
     static const NumberRange slope;
 };
+
+// The longest text an element of a joint file or a catalogue line may hold, and so the longest name
+// of a variant: far more than any name or catalogue entry needs, and little enough for a window to draw.
+const std::size_t maxTextLength = 200;
 
 // A number as the shortest text that reads back as it: without exponent up to 20 characters,
 // else in exponent form ("1e+300", "1e-07").

@@ -95,6 +95,11 @@ void SvgPainter::fillRectangle(const Rect& r, Colour c) {
          << "\" height=\"" << number(r.h) << "\" fill=\"" << colour(c) << "\"/>\n";
 }
 
+void SvgPainter::drawCircle(Point c, double radius) {
+    body << "<circle cx=\"" << number(c.x) << "\" cy=\"" << number(c.y) << "\" r=\"" << number(radius) << "\""
+         << stroke() << "/>\n";
+}
+
 void SvgPainter::drawText(Point at, const std::string& text, Align align) {
     if (text.empty()) return;
     const char* anchor = align == Align::Left ? "start" : align == Align::Centre ? "middle" : "end";

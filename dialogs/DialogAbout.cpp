@@ -23,6 +23,7 @@ const std::string programText =
     "FOX Toolkit (http://www.fox-toolkit.org)\n"
     "Expat XML-Parser (https://libexpat.github.io)\n"
     "OpenGL und GLU (https://www.mesa3d.org)\n"
+    "Cairo und Pango: PDF-Bericht (https://cairographics.org, https://pango.gnome.org)\n"
     "M-phi-Diagramm: eigene Zeichenschicht von Nodrin";
 
 const char* const disclaimerText =

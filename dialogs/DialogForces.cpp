@@ -10,7 +10,7 @@
 FXIMPLEMENT(DialogForces, PartDialog, nullptr, 0)
 
 DialogForces::DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces)
-    : PartDialog(owner, "Einwirkungen", Change, model), forces(forces) {
+    : PartDialog(owner, "Einwirkungen", Mode::Change, model), forces(forces) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* group = new FX::FXGroupBox(content, "Einwirkungen", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
     auto* grid = new FX::FXMatrix(group, 2, FX::MATRIX_BY_COLUMNS);

@@ -31,9 +31,9 @@ FX::FXSpinner* indentedSpinner(FX::FXComposite* grid, const char* label, Range r
 }
 }  // namespace
 
-DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, int mode, BaseModel* model)
-    : PartDialog(owner, mode == New ? "Neue Voute" : "Voute aendern", mode, model),
-      haunch(mode == New ? nullptr : haunch),
+DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, PartDialog::Mode mode, BaseModel* model)
+    : PartDialog(owner, mode == Mode::New ? "Neue Voute" : "Voute aendern", mode, model),
+      haunch(mode == Mode::New ? nullptr : haunch),
       beam(beam) {
     Haunch const* h = this->haunch;
     Profile const* profile = beam->profile();

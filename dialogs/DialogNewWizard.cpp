@@ -96,7 +96,7 @@ NewJoint::Member DialogNewWizard::member(const MemberControls& controls, int pro
     NewJoint::Member member;
     member.steel = chosen<BaseSteel>(controls.steel);
     member.profile = chosen<Profile>(controls.profile);
-    member.typeofproof = proof == 0 ? 1 : 0;
+    member.typeofproof = proof == 0 ? Girder::TypeOfProof::elastic : Girder::TypeOfProof::plastic;
     member.msd = controls.msd->getValue();
     member.nsd = controls.nsd->getValue();
     member.vsd = controls.vsd->getValue();

@@ -58,7 +58,7 @@ void clearPreviewInView(BaseModel* model) {
 
 }  // namespace
 
-PartDialog::PartDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model)
+PartDialog::PartDialog(FX::FXWindow* owner, const char* title, Mode mode, BaseModel* model)
     : FX::FXDialogBox(owner, title, FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE),
       model(model),
       dialogMode(mode) {
@@ -74,7 +74,7 @@ void PartDialog::create() {
     FX::FXDialogBox::create();
     placeBesideView();
     show(FX::PLACEMENT_DEFAULT);
-    if (dialogMode == New) onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
+    if (dialogMode == Mode::New) onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
     // A dialog may be closed before its loop starts (a test answers it at once).
     if (!closed) getApp()->runModalFor(getOwner());
 }

@@ -17,11 +17,11 @@ protected:
     PartDialog() {}
 
 public:
-    enum Mode { New = 0, Change = 1 };
+    enum class Mode { New, Change };
     enum { ID_CHANGE = FX::FXDialogBox::ID_LAST, ID_LAST };
 
     // owner is the 3D view; model the variant whose temporary group shows the preview (may be none).
-    PartDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model);
+    PartDialog(FX::FXWindow* owner, const char* title, Mode mode, BaseModel* model);
     ~PartDialog() override;
 
     // Shows the dialog beside its owner and runs a modal loop for the owner until the dialog closes:
@@ -30,7 +30,7 @@ public:
     void create() override;
 
     bool isAccepted() const { return accepted; }
-    int mode() const { return dialogMode; }
+    Mode mode() const { return dialogMode; }
     // The part made by "Ok" in mode New, handed over to the caller; none otherwise.
     Component* takeNewPart();
 
@@ -63,7 +63,7 @@ private:
     void dropPreview();
     void placeBesideView();
 
-    int dialogMode = Change;
+    Mode dialogMode = Mode::Change;
     bool accepted = false;
     bool closed = false;
     Component* preview = nullptr;  // owned

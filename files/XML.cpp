@@ -72,10 +72,11 @@ XMLBlock::Value* valueOf(const std::string& text) {
         return new XMLBlock::CValue(text);
     int integer = 0;
     auto asInteger = std::from_chars(first, last, integer);
-    if (asInteger.ec == std::errc() && asInteger.ptr == last) return new XMLBlock::IValue(integer);
+    if (asInteger.ec == std::errc() && asInteger.ptr == last) return new XMLBlock::IValue(integer, text);
     double real = 0.0;
     auto asReal = std::from_chars(first, last, real);
-    if (asReal.ec == std::errc() && asReal.ptr == last && std::isfinite(real)) return new XMLBlock::FValue(real);
+    if (asReal.ec == std::errc() && asReal.ptr == last && std::isfinite(real))
+        return new XMLBlock::FValue(real, text);
     return new XMLBlock::CValue(text);
 }
 

@@ -8,8 +8,8 @@
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
+#include "model/Result.h"
 #include "model/Workspace.h"
-#include "results/Diagram.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
 
@@ -23,6 +23,12 @@ BaseModel::BaseModel(Joint* joint, const BaseModel*, const std::string& name, FX
 BaseModel::~BaseModel() {
     delete insertMenu;
     if (glScene.root && workspace) workspace->releaseScene(glScene.root);
+}
+
+BaseModel* BaseModel::owning(const FX::FXTreeItem* item) {
+    for (FX::FXTreeItem* up = const_cast<FX::FXTreeItem*>(item); up; up = up->getParent())
+        if (auto* model = dynamic_cast<BaseModel*>(up)) return model;
+    return nullptr;
 }
 
 std::string quotedModelName(const std::string& typed) {
@@ -54,7 +60,45 @@ void BaseModel::clearErrors() {
     updateItem();
 }
 
+const Check* BaseModel::check(CheckId id, const FX::FXTreeItem* part) const {
+    for (const Check& c : checkList)
+        if (c.id == id && (!part || c.part == part)) return &c;
+    return nullptr;
+}
+
+bool BaseModel::checksFail() const {
+    for (const Check& c : checkList)
+        if (failed(c.verdict)) return true;
+    return false;
+}
+
+Verdict BaseModel::verdict() const {
+    if (checksFail()) return Verdict::fails;
+    for (const JointError& e : errorList)
+        if (e.isError) return Verdict::fails;
+    return Verdict::passes;
+}
+
+const Check* BaseModel::governingCheck() const {
+    const Check* governing = nullptr;
+    for (const Check& c : checkList) {
+        // In the plastic distribution a tension row carries all it can: its ratio is 1 by construction
+        // and says nothing about the load, unless it fails.
+        if (c.id == CheckId::boltTension && !failed(c.verdict)) continue;
+        if (!governing) {
+            governing = &c;
+            continue;
+        }
+        const bool fails = failed(c.verdict), governingFails = failed(governing->verdict);
+        // Among failing checks a ratio that is no number never outranks one that is; the first of
+        // equal ratios stays.
+        if ((fails && !governingFails) || (fails == governingFails && c.ratio > governing->ratio)) governing = &c;
+    }
+    return governing;
+}
+
 void BaseModel::updateItem() const {
+    if (result) result->setTextColour(checksFail() ? Component::red : Component::black);
     if (!errorItem) return;
     bool any = !errorList.empty();
     errorItem->setTextColour(any ? Component::red : Component::black);
@@ -76,9 +120,9 @@ void BaseModel::setScene() {
 void BaseModel::setCurves() {
     if (!workspace) return;
     if (workspace->showAllModels() && parentJoint)
-        workspace->showCurves(Diagram::curves(parentJoint->models));
+        workspace->showCurves(parentJoint->models);
     else
-        workspace->showCurves(Diagram::curves({this}));
+        workspace->showCurves({this});
 }
 
 void BaseModel::setScene(const Scene& newScene) {

@@ -2,7 +2,6 @@
 
 #include "model/Component.h"
 
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 FXDEFMAP(Component) ComponentMap[] = {
@@ -20,12 +19,6 @@ Component::Component(const char* name) : FX::FXTreeItem(name ? name : "") {}
 void Component::draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint,
                      FX::FXint h) const {
     paintTreeItem(this, list, dc, x, y, h, colour, bold);
-}
-
-BaseModel* Component::owningModel() const {
-    for (FX::FXTreeItem* item = const_cast<Component*>(this); item; item = item->getParent())
-        if (auto* model = dynamic_cast<BaseModel*>(item)) return model;
-    return nullptr;
 }
 
 void paintTreeItem(const FX::FXTreeItem* item, const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x,

@@ -49,8 +49,6 @@ public:
     virtual long onChange(FX::FXObject*, FX::FXSelector, void*) { return 0; }
     virtual long onDelete(FX::FXObject*, FX::FXSelector, void*) { return 0; }
 
-    // The model variant whose tree item holds this item, or none.
-    BaseModel* owningModel() const;
 
 protected:
     void draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint w,

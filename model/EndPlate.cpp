@@ -94,6 +94,6 @@ void EndPlate::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long EndPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::EndPlateDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::EndPlateDialog, this);
     return 1;
 }

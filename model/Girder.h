@@ -21,17 +21,16 @@ protected:
     Girder() {}
 
 public:
-    // The type of the member's cross-section proof, as the file ("typeofproof") numbers it.
-    enum TypeOfProof { plastic = 0, elastic = 1 };
+    // The type of the member's cross-section proof.
+    enum class TypeOfProof { plastic, elastic };
 
-    Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof);
+    Girder(const char* text, Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof);
 
     Profile const* profile() const { return section; }
     BaseSteel const* steel() const { return material; }
-    int typeOfProofValue() const { return typeofproof; }
-
-    static int typeOfProof(const std::string& text);  // "plastic" -> 0, anything else -> 1
-    static const char* typeofProof(int value);       // 0 -> "plastic", 1 -> "elastic"
+    // The type of proof as the file ("typeofproof") writes it: "plastic", anything else is elastic.
+    static TypeOfProof typeOfProof(const std::string& text);
+    static const char* typeofProof(TypeOfProof value);
 
     virtual Girder* copy() const { return nullptr; }
 
@@ -50,7 +49,7 @@ public:
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned
-    int typeofproof = elastic;  // a TypeOfProof
+    TypeOfProof typeofproof = TypeOfProof::elastic;
 };
 
 class Beam : public Girder {
@@ -59,7 +58,7 @@ protected:
     Beam() {}
 
 public:
-    Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName);
+    Beam(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof, const char* elementName);
     explicit Beam(XMLBlock* block);
     Beam(Beam const& other);
     Girder* copy() const override { return new Beam(*this); }
@@ -80,7 +79,7 @@ protected:
     Column() {}
 
 public:
-    Column(Profile const* profile, BaseSteel const* steel, int typeofproof);
+    Column(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof);
     explicit Column(XMLBlock* block);
     Column(Column const& other);
     Girder* copy() const override { return new Column(*this); }

@@ -69,13 +69,13 @@ void Haunch::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long Haunch::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::HaunchDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::HaunchDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long Haunch::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeHaunch(this);
     if (workspace) workspace->documentChanged();

@@ -3,14 +3,11 @@
 #include "model/OSCBJoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <set>
 
 #include "base/Text.h"
-#include "calc/GirderProof.h"
-#include "calc/TStub.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
 #include "files/Profile.h"
@@ -27,6 +24,7 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/RootItem.h"
+#include "model/TStubItem.h"
 #include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
@@ -69,17 +67,11 @@ FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullpt
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
 // A variant's name as the file holds it. An empty name was written as an empty element, and a
-// name starting with a digit comes back as a number; both are still the name the user gave.
+// name starting with a digit comes back as a number, whose text is still the name the user gave.
 std::string variantName(const XMLBlock* block) {
     int index = block->tagNr("name");
     if (index < 0 && block->child("name")) return std::string();
-    if (index >= 0 && !block->cTag(index)) {
-        char buffer[32];
-        int number = block->iTag(index);
-        auto written = number == -1 ? std::to_chars(buffer, buffer + sizeof buffer, block->fTag(index))
-                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
-        return std::string(buffer, written.ptr);
-    }
+    if (index >= 0 && !block->cTag(index)) return block->text(index);
     return JointFile::text(block, "name");
 }
 
@@ -115,6 +107,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         new Forces(JointFile::child(forces, beamElement), newColumn->profile()->height(), "Traeger"));
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
+    ProjectData newProject = ProjectData::read(root);
     std::vector<std::unique_ptr<Model>> newModels;
     // Two variants of one name could not be told apart in any output.
     std::set<std::string> names;
@@ -127,6 +120,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
                             "' (" + JointFile::path(block) + "/name)");
     }
 
+    project = newProject;
     beam = newBeam.release();
     column = newColumn.release();
     beamForces = newBeamForces.release();
@@ -163,6 +157,8 @@ void OSCBJoint::buildTree() {
 XMLBlock* OSCBJoint::getXMLBlock() const {
     XMLBlock* root = new XMLBlock("joint");
     root->addTag("configuration", new XMLBlock::CValue(configurationText));
+    // Without project data the file stays as files were before there was any.
+    if (XMLBlock* data = project.getXMLBlock()) root->addChild(data);
     root->addChild(beam->getXMLBlock());
     root->addChild(column->getXMLBlock());
     XMLBlock* forces = new XMLBlock("forces");
@@ -196,13 +192,13 @@ void OSCBJoint::newModel(BaseModel* model) {
 
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -231,7 +227,7 @@ OSCBJoint::Model::Model(const Model& other)
       beam(other.beam),
       column(other.column),
       owner(other.owner) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     if (other.haunch) haunch = new Haunch(*other.haunch);
     if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
@@ -243,11 +239,7 @@ OSCBJoint::Model::Model(const Model& other)
 OSCBJoint::Model::~Model() {
     // The parts may be gone already (the tree frees children first): only the variant's own
     // calculation data is released here.
-    for (TStub* tstub : columnTStubs) delete tstub;
-    for (TStub* tstub : endPlateTStubs) delete tstub;
-    delete beamProof;
-    delete columnProof;
-    delete lowerColumnProof;
+    releaseResults();
     if (!placed) discardParts();
 }
 
@@ -410,14 +402,24 @@ Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnFor
 
 Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
+void OSCBJoint::Model::removeTStubItems() {
+    FX::FXTreeList* tree = modelTree();
+    if (!tree) return;
+    for (FX::FXTreeItem* group : {static_cast<FX::FXTreeItem*>(columnTStubItem), static_cast<FX::FXTreeItem*>(endPlateTStubItem)})
+        while (FX::FXTreeItem* child = group ? group->getFirst() : nullptr) tree->removeItem(child);
+}
+
+FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide) {
+    FX::FXTreeList* tree = modelTree();
+    TStubRootItem* group = columnSide ? columnTStubItem : endPlateTStubItem;
+    if (!tree || !group) return nullptr;
+    return tree->appendItem(group, new TStubItem(tstub));
+}
+
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)
         if (row->bendingmoment) return true;
     return false;
-}
-
-void OSCBJoint::Model::setResultRed() {
-    if (result) result->setTextColour(FXRGB(255, 0, 0));
 }
 
 OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}

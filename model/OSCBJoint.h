@@ -123,22 +123,30 @@ public:
 
     // The stages of the calculation.
     void clear();
+    // Frees what the calculation made: the T-stubs and the member proofs.
+    void releaseResults();
     // Decides which parts the calculation counts and reports those it cannot.
     void countParts();
     void calcTStubs();
     // The web panel in shear and the compression zone: their resistances limit the row forces.
     void calcPanelAndCompressionResistances();
     void calcOtherProofs();
+    // Records the variant's checks, each with its clause, from the results of the proofs.
+    void recordChecks();
     void calcStiffness();
     // Stiffness and strength classes, the frame model's spring and the rotation capacity.
     void classify();
+
+    // The T-stubs' items in the model tree: taken out before a calculation frees the T-stubs they
+    // point at; one put in for each new T-stub, under the group of its side (none without a tree).
+    void removeTStubItems();
+    FX::FXTreeItem* placeTStubItem(TStub* tstub, bool columnSide);
 
     OSCBJoint* oscbJoint() const { return owner; }
     Forces* beamForces() const;
     Forces* columnForces() const;
     Forces* columnBelowForces() const;
     bool hasTensionRow() const;
-    void setResultRed();
 
     // Parts
     EndPlate* endPlate = nullptr;

@@ -37,6 +37,7 @@ public:
     double v = 0;
     double sigma = 0;
     double tau = 0;
+    double fvwd = 0;  // design shear strength of the weld (kN/cm2); 0 for a weld without thickness
     bool proofOk = false;
 };
 

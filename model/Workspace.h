@@ -16,7 +16,6 @@ class FXFont;
 class FXGLGroup;
 }
 class BaseModel;
-struct MPhiCurve;
 
 // What the joint model needs from its surroundings: the model tree it lives in, and the few
 // reactions of the user interface after a change. The main window is one workspace;
@@ -46,8 +45,9 @@ public:
     virtual void documentChanged() {}
     // Whether the diagram shows the curves of all variants or only the active one's.
     virtual bool showAllModels() const { return true; }
-    // Puts the curves into the diagram in place of the ones it showed and fits its axes to them.
-    virtual void showCurves(const std::vector<MPhiCurve>& curves) {}
+    // Puts the curves of the variants into the diagram in place of the ones it showed and fits its
+    // axes to them.
+    virtual void showCurves(const std::vector<BaseModel*>& models) {}
 
     // The variant's 3D scene, built by the view from its parts; without a display there is none.
     virtual Scene buildScene(BaseModel& model) { return Scene(); }

@@ -23,6 +23,7 @@
 #include "model/TSCBJoint.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
+#include "results/JsonFields.h"
 #include "results/OutlineText.h"
 
 namespace Checker {
@@ -96,65 +97,38 @@ private:
 
 namespace {
 
-Json forcesJson(Forces const* f) {
-    if (!f) return Json::raw("null");
-    Json j = Json::object();
-    j.add("msd", f->msd).add("nsd", f->nsd).add("vsd", f->vsd);
-    j.add("msdCut", f->msdCut).add("nsdCut", f->nsdCut).add("vsdCut", f->vsdCut);
-    j.add("distance", f->distance);
-    return j;
+void add(Json& j, const char* name, const JsonValue& value) {
+    switch (value.kind) {
+    case JsonValue::Kind::absent:
+        break;
+    case JsonValue::Kind::number:
+    case JsonValue::Kind::ratio:
+        j.add(name, value.number);
+        break;
+    case JsonValue::Kind::flag:
+        j.add(name, value.flag);
+        break;
+    case JsonValue::Kind::whole:
+        j.add(name, value.whole);
+        break;
+    case JsonValue::Kind::text:
+        j.add(name, value.text);
+        break;
+    case JsonValue::Kind::wholes: {
+        Json list = Json::array();
+        for (int whole : value.wholes) list.push(Json::raw(std::to_string(whole)));
+        j.add(name, std::move(list));
+        break;
+    }
+    }
 }
 
-Json proofJson(GirderProof const* p) {
-    if (!p) return Json::raw("null");
+// The object's fields as the list names them, in its order; null for an object that is not there.
+template <typename T>
+Json fieldsJson(const std::vector<JsonField<T>>& fields, T const* object) {
+    if (!object) return Json::raw("null");
     Json j = Json::object();
-    j.add("w", p->w).add("iy", p->iy).add("area", p->area).add("shearArea", p->shearArea);
-    j.add("nRd", p->nRd).add("mRd", p->mRd).add("vRd", p->vRd).add("rho", p->rho);
-    j.add("utilization", p->utilization);
-    return j;
-}
-
-Json weldJson(Weld const* w) {
-    if (!w) return Json::raw("null");
-    Json j = Json::object();
-    j.add("thickness", w->thickness).add("twoSided", w->twoSided()).add("sigma", w->sigma).add("tau", w->tau);
-    j.add("proofOk", w->proofOk);
-    return j;
-}
-
-Json rowJson(BoltRow* r) {
-    Json j = Json::object();
-    j.add("rowIndex", r->rowIndex).add("numberOfBolts", r->numberOfBolts()).add("posz", r->posz);
-    j.add("posy1", r->posY());
-    if (auto* four = dynamic_cast<FourBoltRow*>(r)) j.add("posy2", four->posy2);
-    j.add("bendingmoment", r->bendingmoment).add("holediff", r->holediff);
-    j.add("leverArm", r->leverArm).add("ftRdBeforeCut", r->ftRdBeforeCut).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
-    j.add("ftRdSum", r->ftRdSum()).add("fvRdSum", r->fvRdSum());
-    j.add("fbRdColumn", r->fbRdColumn).add("fbRdBeam", r->fbRdBeam);
-    j.add("ftUtilization", r->ftUtilization).add("fvUtilization", r->fvUtilization);
-    j.add("bearingUtilizationColumn", r->bearingUtilizationColumn);
-    j.add("bearingUtilizationBeam", r->bearingUtilizationBeam);
-    j.add("interactionColumn", r->interactionColumn).add("interactionBeam", r->interactionBeam);
-    j.add("columnProofOk", r->columnProofOk).add("beamProofOk", r->beamProofOk);
-    j.add("clampInner", r->clampInner).add("clampOuter", r->clampOuter);
-    j.add("mColumn", r->mColumn).add("mBeam", r->mBeam);
-    j.add("leffColumn", r->leffColumn).add("leffBeam", r->leffBeam);
-    j.add("tColumnFlange", r->tColumnFlange).add("tEndPlate", r->tEndPlate);
-    j.add("k3", r->k3).add("keff", r->keff);
-    return j;
-}
-
-Json tstubJson(TStub const* t) {
-    Json rows = Json::array();
-    for (BoltRow* r : t->rows) rows.push(Json::raw(std::to_string(r->rowIndex)));
-    Json j = Json::object();
-    j.add("rows", std::move(rows)).add("fourBolt", t->fourBolt ? 1 : 0).add("valid", t->valid);
-    j.add("fatalError", t->fatalError).add("error", t->error);
-    j.add("leff1", t->leff1).add("leff2", t->leff2).add("leffCircular", t->leffCircular);
-    j.add("ftRd1", t->ftRd1).add("ftRd2", t->ftRd2).add("ftRd3", t->ftRd3);
-    j.add("ftRd3a", t->ftRd3a).add("ftRd3b", t->ftRd3b).add("mpl", t->mpl);
-    j.add("ftRd", t->ftRd).add("ftRdWeb", t->ftRdWeb);
-    j.add("m", t->m).add("e", t->e).add("e1", t->e1);
+    for (const JsonField<T>& field : fields) add(j, field.name, field.value(*object));
     return j;
 }
 
@@ -165,37 +139,19 @@ Json numbers(const std::vector<double>& values) {
 }
 
 Json modelJson(OSCBJoint::Model* m) {
-    Json results = Json::object();
-    results.add("z", m->z).add("fcEd", m->fcEd).add("compressionCentre", m->compressionCentre);
-    results.add("mjRd", m->mjRd).add("ntRd", m->ntRd).add("ncRd", m->ncRd).add("vjRd", m->vjRd);
-    results.add("withAxialForce", m->withAxialForce).add("mnUtilization", m->mnUtilization);
-    results.add("webWeldOk", m->webWeldOk).add("flangeWeldOk", m->flangeWeldOk).add("boltsOk", m->boltsOk);
-    results.add("vwpEd", m->vwpEd).add("vwpRd", m->vwpRd).add("vwpUtilization", m->vwpUtilization);
-    results.add("fcwcRd", m->fcwcRd).add("fcwcUtilization", m->fcwcUtilization);
-    results.add("columnWebCompressionChecked", m->columnWebCompressionChecked);
-    results.add("compressionZoneStiffened", m->compressionZoneStiffened).add("beffCwc", m->beffCwc);
-    results.add("fcfbRd", m->fcfbRd).add("fcfbUtilization", m->fcfbUtilization);
-    results.add("fcHaunchRd", m->fcHaunchRd).add("fcHaunchEd", m->fcHaunchEd);
-    results.add("haunchUtilization", m->haunchUtilization).add("cutBy", Joint::cutByText(m->cutBy));
-    results.add("fcStiffenerRd", m->fcStiffenerRd).add("fcStiffenerUtilization", m->fcStiffenerUtilization);
-    results.add("beamMplRd", m->beamMplRd).add("fullStrength", m->fullStrength);
-    results.add("k1", m->k1).add("k2", m->k2).add("k3", m->k3).add("k4", m->k4).add("k5", m->k5);
-    results.add("k10", m->k10).add("keq", m->keq).add("sj", m->sj).add("sjIni", m->sjIni);
-
     Json welds = Json::object();
-    welds.add("flange", weldJson(m->endPlate ? m->endPlate->flangeweld : nullptr));
-    welds.add("web", weldJson(m->endPlate ? m->endPlate->webweld : nullptr));
+    welds.add("flange", fieldsJson(JsonFields::weld, m->endPlate ? m->endPlate->flangeweld : nullptr));
+    welds.add("web", fieldsJson(JsonFields::weld, m->endPlate ? m->endPlate->webweld : nullptr));
 
     Json rows = Json::array();
-    for (BoltRow* r : m->rows) rows.push(rowJson(r));
+    for (BoltRow const* r : m->rows) rows.push(fieldsJson(JsonFields::row, r));
     Json columnTStubs = Json::array();
-    for (TStub const* t : m->columnTStubs) columnTStubs.push(tstubJson(t));
+    for (TStub const* t : m->columnTStubs) columnTStubs.push(fieldsJson(JsonFields::tstub, t));
     Json endPlateTStubs = Json::array();
-    for (TStub const* t : m->endPlateTStubs) endPlateTStubs.push(tstubJson(t));
+    for (TStub const* t : m->endPlateTStubs) endPlateTStubs.push(fieldsJson(JsonFields::tstub, t));
 
     Json errors = Json::array();
-    for (const JointError& e : m->errors())
-        errors.push(Json::object().add("title", e.title).add("text", e.text).add("isError", e.isError));
+    for (const JointError& e : m->errors()) errors.push(fieldsJson(JsonFields::error, &e));
 
     MPhiCurve points;
     m->curve(points);
@@ -204,19 +160,12 @@ Json modelJson(OSCBJoint::Model* m) {
 
     Json j = Json::object();
     j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Component::red);
-    j.add("results", std::move(results));
-    j.add("beamProof", proofJson(m->beamProof)).add("columnProof", proofJson(m->columnProof));
-    j.add("lowerColumnProof", proofJson(m->lowerColumnProof));
-    const JointClassification& c = m->classification;
-    Json classes = Json::object();
-    classes.add("stiffness", JointClassification::stiffnessText(c.stiffness)).add("kb", c.kb);
-    classes.add("rigidLimit", c.rigidLimit).add("pinnedLimit", c.pinnedLimit).add("kbOverKc", c.kbOverKc);
-    classes.add("strength", JointClassification::strengthText(c.strength));
-    classes.add("fullStrengthLimit", c.fullStrengthLimit).add("pinnedStrengthLimit", c.pinnedStrengthLimit);
-    classes.add("sjFrame", c.sjFrame).add("rotationCapacity", c.rotationCapacity).add("governing", c.governing);
-    classes.add("thickness", c.thickness).add("thicknessLimit", c.thicknessLimit);
-    j.add("classification", std::move(classes));
+    j.add("resultRed", m->checksFail());
+    j.add("results", fieldsJson(JsonFields::results, static_cast<OSCBJoint::Model const*>(m)));
+    j.add("beamProof", fieldsJson(JsonFields::proof, m->beamProof));
+    j.add("columnProof", fieldsJson(JsonFields::proof, m->columnProof));
+    j.add("lowerColumnProof", fieldsJson(JsonFields::proof, m->lowerColumnProof));
+    j.add("classification", fieldsJson(JsonFields::classification, &m->classification));
     j.add("welds", std::move(welds)).add("rows", std::move(rows));
     j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
     j.add("errors", std::move(errors)).add("curve", std::move(curve));
@@ -231,9 +180,10 @@ const char* configurationName(const Joint* joint) {
     return "";
 }
 
-// A heading of the text output: the label of a model-tree item, red ones marked like red lines.
-std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name() + "\n";
+// A heading of the text output: the label of a model-tree item, marked like a red line where the
+// item shows a failed check or a finding.
+std::string heading(const Component* item, bool red = false) {
+    return std::string("=== ") + (red ? "! " : "") + item->name() + "\n";
 }
 
 }  // namespace
@@ -247,17 +197,14 @@ std::string jsonNumber(double value) {
 
 std::string variantText(BaseModel* model) {
     std::string out = heading(model);
-    if (model->result) out += heading(model->result) + OutlineText::plain(model->result->details());
-    if (model->errorItem) out += heading(model->errorItem) + OutlineText::plain(model->errorItem->details());
+    if (model->result)
+        out += heading(model->result, model->checksFail()) + OutlineText::plain(model->result->details());
+    if (model->errorItem)
+        out += heading(model->errorItem, !model->errors().empty()) + OutlineText::plain(model->errorItem->details());
     return out;
 }
 
-bool variantFails(const BaseModel* model) {
-    if (model->result && model->result->textColour() == Component::red) return true;
-    for (const JointError& e : model->errors())
-        if (e.isError) return true;
-    return false;
-}
+bool variantFails(const BaseModel* model) { return model->verdict() == Verdict::fails; }
 
 namespace {
 
@@ -306,9 +253,10 @@ FileCheck checkFile(const std::string& path, bool json) {
     j.add("file", path).add("ok", true).add("configuration", configurationName(joint));
     if (auto* oscb = dynamic_cast<OSCBJoint*>(joint)) {
         Json forces = Json::object();
-        forces.add("beam", forcesJson(oscb->beamForces));
-        forces.add("columnTop", forcesJson(oscb->columnForces));
-        forces.add("columnBottom", forcesJson(oscb->columnBottomForces));
+        forces.add("beam", fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->beamForces)));
+        forces.add("columnTop", fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->columnForces)));
+        forces.add("columnBottom",
+                   fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->columnBottomForces)));
         j.add("forces", std::move(forces));
     }
     Json models = Json::array();

@@ -29,7 +29,7 @@ struct FileCheck {
 // them, under headings that name them.
 std::string variantText(BaseModel* model);
 
-// Whether the variant fails: its result item is red or one of its findings is an error.
+// Whether the variant fails: one of its checks fails or one of its findings is an error.
 bool variantFails(const BaseModel* model);
 
 // Reads, calculates and reports one joint file; json selects the JSON object over the text.

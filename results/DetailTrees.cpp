@@ -145,7 +145,7 @@ Outline Girder::details() const {
     out.line(general, format("Stahlguete: %s", steelName(material)));
 
     const Level method = out.group(Outline::top, "Nachweisverfahren:");
-    out.line(method, typeofproof == elastic ? "elastisch" : "plastisch");
+    out.line(method, typeofproof == TypeOfProof::elastic ? "elastisch" : "plastisch");
     return out;
 }
 
@@ -167,8 +167,7 @@ Outline WebPlate::details() const {
     out.line(size, format("z: %3.0f mm", posz * mmPerCm));
     out.line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
     out.line(size, format("Staerke: %1.0f mm", t * mmPerCm));
-    const char* where = position >= front && position <= bothSides ? web_position[position] : "undefiniert";
-    out.line(size, std::string("Position: ") + where);
+    out.line(size, std::string("Position: ") + positionText(position));
     out.line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
     return out;
 }
@@ -358,7 +357,7 @@ Outline RootItem::details() const {
 Outline OSCBJoint::Model::details() const {
     Outline out;
     const Level general = out.group(Outline::top, "Allgemeines:");
-    out.line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
+    out.line(general, distribution == BoltForceDistribution::elastic ? "elastische Verteilung der Schraubenkraefte"
                                                           : "plastische Verteilung der Schraubenkraefte");
     return out;
 }

@@ -8,38 +8,37 @@
 #include "calc/Utilization.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
-#include "results/Checker.h"
+#include "model/Check.h"
 
-namespace {
-
-void consider(GoverningCheck& governing, double ratio, const std::string& check) {
-    // Not-a-number never governs; an infinite ratio (no resistance) always does.
-    if (ratio > governing.ratio) governing = {ratio, check};
+std::string checkName(const Check& check) {
+    std::string row;
+    if (auto const* boltRow = dynamic_cast<const BoltRow*>(check.part))
+        row = "Schrauben Reihe " + std::to_string(boltRow->rowIndex + 1) + ": ";
+    switch (check.id) {
+    case CheckId::jointMoment: return "Anschluss Biegung";
+    case CheckId::beamSection: return "Querschnitt Traeger";
+    case CheckId::upperColumnSection: return "Querschnitt Stuetze oben";
+    case CheckId::lowerColumnSection: return "Querschnitt Stuetze unten";
+    case CheckId::webPanelShear: return "Stuetzensteg Schub";
+    case CheckId::columnWebCompression: return "Stuetzensteg Druck";
+    case CheckId::compressionStiffener: return "Drucksteife";
+    case CheckId::beamFlangeCompression: return "Traegerflansch Druck";
+    case CheckId::haunchCompression: return "Voute";
+    case CheckId::webWeld: return "Stegnaht";
+    case CheckId::flangeWeld: return "Flanschnaht";
+    case CheckId::boltTension: return row + "Zug";
+    case CheckId::boltShear: return row + "Abscheren";
+    case CheckId::boltBearingColumn: return row + "Lochleibung Stuetze";
+    case CheckId::boltInteractionColumn: return row + "Interaktion Stuetze";
+    case CheckId::boltBearingBeam: return row + "Lochleibung Stirnblech";
+    case CheckId::boltInteractionBeam: return row + "Interaktion Stirnblech";
+    }
+    return std::string();
 }
-
-}  // namespace
 
 GoverningCheck governingCheck(const OSCBJoint::Model& m) {
     GoverningCheck g;
-    consider(g, m.mnUtilization, "Anschluss Biegung");
-    if (m.beamProof) consider(g, m.beamProof->utilization, "Querschnitt Traeger");
-    if (m.columnProof) consider(g, m.columnProof->utilization, "Querschnitt Stuetze oben");
-    if (m.lowerColumnProof) consider(g, m.lowerColumnProof->utilization, "Querschnitt Stuetze unten");
-    consider(g, m.vwpUtilization, "Stuetzensteg Schub");
-    if (m.columnWebCompressionChecked) consider(g, m.fcwcUtilization, "Stuetzensteg Druck");
-    if (m.compressionZoneStiffened) consider(g, m.fcStiffenerUtilization, "Drucksteife");
-    consider(g, m.fcfbUtilization, "Traegerflansch Druck");
-    if (m.counted.haunch) consider(g, m.haunchUtilization, "Voute");
-    // A tension row carries its full resistance in the moment resistance, so its tension ratio is
-    // 1 by construction and says nothing about the load; its shear, bearing and interaction do.
-    for (const BoltRow* row : m.rows) {
-        const std::string name = "Schrauben Reihe " + std::to_string(row->rowIndex + 1) + ": ";
-        consider(g, row->fvUtilization, name + "Abscheren");
-        consider(g, row->bearingUtilizationColumn, name + "Lochleibung Stuetze");
-        consider(g, row->interactionColumn, name + "Interaktion Stuetze");
-        consider(g, row->bearingUtilizationBeam, name + "Lochleibung Stirnblech");
-        consider(g, row->interactionBeam, name + "Interaktion Stirnblech");
-    }
+    if (const Check* c = m.governingCheck()) g = {c->ratio, checkName(*c)};
     return g;
 }
 
@@ -49,7 +48,7 @@ VariantSummary summarize(const OSCBJoint::Model& m) {
     s.mjRd = m.mjRd;
     s.sjIni = m.sjIni;
     s.governing = governingCheck(m);
-    s.passes = !Checker::variantFails(&m);
+    s.passes = !failed(m.verdict());
     if (const EndPlate* plate = m.endPlate) {
         s.plateHeight = plate->h;
         s.plateWidth = plate->b;

@@ -7,17 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "model/Check.h"
 #include "model/OSCBJoint.h"
 
-// The largest ratio of a variant's checks, and which check it is ("Voute", "Schrauben Reihe 2:
-// Zug"). Ratio 0 and no name while nothing is loaded; an infinite ratio is a demand without resistance.
+// The check that governs a variant (a failing one first, then the largest ratio), and which check it
+// is ("Voute", "Schrauben Reihe 2: Abscheren"). Ratio 0 and no name before a calculation; an infinite
+// ratio is a demand without resistance.
 struct GoverningCheck {
     double ratio = 0;
     std::string check;
 };
 
-// Gathered from the variant's last calculation only; every number it reads is a calculated field.
+// From the checks the variant's last calculation recorded.
 GoverningCheck governingCheck(const OSCBJoint::Model& model);
+// How the window names a check, with its row counted from 1.
+std::string checkName(const Check& check);
 
 struct VariantSummary {
     std::string name;

@@ -13,70 +13,42 @@
 #include "model/TStubItem.h"
 #include "model/TStubRootItem.h"
 #include "results/Checker.h"
+#include "results/JsonFields.h"
 #include "results/OutlineText.h"
 #include "test_calc2_fixture.h"
 
 namespace {
 
-// Every number the variant shows, its rows show and its curve holds. A ratio may also be that of
-// a check without resistance (infinite, shown as "kein Widerstand"), but never NaN or negative.
+// The numbers of the object's fields in the checker's JSON that are not finite; a ratio may also be
+// that of a check without resistance (infinite, shown as "kein Widerstand"), but never NaN or negative.
+template <typename T>
+void nonFinite(std::ostringstream& out, const std::string& object, const std::vector<JsonField<T>>& fields,
+               T const* value) {
+    if (!value) return;
+    for (const JsonField<T>& field : fields) {
+        const JsonValue v = field.value(*value);
+        const bool wrong = v.kind == JsonValue::Kind::number   ? !std::isfinite(v.number)
+                           : v.kind == JsonValue::Kind::ratio ? std::isnan(v.number) || v.number < 0
+                                                              : false;
+        if (wrong) out << object << field.name << "=" << v.number << " ";
+    }
+}
+
+// Every number the checker reports of the variant, its proofs, rows and T-stubs, and its curve.
 std::string nonFinite(const OSCBJoint::Model& m) {
     std::ostringstream out;
-    auto check = [&out](const char* name, double v) {
-        if (!std::isfinite(v)) out << name << "=" << v << " ";
-    };
-    auto checkRatio = [&out](const char* name, double v) {
-        if (std::isnan(v) || v < 0) out << name << "=" << v << " ";
-    };
-    check("z", m.z);
-    check("fcEd", m.fcEd);
-    check("compressionCentre", m.compressionCentre);
-    check("mjRd", m.mjRd);
-    check("ntRd", m.ntRd);
-    check("ncRd", m.ncRd);
-    check("vjRd", m.vjRd);
-    checkRatio("mnUtilization", m.mnUtilization);
-    check("vwpEd", m.vwpEd);
-    check("vwpRd", m.vwpRd);
-    checkRatio("vwpUtilization", m.vwpUtilization);
-    check("fcwcRd", m.fcwcRd);
-    checkRatio("fcwcUtilization", m.fcwcUtilization);
-    check("beffCwc", m.beffCwc);
-    check("fcfbRd", m.fcfbRd);
-    checkRatio("fcfbUtilization", m.fcfbUtilization);
-    check("fcHaunchRd", m.fcHaunchRd);
-    check("fcHaunchEd", m.fcHaunchEd);
-    checkRatio("haunchUtilization", m.haunchUtilization);
-    check("k1", m.k1);
-    check("k2", m.k2);
-    check("k3", m.k3);
-    check("k4", m.k4);
-    check("k5", m.k5);
-    check("k10", m.k10);
-    check("keq", m.keq);
-    check("sj", m.sj);
-    check("sjIni", m.sjIni);
-    for (BoltRow const* r : m.rows) {
-        check("row.leverArm", r->leverArm);
-        check("row.ftRdTStub", r->ftRdTStub);
-        check("row.ftEd", r->ftEd);
-        check("row.fvEd", r->fvEd);
-        checkRatio("row.ftUtilization", r->ftUtilization);
-        checkRatio("row.fvUtilization", r->fvUtilization);
-        checkRatio("row.bearingUtilizationColumn", r->bearingUtilizationColumn);
-        checkRatio("row.bearingUtilizationBeam", r->bearingUtilizationBeam);
-        checkRatio("row.interactionColumn", r->interactionColumn);
-        checkRatio("row.interactionBeam", r->interactionBeam);
-        check("row.k3", r->k3);
-        check("row.keff", r->keff);
-    }
+    nonFinite(out, "", JsonFields::results, &m);
+    nonFinite(out, "classification.", JsonFields::classification, &m.classification);
+    for (GirderProof const* proof : {m.beamProof, m.columnProof, m.lowerColumnProof})
+        nonFinite(out, "proof.", JsonFields::proof, proof);
+    for (BoltRow const* r : m.rows) nonFinite(out, "row.", JsonFields::row, r);
     for (auto const* list : {&m.columnTStubs, &m.endPlateTStubs})
-        for (TStub const* t : *list) check("tstub.ftRd", t->ftRd);
+        for (TStub const* t : *list) nonFinite(out, "tstub.", JsonFields::tstub, t);
     MPhiCurve curve;
     m.curve(curve);
     for (size_t i = 0; i < curve.rotation.size(); ++i) {
-        check("curve.rotation", curve.rotation[i]);
-        check("curve.moment", curve.moment[i]);
+        if (!std::isfinite(curve.rotation[i])) out << "curve.rotation=" << curve.rotation[i] << " ";
+        if (!std::isfinite(curve.moment[i])) out << "curve.moment=" << curve.moment[i] << " ";
     }
     return out.str();
 }

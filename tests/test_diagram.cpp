@@ -32,9 +32,9 @@ public:
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
     bool showAllModels() const override { return all; }
-    void showCurves(const std::vector<MPhiCurve>& curves) override {
+    void showCurves(const std::vector<BaseModel*>& models) override {
         shown.clear();
-        for (const MPhiCurve& c : curves) shown.push_back(c.label + " #" + std::to_string(c.number));
+        for (const MPhiCurve& c : Diagram::curves(models)) shown.push_back(c.label + " #" + std::to_string(c.number));
         ++refills;
     }
 

@@ -404,7 +404,7 @@ TEST_F(DialogValuesJoint, LeastValuesTheDialogsAcceptAreCalculatedAndReported) {
              t.addRow(8);
              t.addStiffener(-14.465, 0.0, 0.0, 0.0);
              t.addBackingPlate(0.0, 0.0, 8.0);
-             t.addWebPlate(2, 0.0, 0.0, 0.0, 0.0);
+             t.addWebPlate(WebPlate::Position::bothSides, 0.0, 0.0, 0.0, 0.0);
          },
          ""},
     };

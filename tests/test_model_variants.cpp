@@ -30,7 +30,7 @@ class Variants : public JointTest {
 protected:
     void SetUp() override {
         JointTest::SetUp();
-        makeJoint("IPE300", "HEB300", 15000, 0, 100, 7500, -400, 40, 0);
+        makeJoint("IPE300", "HEB300", 15000, 0, 100, 7500, -400, 40, Girder::TypeOfProof::plastic);
     }
 
     OSCBJoint::Model* addVariant(const std::string& name) {
@@ -71,7 +71,7 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
     EXPECT_EQ(childLabels(model->weldRootItem),
               (Labels{"Flanschnaht Stirnblech-Traeger", "Stegnaht Stirnblech-Traeger"}));
     EXPECT_TRUE(model->result->isBold());
-    EXPECT_EQ(model->distribution, 0);
+    EXPECT_EQ(model->distribution, BoltForceDistribution::plastic);
 
     model->setName("B");
     EXPECT_EQ(model->name(), "Modell: B");
@@ -80,7 +80,7 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
 TEST_F(Variants, NewPartsKeepTheOrderOfTheVariantsItems) {
     OSCBJoint::Model* model = addVariant("A");
     addStiffener(model, 14.5);
-    model->webPlate = new WebPlate(2, 1.1, 0, 60, 0.5, s235, column);
+    model->webPlate = new WebPlate(WebPlate::Position::bothSides, 1.1, 0, 60, 0.5, s235, column);
     model->insertComponentIntoTree(model->webPlate);
     addStiffener(model, -14.5);
     model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
@@ -184,7 +184,7 @@ TEST_F(Variants, DetailTreesOfTheJointAndTheVariant) {
     OSCBJoint::Model* model = addVariant("A");
     EXPECT_EQ(lines(joint->rootItem->details()), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
     EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
-    model->distribution = 1;
+    model->distribution = BoltForceDistribution::elastic;
     EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
 }
 

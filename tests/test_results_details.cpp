@@ -34,7 +34,7 @@ TEST_F(DetailTree, MemberProfileItemStaysCollapsedUnderOpenGroups) {
     EXPECT_EQ(countLine(lines, "  Stahlguete: S235"), 1);
     EXPECT_EQ(countLine(lines, "  elastisch"), 1);
 
-    column->typeofproof = 0;
+    column->typeofproof = Girder::TypeOfProof::plastic;
     show(*column);
     lines = shownLines();
     EXPECT_EQ(countLine(lines, "  Profil: HEB300"), 1);
@@ -85,22 +85,20 @@ TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
     EXPECT_EQ(countLine(lines, "Spannungen"), 1);
 }
 
-TEST_F(DetailTree, WebPlatePositionOutsideItsThreeValuesIsUndefined) {
-    WebPlate webPlate(0, 1.0, 0, 30, 0.5, s235, column);
+TEST_F(DetailTree, WebPlatePositionsShown) {
+    WebPlate webPlate(WebPlate::Position::front, 1.0, 0, 30, 0.5, s235, column);
     struct Case {
-        int position;
+        WebPlate::Position position;
         const char* shown;
     } cases[] = {
-        {0, "  Position: vorne"},
-        {1, "  Position: hinten"},
-        {2, "  Position: beidseitig"},
-        {3, "  Position: undefiniert"},
-        {-1, "  Position: undefiniert"},
+        {WebPlate::Position::front, "  Position: vorne"},
+        {WebPlate::Position::back, "  Position: hinten"},
+        {WebPlate::Position::bothSides, "  Position: beidseitig"},
     };
     for (const Case& c : cases) {
         webPlate.position = c.position;
         show(webPlate);
-        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.position;
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.shown;
     }
     EXPECT_EQ(countLine(shownLines(), "  Staerke: 10 mm"), 1);
     EXPECT_EQ(countLine(shownLines(), "  Schweissnaht:   5 mm"), 1);

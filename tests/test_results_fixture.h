@@ -2,7 +2,7 @@
 #define NODRIN_TEST_RESULTS_FIXTURE_H
 
 // The shared joint with one variant that is never calculated: the tests set the results they want
-// to see directly and read the outlines the tree items build from them.
+// to see directly, record the checks from them and read the outlines the tree items build.
 
 #include <gtest/gtest.h>
 
@@ -65,10 +65,17 @@ protected:
         return row;
     }
 
-    std::vector<std::string> resultLines() { return printedLines(model->result->details()); }
+    // The variant's checks, recorded from the results the test set as the calculation records them.
+    std::vector<std::string> resultLines() {
+        model->recordChecks();
+        return printedLines(model->result->details());
+    }
 
     // What the result tree shows for the item, kept for the questions below.
-    void show(const Component& item) { shown = item.details(); }
+    void show(const Component& item) {
+        model->recordChecks();
+        shown = item.details();
+    }
     std::vector<std::string> shownLines() const { return printedLines(shown); }
     // The shown line with this text, or none.
     const OutlineLine* shownLine(const std::string& text) const {

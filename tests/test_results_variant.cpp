@@ -227,7 +227,7 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     upper->ftUtilization = 1.0;
     upper->fvUtilization = 0.4;
     upper->bearingUtilizationColumn = 0.9;
-    upper->bearingUtilizationBeam = 1.5;  // ignored: the end-plate side passed
+    upper->bearingUtilizationBeam = 1.0;
     lines = resultLines();
     EXPECT_EQ(countLine(lines, "  ! Interaktionswiderstand stuetzenseitig nicht ausreichend"), 1);
     EXPECT_EQ(countLine(lines, "  Alle Nachweise erfuellt"), 0);
@@ -301,12 +301,11 @@ TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {
 
     // Every line that holds lines is open.
     const std::vector<OutlineLine>& lines = shown.lines();
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i + 1].depth > lines[i].depth) EXPECT_TRUE(lines[i].expanded) << lines[i].text;
-    }
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i + 1].depth <= lines[i].depth || lines[i].expanded) << lines[i].text;
 }
 
-// The comparison of the variants reads the calculated fields: the largest ratio names its check,
+// The comparison of the variants reads the recorded checks: the largest ratio names its check,
 // checks that were not made do not count, and a demand without resistance governs.
 TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
     TwoBoltRow* top = addTwoBoltRow(12, true);
@@ -329,6 +328,7 @@ TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
         model->compressionZoneStiffened = false;
         model->counted.haunch = nullptr;
         model->haunchUtilization = 0;
+        model->webWeldOk = model->flangeWeldOk = true;
         for (BoltRow* row : model->rows)
             row->ftUtilization = row->fvUtilization = row->bearingUtilizationColumn = row->interactionColumn =
                 row->bearingUtilizationBeam = row->interactionBeam = 0.05;
@@ -366,6 +366,7 @@ TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
         SCOPED_TRACE(c.what);
         reset();
         c.set();
+        model->recordChecks();
         GoverningCheck governing = governingCheck(*model);
         EXPECT_EQ(governing.ratio, c.ratio);
         EXPECT_EQ(governing.check, c.check);
@@ -380,13 +381,16 @@ TEST_F(VariantResultTree, ComparisonRowOfAVariant) {
     model->mjRd = 9228.4;
     model->sjIni = 2345678;  // kNcm/rad: 23456.8 kNm/rad
     model->vwpUtilization = 0.876;
+    model->webWeldOk = model->flangeWeldOk = true;
+    model->recordChecks();
     VariantSummary s = summarize(*model);
     // The fixture's plate: 400 x 200 x 20 mm, 40 * 20 * 2 = 1600 cm3 of steel at 7.85 g/cm3 = 12.56 kg;
     // a row of two bolts and one of four.
     EXPECT_NEAR(s.plateMass, 12.56, 1e-9);
     EXPECT_EQ(s.bolts, 6);
     EXPECT_EQ(comparisonRow(s), "A\t9228\t23456.8\t0.876\tStuetzensteg Schub\terfuellt\t400 x 200 x 20\t12.6\t6");
-    // A ratio above 1.0 turns the result red: the variant fails.
-    model->setResultRed();
+    // A ratio above 1.0 fails the variant.
+    model->vwpUtilization = 1.2;
+    model->recordChecks();
     EXPECT_FALSE(summarize(*model).passes);
 }

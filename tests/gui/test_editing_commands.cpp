@@ -391,7 +391,7 @@ TEST_F(Commands, ProfileDialogPreviewsCancelsAndChangesEveryVariant) {
     });
     contextMenu(beam, "Aendern ...");
     EXPECT_EQ(beam->profile()->name, "IPE330");
-    EXPECT_EQ(beam->typeOfProofValue(), 0);
+    EXPECT_EQ(beam->typeofproof, Girder::TypeOfProof::plastic);
     for (std::size_t i = 0; i < joint()->models.size(); ++i) EXPECT_NE(results(variant(i)), resultsBefore[i]) << i;
     EXPECT_EQ(win->activeModel(), shown);
     EXPECT_TRUE(win->document()->isModified());

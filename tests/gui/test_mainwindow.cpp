@@ -38,30 +38,6 @@ protected:
     }
 };
 
-// Depth-first search for the widgets of a class below a window.
-template <class W>
-void collect(FX::FXWindow* root, std::vector<W*>& found) {
-    for (FX::FXWindow* child = root->getFirst(); child; child = child->getNext()) {
-        if (auto* hit = dynamic_cast<W*>(child)) found.push_back(hit);
-        collect<W>(child, found);
-    }
-}
-
-template <class W>
-W* findWidget(FX::FXWindow* root) {
-    std::vector<W*> found;
-    collect<W>(root, found);
-    return found.empty() ? nullptr : found.front();
-}
-
-FX::FXMenuTitle* menuTitle(MainWindow* win, const std::string& text) {
-    std::vector<FX::FXMenuTitle*> titles;
-    collect<FX::FXMenuTitle>(win, titles);
-    for (FX::FXMenuTitle* title : titles)
-        if (text == title->getText().text()) return title;
-    return nullptr;
-}
-
 // The entries of a menu pane as texts, "-" for a separator.
 std::vector<std::string> entries(FX::FXPopup* pane) {
     std::vector<std::string> texts;
@@ -90,14 +66,6 @@ std::vector<FX::FXMenuCommand*> recentEntries(MainWindow* win) {
             found[sel - MainWindow::ID_LAST1] = dynamic_cast<FX::FXMenuCommand*>(child);
     }
     return found;
-}
-
-// A left or right click at (x, y) of the widget, delivered as the X server would deliver it.
-// The middle of an item's row in a tree list; -1 when the row is not visible.
-FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
-    for (FX::FXint y = 0; y < list->getHeight(); ++y)
-        if (list->getItemAt(0, y) == item) return y + list->getItemHeight(item) / 2;
-    return -1;
 }
 
 // A part that shows one line in the result tree and remembers where its context menu was asked for.
@@ -129,12 +97,12 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> titles;
     std::vector<FX::FXMenuTitle*> titleWidgets;
-    collect<FX::FXMenuTitle>(win, titleWidgets);
+    collectWidgets<FX::FXMenuTitle>(win, titleWidgets);
     for (FX::FXMenuTitle* title : titleWidgets) titles.push_back(title->getText().text());
     EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Bearbeiten", "Einfuegen", "Ansicht", "?"}));
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
-              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...",
+              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
                                         "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
                                         "Beenden"}));
     EXPECT_EQ(entries(menuTitle(win, "Bearbeiten")->getMenu()),
@@ -155,7 +123,7 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> tips;
     std::vector<FX::FXButton*> buttons;
-    collect<FX::FXButton>(win, buttons);
+    collectWidgets<FX::FXButton>(win, buttons);
     for (FX::FXButton* button : buttons)
         if (button->getIcon()) tips.push_back(std::string(button->getTipText().text()) + "|" + button->getHelpText().text());
     EXPECT_EQ(tips, (std::vector<std::string>{
@@ -177,9 +145,9 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> tabs;
     std::vector<FX::FXTabItem*> tabWidgets;
-    collect<FX::FXTabItem>(win, tabWidgets);
+    collectWidgets<FX::FXTabItem>(win, tabWidgets);
     for (FX::FXTabItem* tab : tabWidgets) tabs.push_back(tab->getText().text());
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Vergleich"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Vergleich", "Stirnblech"}));
 
     auto* box = findWidget<FX::FXComboBox>(win);
     ASSERT_NE(box, nullptr);
@@ -420,25 +388,26 @@ TEST_F(MainWindowTest, FileEntriesFollowTheWindowState) {
     FX::FXMenuTitle* file = menuTitle(win, "Datei");
     auto state = [&]() {
         std::string s;
-        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Ergebnisse speichern ..."})
+        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
+                                 "Ergebnisse speichern ..."})
             s += entry(file, text)->isEnabled() ? '1' : '0';
         s += win->modelTree()->isEnabled() ? '1' : '0';
         s += win->resultTree()->isEnabled() ? '1' : '0';
         s += win->viewer()->isEnabled() ? '1' : '0';
         return s;
     };
-    EXPECT_EQ(state(), "11000000") << "inactive after start";
+    EXPECT_EQ(state(), "110000000") << "inactive after start";
 
     win->activateMainWindow(true);
-    EXPECT_EQ(state(), "11111111");
+    EXPECT_EQ(state(), "111111111");
 
     win->resultTree()->appendItem(nullptr, new FX::FXTreeItem("alt"));
     win->activateMainWindow(false);
-    EXPECT_EQ(state(), "11000000");
+    EXPECT_EQ(state(), "110000000");
     EXPECT_EQ(win->resultTree()->getNumItems(), 0) << "the result tree is cleared";
 
     // Without a joint the save commands do nothing, whichever widget sends them.
-    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS})
+    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS, MainWindow::ID_PROJECT})
         EXPECT_EQ(win->handle(win, FXSEL(FX::SEL_COMMAND, id), nullptr), 1);
     EXPECT_STREQ(win->getTitle().text(), "Nodrin");
 

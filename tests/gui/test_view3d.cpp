@@ -82,9 +82,7 @@ class View3D : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        openWithCatalogue();
     }
 
     void open(const char* example) {

@@ -22,6 +22,7 @@
 #include "model/Girder.h"
 #include "model/Result.h"
 #include "tests/gui/editing_fixture.h"
+#include "tests/test_golden_files.h"
 #include "view3d/Viewer.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +130,7 @@ TEST_F(Workbench, ShortcutsReachTheirCommands) {
     key(FX::KEY_s, FX::CONTROLMASK);
     EXPECT_FALSE(win->document()->isModified());
     // The lowest row, the one deleted, is not in the file any more.
-    EXPECT_EQ(readFile(file.string()).find("<posz>-12"), std::string::npos);
+    EXPECT_EQ(Golden::readFile(file).find("<posz>-12"), std::string::npos);
 
     // Items that cannot be deleted do not go.
     win->setCurrentItem(variant(0)->endPlate);
