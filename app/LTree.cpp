@@ -4,7 +4,7 @@
 
 #include "calc/TStub.h"
 #include "model/BoltRow.h"
-#include "results/TStubItem.h"
+#include "model/TStubItem.h"
 
 FXIMPLEMENT(LTree, FX::FXTreeList, nullptr, 0)
 

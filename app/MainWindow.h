@@ -9,6 +9,8 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "app/LTree.h"
+#include "app/RTree.h"
 #include "model/Workspace.h"
 
 class Document;
@@ -16,6 +18,7 @@ class Joint;
 class Component;
 class Viewer;
 class Canvas;
+class DrawingWindow;
 
 // The program's one window: menus, tool bars, the model tree, the tab book with the result tree and
 // the diagram, and the 3D view. It owns the open document and keeps the recently used files.
@@ -30,6 +33,7 @@ public:
         ID_SAVE,
         ID_SAVEAS,
         ID_SAVERESULTS,
+        ID_PROJECT,
         ID_EXPORTSPRING,
         ID_TREE,
         ID_BOX,
@@ -40,19 +44,28 @@ public:
         ID_NEWMODEL,
         ID_ABOUT,
         ID_QUIT,
+        ID_UNDO,
+        ID_REDO,
+        ID_DELETE,
+        ID_RECALC,
+        ID_COMPARISON,
         ID_LAST
     };
     static const int lastFileCount = 4;
 
     explicit MainWindow(FX::FXApp* app);
     ~MainWindow() override;
+    // Shows the window where and as large as it was left, or maximised.
     void create() override;
+    void layout() override;
 
     long onCmdNew(FX::FXObject*, FX::FXSelector, void*);
     long onCmdOpen(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSave(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveas(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveResults(FX::FXObject*, FX::FXSelector, void*);
+    // "Projektangaben ...": edits the joint's project data; a change is a change of the document.
+    long onCmdProject(FX::FXObject*, FX::FXSelector, void*);
     long onCmdExportSpring(FX::FXObject*, FX::FXSelector, void*);
     long onClipboardRequest(FX::FXObject*, FX::FXSelector, void*);
     long onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*);
@@ -66,6 +79,17 @@ public:
     long onCmdAbout(FX::FXObject*, FX::FXSelector, void*);
     // "Beenden" and the window's close box: unsaved changes are offered for saving first.
     long onCmdQuit(FX::FXObject*, FX::FXSelector, void*);
+    // "Rueckgaengig" and "Wiederherstellen": the joint as before the last command, or again after it.
+    long onCmdUndo(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdRedo(FX::FXObject*, FX::FXSelector, void*);
+    long onUpdUndo(FX::FXObject*, FX::FXSelector, void*);
+    long onUpdRedo(FX::FXObject*, FX::FXSelector, void*);
+    // Del: the current model-tree item's "Loeschen", where its context menu offers one.
+    long onCmdDelete(FX::FXObject*, FX::FXSelector, void*);
+    // F5: the whole joint calculated again.
+    long onCmdRecalc(FX::FXObject*, FX::FXSelector, void*);
+    // A row of the comparison of the variants: that variant is shown and selected.
+    long onCmdComparison(FX::FXObject*, FX::FXSelector, void*);
 
     void activateMainWindow(bool active);
     // Title "Nodrin - " and the file's name ("Unbenannt" for a joint never saved), with a " *"
@@ -88,17 +112,21 @@ public:
     Joint* joint() const;
     Viewer* viewer() const { return glViewer; }
     Canvas* canvas() const { return diagram; }
+    FX::FXIconList* comparisonList() const { return comparison; }
+    RTree* resultTree() const { return resultList; }
+    // The drawing of the shown variant's end plate, in the tab "Stirnblech".
+    DrawingWindow* plateView() const { return plate; }
     const std::deque<std::string>& lastFiles() const { return recentFiles; }
 
     // Workspace
     LTree* modelTree() const override { return modelList; }
-    RTree* resultTree() const override { return resultList; }
+    bool isCurrent(const FX::FXTreeItem* item) const override;
     FX::FXFont* boldFont() const override { return bold; }
     void redraw() override;
     void setCurrentItem(FX::FXTreeItem* item) override;
     void showModel(BaseModel* model) override;
     void showNoModel() override;
-    void showCurves(const std::vector<MPhiCurve>& curves) override;
+    void showCurves(const std::vector<BaseModel*>& models) override;
     BaseModel* activeModel() const override { return active; }
     Scene buildScene(BaseModel& model) override;
     void releaseScene(FX::FXGLGroup* root) override;
@@ -114,12 +142,21 @@ private:
     void storeSettings();
     void saveSettings();
     // The name chosen in a save dialog with the patterns; a name without any dot gets the
-    // extension of the chosen pattern. Empty when none was chosen.
-    std::string askSaveName(const char* patterns);
+    // extension of the chosen pattern, whose index goes to chosen. Empty when none was chosen.
+    std::string askSaveName(const char* patterns, int* chosen = nullptr);
+    // Shows the variant's end plate in its tab, or a note that there is none.
+    void showPlate(BaseModel* model);
     // Saves under the document's name, or asks for one (always with asking); true when written.
     bool save(bool askName);
     void showCaption();
     void openLastFile(int index);
+    // One row per variant: its name, resistance, stiffness, governing check, plate and bolts.
+    void showComparison();
+    // Fills the result tree with the item's details.
+    void showDetails(Component* component);
+    // Undo (forward false) or redo; the variant and the model-tree item shown stay where they were,
+    // and so does the view's camera.
+    void stepHistory(bool forward);
     // Message boxes need a created owner; before that they belong to the application.
     FX::FXWindow* messageOwner() const;
 
@@ -130,6 +167,10 @@ private:
     RTree* resultList = nullptr;
     Canvas* diagram = nullptr;
     FX::FXComboBox* diagramBox = nullptr;
+    FX::FXIconList* comparison = nullptr;
+    // The item whose details the result tree shows (only compared, never followed).
+    const Component* detailsShown = nullptr;
+    DrawingWindow* plate = nullptr;
 
     FX::FXStatusBar* statusBar = nullptr;
     FX::FXDockSite* topDock = nullptr;
@@ -146,6 +187,7 @@ private:
     FX::FXSplitter* vSplitter = nullptr;
 
     FX::FXMenuPane* fileMenu = nullptr;
+    FX::FXMenuPane* editMenu = nullptr;
     FX::FXMenuPane* viewMenu = nullptr;
     FX::FXMenuPane* helpMenu = nullptr;
     FX::FXMenuTitle* insertTitle = nullptr;
@@ -154,17 +196,25 @@ private:
     FX::FXMenuCommand* saveEntry = nullptr;
     FX::FXMenuCommand* saveasEntry = nullptr;
     FX::FXMenuCommand* saveResultsEntry = nullptr;
+    FX::FXMenuCommand* projectEntry = nullptr;
     FX::FXMenuCommand* lastEntry[lastFileCount] = {};
     FX::FXButton* saveButton = nullptr;
     FX::FXButton* saveasButton = nullptr;
     FX::FXToolTip* toolTip = nullptr;
 
-    static const int toolIconCount = 12;
+    static const int toolIconCount = 14;
     FX::FXIcon* toolIcons[toolIconCount] = {};
     FX::FXFont* bold = nullptr;
 
     BaseModel* active = nullptr;
     std::deque<std::string> recentFiles;
+
+    // The shares of the 3D view in the splitters' width and of the tabs in their height, and the
+    // lengths of the last layout (0 before the first).
+    double viewerShare = 0;
+    double detailsShare = 0;
+    int laidWidth = 0;
+    int laidHeight = 0;
     std::string clipboardText;  // what the clipboard gives out while the window owns it
 };
 

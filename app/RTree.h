@@ -5,6 +5,8 @@
 
 #include <fx.h>
 
+#include "model/Outline.h"
+
 // The result tree: the detail lines of the current model-tree item, rebuilt on every selection.
 class RTree : public FX::FXTreeList {
     FXDECLARE(RTree)
@@ -15,6 +17,9 @@ public:
           FX::FXuint opts = FX::TREELIST_EXTENDEDSELECT | FX::TREELIST_SHOWS_LINES | FX::TREELIST_SHOWS_BOXES |
                             FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     void clear();
+    // Shows the outline in place of what the tree held: every line an item with its colour, bold
+    // font and link, the headings open.
+    void show(const Outline& outline);
     long onClicked(FX::FXObject*, FX::FXSelector, void*);
     long onRightBtnPress(FX::FXObject*, FX::FXSelector, void*);
 };

@@ -1,7 +1,7 @@
 #ifndef NODRIN_RTREEITEM_H
 #define NODRIN_RTREEITEM_H
 
-// One line of the result tree (RTreeItem) and the item painting shared with the model tree.
+// One line of the result tree (RTreeItem).
 
 #include <fx.h>
 
@@ -12,8 +12,8 @@ class RTreeItem : public FX::FXTreeItem {
 protected:
     RTreeItem() {}
 public:
-    static const FX::FXColor black = FXRGB(0, 0, 0);
-    static const FX::FXColor red = FXRGB(255, 0, 0);
+    static constexpr FX::FXColor black = FXRGB(0, 0, 0);
+    static constexpr FX::FXColor red = FXRGB(255, 0, 0);
 
     RTreeItem(const FX::FXString& label, FX::FXColor colour, bool bold);
     RTreeItem(const FX::FXString& label, const FX::FXTreeItem* item);
@@ -34,10 +34,5 @@ private:
     bool bold = false;
     const FX::FXTreeItem* link = nullptr;
 };
-
-// The painting shared by model-tree and result-tree items: the toolkit's tree-item painting with
-// the item's own text colour and, for bold items, the main window's bold font.
-void paintTreeItem(const FX::FXTreeItem* item, const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x,
-                   FX::FXint y, FX::FXint h, FX::FXColor colour, bool bold);
 
 #endif

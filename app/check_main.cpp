@@ -1,6 +1,7 @@
 // nodrin-check: reads the catalogue and joint files without a display, calculates every variant
 // and prints the result outlines (or, with --json, the raw results) of each file. With --report
-// FILE it also writes the results report of the one joint file (HTML for FILE ending in ".html").
+// FILE it also writes the results report of the one joint file (PDF for FILE ending in ".pdf",
+// HTML for ".html", else text in UTF-8, or in Latin-1 with --latin1).
 //
 // Exit status: 0 every file read and every variant passes; 1 a variant has a ratio above 1.0, a
 // failed proof or an error; 2 a file was refused or unreadable, or held nothing to check (no variant,
@@ -19,17 +20,18 @@
 #include <sys/stat.h>
 
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/Report.h"
 #include "results/Spring.h"
 
 namespace {
 
 void usage() {
     std::cerr << "Aufruf: nodrin-check [--json] [--cfg KATALOG] DATEI.xml ...\n"
-                 "       nodrin-check [--json] [--cfg KATALOG] --report BERICHT.txt|BERICHT.html DATEI.xml\n"
+                 "       nodrin-check [--json] [--cfg KATALOG] [--latin1] --report BERICHT.txt|.html|.pdf DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --diagram BILD.svg DATEI.xml\n"
                  "       nodrin-check [--cfg KATALOG] --spring FEDER.csv|FEDER.json DATEI.xml\n";
 }
@@ -51,6 +53,7 @@ std::string outputOverInput(const std::string& output, const std::vector<std::st
 
 int main(int argc, char** argv) {
     bool json = false;
+    bool latin1 = false;
     std::string catalogue = "nodrin.cfg";
     std::string diagram;
     std::string spring;
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--latin1") {
+            latin1 = true;
         } else if (arg == "--cfg") {
             if (++i == argc) {
                 usage();
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
     }
     if (files.empty() || (!diagram.empty() && (files.size() != 1 || json || !report.empty())) ||
         (!spring.empty() && (files.size() != 1 || json || !report.empty() || !diagram.empty())) ||
-        (!report.empty() && files.size() != 1)) {
+        (!report.empty() && files.size() != 1) || (latin1 && report.empty())) {
         usage();
         return Checker::refused;
     }
@@ -144,7 +149,8 @@ int main(int argc, char** argv) {
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
         Document document;
-        if (!document.openDoc(files.front()) || !document.saveResult(report, false)) status = Checker::refused;
+        if (!document.openDoc(files.front()) || !Report::save(document, report, false, latin1))
+            status = Checker::refused;
     }
     return status;
 }

@@ -7,8 +7,8 @@
 
 #include "chart/Plot.h"
 #include "chart/SvgPainter.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/OSCBJoint.h"
 #include "results/Diagram.h"
 

@@ -11,8 +11,8 @@
 
 #include "bench/example_files.h"
 #include "files/Config.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "model/Workspace.h"

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "files/Document.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 

@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,8 +15,9 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "bench/display_app.h"
 #include "bench/example_files.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
 #include "view3d/GLBase.h"
@@ -45,24 +45,6 @@ OSCBJoint::Model* largestVariant(Document& document, const std::string& file) {
         if (candidate && (!variant || candidate->rows.size() > variant->rows.size())) variant = candidate;
     }
     return variant;
-}
-
-// The toolkit application on the display, once; none without a display.
-FX::FXApp* displayApp() {
-    static bool tried = false;
-    static FX::FXApp* app = nullptr;
-    if (tried) return app;
-    tried = true;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || !FX::FXApp::instance()) return nullptr;
-    static char name[] = "nodrin_bench";
-    static char* argv[] = {name, nullptr};
-    // The toolkit keeps the argument count it was given.
-    static int argc = 1;
-    app = FX::FXApp::instance();
-    app->init(argc, argv);
-    app->getRootWindow()->create();
-    return app;
 }
 
 void sceneBuild(benchmark::State& state, const std::string& file) {

@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <limits>
 
+#include "base/Constants.h"
 #include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 
 namespace {
 

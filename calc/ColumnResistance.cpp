@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
-#include "model/Constants.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 #include "model/WebPlate.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
 
 FXIMPLEMENT(GirderProof, Component, nullptr, 0)
 
@@ -69,7 +69,7 @@ GirderProof::GirderProof(Forces const* forces, Girder const* girder, std::vector
 static void reduceForShear(const GirderProof& proof, double rho, double& iy, double& w) {
     const double h = proof.profile->height();
     const double tw = proof.profile->webThickness();
-    if (proof.girder->typeofproof == Girder::elastic) {
+    if (proof.girder->typeofproof == Girder::TypeOfProof::elastic) {
         iy -= rho * tw * h * h * h / 12;
         w = 2 * iy / h;
     } else {
@@ -116,7 +116,7 @@ void GirderProof::proof1(WebPlate const* webPlate) {
     const double flangeResistance = fy * profile->flangeWidth() * profile->flangeThickness();
     if (forces->msd < 0 && flangeResistance > nu) {
         for (const ProfileHole& hole : holes) {
-            if (girder->typeofproof == Girder::elastic)
+            if (girder->typeofproof == Girder::TypeOfProof::elastic)
                 iy -= hole.i(profile->upperFlangeCenter());
             else
                 w -= hole.s();
@@ -132,7 +132,7 @@ void GirderProof::proof1(WebPlate const* webPlate) {
 void Girder::profileValues(double& iy, double& w, double& zero, double& area, double& shearArea,
                            Haunch const* haunch, WebPlate const* webPlate) const {
     iy = section->iy;
-    w = typeofproof == elastic ? section->wyElastic : section->wyPlastic;
+    w = typeofproof == TypeOfProof::elastic ? section->wyElastic : section->wyPlastic;
     zero = 0;
     area = section->area;
     shearArea = webPlate ? section->shearArea + webPlate->av() : section->shearArea;
@@ -147,13 +147,13 @@ double Girder::mcRd(Forces const* forces, Haunch const* haunch) const {
     const double tw = section->webThickness();
     const double tf = section->flangeThickness();
     const double fy = std::min(material->fy(tw), material->fy(tf));
-    if (!haunch) return fy * (typeofproof == elastic ? section->wyElastic : section->wyPlastic);
+    if (!haunch) return fy * (typeofproof == TypeOfProof::elastic ? section->wyElastic : section->wyPlastic);
 
     // The beam with the haunch as a doubly symmetric I of depth h + hh with the beam's flanges.
     const double b = section->flangeWidth();
     const double af = b * tf;
     const double d = section->height() + haunch->h - tf;
     const double e = (d + tf) / 2;
-    if (typeofproof == elastic) return fy * (2 * b * tf * tf * tf / 12 + tw * d * d * d / 12 + 2 * af * e * e) / e;
+    if (typeofproof == TypeOfProof::elastic) return fy * (2 * b * tf * tf * tf / 12 + tw * d * d * d / 12 + 2 * af * e * e) / e;
     return fy * (2 * af * e + tw * d * d / 2);
 }

@@ -7,8 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "base/Constants.h"
 #include "calc/IntToString.h"
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
@@ -17,10 +19,8 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 std::string intToString(int value) {
     return std::to_string(value);

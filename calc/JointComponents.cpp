@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -15,10 +17,8 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ double endPlateSpread(double tp, double overhang) {
 // Web thickness in compression with supplementary plates: 1.5 tw on one side, 2 tw on both.
 double compressedWebThickness(double tw, WebPlate const* webPlate) {
     if (!webPlate) return tw;
-    if (webPlate->position == WebPlate::front || webPlate->position == WebPlate::back) return 1.5 * tw;
+    if (webPlate->position != WebPlate::Position::bothSides) return 1.5 * tw;
     return 2.0 * tw;
 }
 
@@ -248,23 +248,20 @@ double Joint::calcWebPressure(Forces const* beamForces, double z) {
     return beamForces->msdCut / z - beamForces->nsdCut / 2;
 }
 
-double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution) {
+double Joint::calcBendingMomentResistance(const std::vector<BoltRow*>& rows, BoltForceDistribution distribution) {
     double mjRd = 0;
-    if (distribution == BaseModel::plasticDistribution) {
+    if (distribution == BoltForceDistribution::plastic) {
         for (BoltRow const* row : rows)
             if (row->bendingmoment) mjRd += row->ftEd * row->leverArm;
         return mjRd;
     }
-    if (distribution == BaseModel::elasticDistribution) {
-        if (rows.empty()) return 0;
-        double h1 = rows.front()->leverArm;
-        // Without a lever arm of the highest row the triangular distribution has no scale.
-        if (h1 == 0) return 0;
-        for (BoltRow const* row : rows)
-            if (row->bendingmoment) mjRd += row->ftEd * row->leverArm * row->leverArm / h1;
-        return mjRd;
-    }
-    return 0;
+    if (rows.empty()) return 0;
+    double h1 = rows.front()->leverArm;
+    // Without a lever arm of the highest row the triangular distribution has no scale.
+    if (h1 == 0) return 0;
+    for (BoltRow const* row : rows)
+        if (row->bendingmoment) mjRd += row->ftEd * row->leverArm * row->leverArm / h1;
+    return mjRd;
 }
 
 // In pure tension neither the compression zone nor the web panel is loaded: the rows' resistances

@@ -1,10 +1,10 @@
 // The column stiffeners at the beam flanges.
 
-#include "model/Haunch.h"
-#include "model/HStiffener.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
+#include "model/HStiffener.h"
+#include "model/Haunch.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 
 bool Joint::isInDistance(double a, double b) { return b - _distance < a && a < b + _distance; }
 

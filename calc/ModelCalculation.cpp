@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LTree.h"
 #include "calc/GirderProof.h"
 #include "calc/IntToString.h"
 #include "calc/TStub.h"
 #include "calc/Utilization.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
@@ -19,12 +19,9 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
 
 namespace {
 
@@ -44,12 +41,6 @@ const char* const noRoomText = "Schraube zu nah an der Schweissnaht oder am Steg
 // Slenderness limit of the column web panel (times ε) up to which the shear theory holds.
 const double webPanelSlendernessLimit = 69.0;
 
-// Removes all T-stub items under a group item of the model tree.
-void removeTStubItems(FX::FXTreeItem* group) {
-    if (!group || !workspace) return;
-    while (FX::FXTreeItem* child = group->getFirst()) workspace->modelTree()->removeItem(child);
-}
-
 }  // namespace
 
 void OSCBJoint::reCalcJoint() {
@@ -59,7 +50,7 @@ void OSCBJoint::reCalcJoint() {
     bottom->editable = false;
     // The new set takes the old one's place in the model tree.
     Forces* old = columnBottomForces;
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree && old && old->getParent()) {
         tree->insertItem(old, old->getParent(), bottom);
         tree->removeItem(old);
@@ -93,31 +84,40 @@ void OSCBJoint::Model::clear() {
     if (backingPlate) backingPlate->shortfall = 0;
 }
 
+// Touches no part: in the variant's destructor they may be gone already.
+void OSCBJoint::Model::releaseResults() {
+    for (TStub* t : columnTStubs) delete t;
+    for (TStub* t : endPlateTStubs) delete t;
+    columnTStubs.clear();
+    endPlateTStubs.clear();
+    delete beamProof;
+    delete columnProof;
+    delete lowerColumnProof;
+    beamProof = columnProof = lowerColumnProof = nullptr;
+}
+
 void OSCBJoint::Model::calc() {
     // The tree items of the T-stubs point at them: they go before the T-stubs do.
-    removeTStubItems(columnTStubItem);
-    removeTStubItems(endPlateTStubItem);
+    removeTStubItems();
     clear();
-    if (result) result->setTextColour(FXRGB(0, 0, 0));
+    checkList.clear();
     countParts();
     calcTStubs();
     calcOtherProofs();
+    recordChecks();
+    updateItem();
     calcStiffness();
     classify();
 
-    auto showTStubs = [this](std::vector<TStub*>& tstubs, TStubRootItem* group, const char* title) {
+    // The variant shows the new T-stubs in its tree; a fatal error of one is a finding there.
+    auto showTStubs = [this](std::vector<TStub*>& tstubs, bool columnSide, const char* title) {
         for (TStub* t : tstubs) {
-            TStubItem* item = nullptr;
-            if (group && workspace) {
-                item = new TStubItem(t);
-                workspace->modelTree()->appendItem(group, item);
-            }
-            t->treeItem = item;
-            if (t->fatalError) addError(title, t->error, true, item);
+            t->treeItem = placeTStubItem(t, columnSide);
+            if (t->fatalError) addError(title, t->error, true, t->treeItem);
         }
     };
-    showTStubs(columnTStubs, columnTStubItem, "Stuetzen-T-Stummel");
-    showTStubs(endPlateTStubs, endPlateTStubItem, "Kopfplatten-T-Stummel");
+    showTStubs(columnTStubs, true, "Stuetzen-T-Stummel");
+    showTStubs(endPlateTStubs, false, "Kopfplatten-T-Stummel");
     for (BoltRow* row : rowsWithoutRoom)
         addError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", true, row);
 
@@ -230,7 +230,6 @@ void OSCBJoint::Model::calcOtherProofs() {
 
     delete beamProof;
     beamProof = new GirderProof(beamSide, beam, counted.haunch, "Traegernachweis");
-    if (beamProof->utilization > 1) setResultRed();
 
     // The row with the most bolt area weakens the column flange the most.
     BoltRow const* weakening = nullptr;
@@ -244,12 +243,10 @@ void OSCBJoint::Model::calcOtherProofs() {
     // Both columns at their faces: at the top of a column the one below carries the whole beam moment.
     delete columnProof;
     columnProof = new GirderProof(columnForces(), column, holes, "Stuetzennachweis", counted.webPlate);
-    if (columnProof->utilization > 1) setResultRed();
     delete lowerColumnProof;
     lowerColumnProof = nullptr;
     if (Forces const* below = columnBelowForces()) {
         lowerColumnProof = new GirderProof(below, column, holes, "Stuetzennachweis unten", counted.webPlate);
-        if (lowerColumnProof->utilization > 1) setResultRed();
     }
 
     if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
@@ -259,13 +256,11 @@ void OSCBJoint::Model::calcOtherProofs() {
     // The panel carries the shear whichever way it acts.
     vwpEd = std::fabs(Joint::calcColumnWebShear(beamSide, columnForces(), columnBelowForces(), z)) / beta;
     vwpUtilization = utilization(vwpEd, vwpRd);
-    if (vwpUtilization > 1) setResultRed();
 
     if (counted.haunch) {
         fcHaunchRd = Joint::calcBeamWebPressureHaunchResistance(beam, counted.haunch, beamSide);
         fcHaunchEd = Joint::calcBeamWebPressureHaunch(counted.haunch, fcEd);
         haunchUtilization = utilization(fcHaunchEd, fcHaunchRd);
-        if (haunchUtilization > 1) setResultRed();
     } else {
         fcHaunchRd = fcHaunchEd = haunchUtilization = 0;
     }
@@ -299,24 +294,18 @@ void OSCBJoint::Model::calcOtherProofs() {
     }
     // A moment without a moment resistance (no row carries tension) fails the proof.
     mnUtilization = utilization(m, mjRd) + axialRatio;
-    if (mnUtilization > 1) setResultRed();
 
     Joint::checkEndPlateWeld(endPlate, beam, beamSide);
     flangeWeldOk = endPlate->flangeweld->proofOk;
     webWeldOk = endPlate->webweld->proofOk;
-    if (!flangeWeldOk || !webWeldOk) setResultRed();
 
     boltsOk = Joint::checkBolts(endPlate, column, beamSide, rows);
-    if (!boltsOk) setResultRed();
 
     if (columnWebCompressionChecked) {
         fcwcUtilization = utilization(fcEd, fcwcRd);
-        if (fcwcUtilization > 1) setResultRed();
     }
     // A stiffener at the compression flange takes the column web's place and is checked itself.
     fcStiffenerUtilization = compressionZoneStiffened ? utilization(fcEd, fcStiffenerRd) : 0;
-    if (fcStiffenerUtilization > 1) setResultRed();
 
     fcfbUtilization = utilization(fcEd, fcfbRd);
-    if (fcfbUtilization > 1) setResultRed();
 }

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Constants.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 
@@ -36,7 +36,7 @@ double WebPlate::av() const { return b() * column->webThickness(); }
 double WebPlate::factorCrossTension() const {
     const double a = weld->getThickness();
     const double ts = t;
-    if (a >= ts) return position == bothSides ? fullWeldBothSides : fullWeldOneSide;
+    if (a >= ts) return position == Position::bothSides ? fullWeldBothSides : fullWeldOneSide;
     if (a >= ts / std::sqrt(2.0)) {
         const double fy = material->fy(strengthThickness);
         return fy == fyS235 || fy == fyS275 || fy == fyS355 ? partialWeldCommonSteel : partialWeldOtherSteel;

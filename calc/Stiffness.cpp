@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "base/Constants.h"
 #include "model/BoltRow.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
-#include "model/Constants.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 using namespace TSTUB_PRIVATE;
@@ -217,7 +217,7 @@ bool TStub::checkMultipleRowErrors(const std::vector<BoltRow*>& group) {
 }
 
 void TStub::calcTwoBoltSingleRowStub(double eValue, double e1Value, double mValue, double m2, double w, double bp,
-                                     int type, BoltRow* row) {
+                                     RowType type, BoltRow* row) {
     e = eValue;
     e1 = e1Value;
     double lcp, lnc;
@@ -229,7 +229,7 @@ void TStub::calcTwoBoltSingleRowStub(double eValue, double e1Value, double mValu
     (row->*setleff)(std::max(0.0, std::min(lnc, lcp)));
 }
 
-void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mValue, double m2, double p, int type,
+void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mValue, double m2, double p, RowType type,
                                        BoltRow* row) {
     double lcp, lnc;
     twoBoltGroupRowLengths(type, eValue, e1Value, mValue, m2, p, lcp, lnc);
@@ -237,11 +237,11 @@ void TStub::calcTwoBoltMultipleRowStub(double eValue, double e1Value, double mVa
     leff1 += lnc;
     leff2 += lnc;
     // The group ends here: mode 1 may not exceed the circular patterns.
-    if (type == otherEndRow) leff1 = std::min(leff1, leffCircular);
+    if (type == RowType::otherEndRow) leff1 = std::min(leff1, leffCircular);
     (row->*setleff)(std::max(0.0, std::min(lnc, lcp)));
 }
 
-void TStub::calcFourBoltSingleRowStub(double mu, double nu, double mValue, double p, double m2, double bp, int type,
+void TStub::calcFourBoltSingleRowStub(double mu, double nu, double mValue, double p, double m2, double bp, RowType type,
                                       BoltRow* row) {
     FourBoltRow const* four = dynamic_cast<FourBoltRow const*>(row);
     double lcp, lnc;
@@ -284,7 +284,7 @@ void TStub::calcTwoBoltTensionResistance(double t, double mValue, double emin, d
     }
 }
 
-void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, double mValue, double p, double m2,
+void TStub::calcFourBoltTensionResistance(RowType type, double t, double eValue, double mValue, double p, double m2,
                                           double sumFtRd, double tw, double mu, double nu, double chi, BoltRow* row,
                                           double omega, bool checkWeb) {
     // The two bolts on one side of the web.
@@ -298,9 +298,9 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
     const bool faceLeverDefined = leversDefined && m2 > 0;
 
     switch (type) {
-    case withinFlangeRow:
-    case stiffenedRow:
-    case flangeRow:
+    case RowType::withinFlangeRow:
+    case RowType::stiffenedRow:
+    case RowType::flangeRow:
         if (!faceLeverDefined) {
             ftRd1 = ftRd2 = ftRd3 = 0;
             break;
@@ -309,7 +309,7 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
         ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = f * (1 + sMode3Zeta(m2 / p, chi, mu));
         break;
-    case extensionRow:
+    case RowType::extensionRow:
         checkWeb = false;
         if (!(m2 > 0)) {
             ftRd1 = ftRd2 = ftRd3 = 0;
@@ -320,8 +320,8 @@ void TStub::calcFourBoltTensionResistance(int type, double t, double eValue, dou
         ftRd2 = (2 * mpl + nLimitFactor * m2 * f) / (m2 + nLimitFactor * m2);
         ftRd3 = 2 * f;
         break;
-    case endRow:
-    case innerRow: {
+    case RowType::endRow:
+    case RowType::innerRow: {
         mpl2 = mpl;
         if (!leversDefined) {
             ftRd1 = ftRd2 = ftRd3 = 0;
@@ -388,7 +388,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
         }
         fourBolt = bolts == 4;
 
-        int type = withinFlangeRow;
+        RowType type = RowType::withinFlangeRow;
         double m2 = 0;
         double p = 0;
         bool extension = false;
@@ -398,7 +398,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
                 return;
             }
             extension = true;
-            type = extensionRow;
+            type = RowType::extensionRow;
             const double mx = z - ufu - af;
             m2 = mx;
             if (!fourBolt) {
@@ -415,11 +415,11 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
             }
         } else if (z < ufl) {
             if (i == 0 || (exists(i - 1, allRows) && allRows[i - 1]->posz >= ufl))
-                type = flangeRow;
+                type = RowType::flangeRow;
             else if (exists(i + 1, allRows))
-                type = otherEndRow;
+                type = RowType::otherEndRow;
             else
-                type = innerRow;
+                type = RowType::innerRow;
             m = y - tw / 2 - aw;
             m2 = ufl - z - af;
             if (!fourBolt) {
@@ -433,7 +433,7 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
         }
         // A row within the beam flange gets no yield lines, nor does a four-bolt row with rows above and
         // below; any other needs room for its own.
-        if (type != withinFlangeRow && !(fourBolt && type == otherEndRow)) checkRoom(extension ? m2 : m);
+        if (type != RowType::withinFlangeRow && !(fourBolt && type == RowType::otherEndRow)) checkRoom(extension ? m2 : m);
 
         // On the extension the plate ends above the bolts: the distance ex to its upper edge limits
         // n as well (EN 1993-1-8 6.2.6.5, ex and mx).
@@ -477,11 +477,11 @@ void TStub::calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plat
         BoltRow* row = rows[k];
         const double z = row->posz;
         if (k == 0) {
-            calcTwoBoltMultipleRowStub(e, 0, m, ufl - z - af, z - rows[1]->posz, flangeRow, row);
+            calcTwoBoltMultipleRowStub(e, 0, m, ufl - z - af, z - rows[1]->posz, RowType::flangeRow, row);
         } else if (k + 1 < n) {
-            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, innerRow, row);
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, RowType::innerRow, row);
         } else {
-            calcTwoBoltMultipleRowStub(e, 0, m, 0, rows[n - 2]->posz - z, otherEndRow, row);
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, rows[n - 2]->posz - z, RowType::otherEndRow, row);
         }
         sumFtRd += row->tensionResistanceSum(tp, plate->material);
     }
@@ -532,47 +532,47 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
         }
         fourBolt = bolts == 4;
 
-        int type;
+        RowType type;
         double m2 = 0;
         const bool endOfTension =
             !tensionRows.empty() && (row == tensionRows.front() || row == tensionRows.back());
         if (endOfTension) {
             if (tensionRows.size() < 2) {
                 if (stiffeners.empty()) {
-                    type = endRow;
+                    type = RowType::endRow;
                 } else {
-                    type = stiffenedRow;
+                    type = RowType::stiffenedRow;
                     const auto nearest = nearestStiffener(row, stiffeners);
                     m2 = absolute(nearest->distance) - nearest->stiffener->rRed();
                 }
             } else if (stiffeners.empty()) {
-                type = endRow;
+                type = RowType::endRow;
             } else {
                 BoltRow* neighbour;
                 const auto nearest = nearestStiffener(row, stiffeners);
                 const double d = nearest->distance;
                 const double b = nearestBolt(row, allRows, neighbour);
                 if (stiffenerIsAdjacent(d, b)) {
-                    type = stiffenedRow;
+                    type = RowType::stiffenedRow;
                     HStiffener const* stiffener = nearest->stiffener;
                     const double face = d < 0 ? z - stiffener->upperFace() : stiffener->lowerFace() - z;
                     m2 = face - stiffener->rRed();
                 } else {
-                    type = endRow;
+                    type = RowType::endRow;
                 }
             }
         } else if (stiffeners.empty()) {
-            type = innerRow;
+            type = RowType::innerRow;
         } else {
             BoltRow* neighbour;
             const auto nearest = nearestStiffener(row, stiffeners);
             const double d = nearest->distance;
             const double b = nearestBolt(row, allRows, neighbour);
             if (stiffenerIsAdjacent(d, b)) {
-                type = stiffenedRow;
+                type = RowType::stiffenedRow;
                 m2 = absolute(d) - nearest->stiffener->rRed();
             } else {
-                type = innerRow;
+                type = RowType::innerRow;
             }
         }
 
@@ -633,15 +633,15 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             const double m2 = nearest ? absolute(d) - nearest->stiffener->rRed() : 0;
             const double p = exists(i0 + 1, allRows) ? z - allRows[i0 + 1]->posz : z - rows[1]->posz;
             if (i0 > 0 && d > allRows[i0 - 1]->posz - z)
-                calcTwoBoltMultipleRowStub(e, hp / 2 + zp - z, m, m2, p, endRow, row);
+                calcTwoBoltMultipleRowStub(e, hp / 2 + zp - z, m, m2, p, RowType::endRow, row);
             else if (stiffeners.empty())
                 // The model's first row in an unstiffened column: an end row of the group in a
                 // continuous flange, with no stiffener to lean on and no end nearby.
-                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, endRow, row);
+                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, RowType::endRow, row);
             else
-                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
+                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, RowType::stiffenedRow, row);
         } else if (k + 1 < n) {
-            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, innerRow, row);
+            calcTwoBoltMultipleRowStub(e, 0, m, 0, (rows[k - 1]->posz - rows[k + 1]->posz) / 2, RowType::innerRow, row);
         } else {
             const int iLast = indexOf(row, allRows);
             const auto nearest = nearestStiffener(row, stiffeners);
@@ -649,12 +649,12 @@ void TStub::calcColumnTStub(Beam const* beam, Column const* column, EndPlate con
             const double m2 = nearest ? absolute(d) - nearest->stiffener->rRed() : 0;
             const double p = rows[n - 2]->posz - z;
             if (exists(iLast + 1, allRows) && absolute(z - allRows[iLast + 1]->posz) < absolute(d))
-                calcTwoBoltMultipleRowStub(e, z - (zp - hp / 2), m, m2, p, endRow, row);
+                calcTwoBoltMultipleRowStub(e, z - (zp - hp / 2), m, m2, p, RowType::endRow, row);
             else if (stiffeners.empty())
                 // The model's last row in an unstiffened column, as the first row above.
-                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, endRow, row);
+                calcTwoBoltMultipleRowStub(e, continuousColumnE1, m, 0, p, RowType::endRow, row);
             else
-                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, stiffenedRow, row);
+                calcTwoBoltMultipleRowStub(e, 0, m, m2, p, RowType::stiffenedRow, row);
         }
         sumFtRd += row->tensionResistanceSum(tfc, columnSteel);
     }

@@ -17,6 +17,9 @@ class BackingPlate;
 class HStiffener;
 class BoltRow;
 class BaseSteel;
+namespace TSTUB_PRIVATE {
+enum class RowType : int;
+}
 
 // The equivalent T-stub of one bolt row or a group of consecutive tension rows, on the end-plate
 // side or on the column side. Built, computed and judged in its constructor.
@@ -85,14 +88,14 @@ private:
     void buildBoltRows(std::vector<BoltRow*>& allRows);
     bool checkMultipleRowErrors(const std::vector<BoltRow*>& group);
     bool groupBoltCountError(BoltRow const* first);
-    void calcTwoBoltSingleRowStub(double e, double e1, double m, double m2, double w, double bp, int type,
+    void calcTwoBoltSingleRowStub(double e, double e1, double m, double m2, double w, double bp, TSTUB_PRIVATE::RowType type,
                                   BoltRow* row);
-    void calcTwoBoltMultipleRowStub(double e, double e1, double m, double m2, double p, int type, BoltRow* row);
-    void calcFourBoltSingleRowStub(double mu, double nu, double m, double p, double m2, double bp, int type,
+    void calcTwoBoltMultipleRowStub(double e, double e1, double m, double m2, double p, TSTUB_PRIVATE::RowType type, BoltRow* row);
+    void calcFourBoltSingleRowStub(double mu, double nu, double m, double p, double m2, double bp, TSTUB_PRIVATE::RowType type,
                                    BoltRow* row);
     void calcTwoBoltTensionResistance(double t, double m, double emin, double ew, double sumFtRd, double tw,
                                       double omega, bool checkWeb);
-    void calcFourBoltTensionResistance(int type, double t, double e, double m, double p, double m2, double sumFtRd,
+    void calcFourBoltTensionResistance(TSTUB_PRIVATE::RowType type, double t, double e, double m, double p, double m2, double sumFtRd,
                                        double tw, double mu, double nu, double chi, BoltRow* row, double omega,
                                        bool checkWeb);
     void calcEndPlateTStub(Beam const* beam, double bfc, EndPlate const* plate, std::vector<BoltRow*>& allRows);

@@ -2,7 +2,7 @@
 // yield-line pattern lengths of two- and four-bolt rows by row type.
 
 #include "calc/TStubPrivate.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,25 +248,25 @@ double nSMode3aZeta(double chi, double mu, double nu)
     return zeta3a;
 }
 
-void twoBoltSingleRowLengths(int type, double e, double e1, double m, double m2, double w,
+void twoBoltSingleRowLengths(RowType type, double e, double e1, double m, double m2, double w,
                              double bp, double& lcp, double& lnc)
 {
     switch (type) {
-    case endRow:
+    case RowType::endRow:
         lcp = std::min(2 * pi * m, pi * m + 2 * e1);
         lnc = std::min(4 * m + 1.25 * e, e1 + 2 * m + 0.625 * e);
         break;
-    case stiffenedRow:
-    case flangeRow:
+    case RowType::stiffenedRow:
+    case RowType::flangeRow:
         lcp = 2 * pi * m;
         lnc = alpha(m / (m + e), m2 / (m + e)) * m;
         break;
-    case extensionRow:
+    case RowType::extensionRow:
         lcp = min3(2 * pi * m, pi * m + w, pi * m + 2 * e);
         lnc = min4(4 * m + 1.25 * e, e + 2 * m + 0.625 * e, 0.5 * bp, 0.5 * w + 2 * m + 0.625 * e);
         break;
-    case innerRow:
-    case otherEndRow:
+    case RowType::innerRow:
+    case RowType::otherEndRow:
         lcp = 2 * pi * m;
         lnc = 4 * m + 1.25 * e;
         break;
@@ -276,24 +276,24 @@ void twoBoltSingleRowLengths(int type, double e, double e1, double m, double m2,
     }
 }
 
-void twoBoltGroupRowLengths(int type, double e, double e1, double m, double m2, double p,
+void twoBoltGroupRowLengths(RowType type, double e, double e1, double m, double m2, double p,
                             double& lcp, double& lnc)
 {
     switch (type) {
-    case endRow:
+    case RowType::endRow:
         lcp = std::min(pi * m + p, 2 * e1 + p);
         lnc = std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
         break;
-    case stiffenedRow:
-    case flangeRow:
+    case RowType::stiffenedRow:
+    case RowType::flangeRow:
         lcp = pi * m + p;
         lnc = 0.5 * p + alpha(m / (m + e), m2 / (m + e)) * m - (2 * m + 0.625 * e);
         break;
-    case innerRow:
+    case RowType::innerRow:
         lcp = 2 * p;
         lnc = p;
         break;
-    case otherEndRow:
+    case RowType::otherEndRow:
         lcp = pi * m + p;
         lnc = 2 * m + 0.625 * e + 0.5 * p;
         break;
@@ -345,23 +345,23 @@ double fourBoltExtensionNonCircular(double mx, double e, double bp, double posy1
                   0.5 * posy2 + 2 * mx + 0.625 * e);
 }
 
-void fourBoltSingleRowLengths(int type, double mu, double nu, double m, double p, double m2,
+void fourBoltSingleRowLengths(RowType type, double mu, double nu, double m, double p, double m2,
                               double e, double bp, double posy1, double posy2, double& lcp,
                               double& lnc)
 {
     switch (type) {
-    case endRow:
-    case innerRow:
+    case RowType::endRow:
+    case RowType::innerRow:
         lcp = fourBoltCircularLength(mu, m);
         lnc = fourBoltNonCircularUnstiffened(mu, nu, m);
         break;
-    case withinFlangeRow:
-    case stiffenedRow:
-    case flangeRow:
+    case RowType::withinFlangeRow:
+    case RowType::stiffenedRow:
+    case RowType::flangeRow:
         lcp = fourBoltCircularLength(mu, m);
         lnc = fourBoltNonCircularStiffened(mu, nu, m, m2, p);
         break;
-    case extensionRow:
+    case RowType::extensionRow:
         lcp = fourBoltExtensionCircular(m2, e, p, posy1, posy2);
         lnc = fourBoltExtensionNonCircular(m2, e, bp, posy1, posy2);
         break;

@@ -8,7 +8,7 @@ namespace TSTUB_PRIVATE {
 
 // The yield-line pattern type of a row, decided by its place among the rows, the beam flange and
 // the stiffeners; the pattern lengths and the four-bolt modes switch on it.
-enum RowType {
+enum class RowType : int {
     withinFlangeRow = 0,  // at the height of the beam flange: no pattern of its own on the end plate
     endRow = 1,           // first or last tension row beside no stiffener, with the end distance e1
     stiffenedRow = 2,     // next to a column stiffener (α chart, m2 to the stiffener)
@@ -49,11 +49,11 @@ double nSMode3aZeta(double chi, double mu, double nu);
 // Circular (lcp) and non-circular (lnc) pattern lengths of a two-bolt single row by RowType
 // (endRow, stiffenedRow/flangeRow, extensionRow, innerRow/otherEndRow; else 0); w is the bolt
 // spacing 2 posy1. For an extensionRow the caller passes the vertical edge distance as e.
-void twoBoltSingleRowLengths(int type, double e, double e1, double m, double m2, double w,
+void twoBoltSingleRowLengths(RowType type, double e, double e1, double m, double m2, double w,
                              double bp, double& lcp, double& lnc);
 // Contribution (lcp, lnc) of one row of a two-bolt row group by RowType (endRow, stiffenedRow/
 // flangeRow, innerRow, otherEndRow; else 0); p is the row's pitch.
-void twoBoltGroupRowLengths(int type, double e, double e1, double m, double m2, double p,
+void twoBoltGroupRowLengths(RowType type, double e, double e1, double m, double m2, double p,
                             double& lcp, double& lnc);
 
 // Four-bolt single row; μ = p / m, ν = e / p with p = posy2 - posy1.
@@ -71,7 +71,7 @@ double fourBoltExtensionCircular(double mx, double e, double p, double posy1, do
 double fourBoltExtensionNonCircular(double mx, double e, double bp, double posy1, double posy2);
 // (lcp, lnc) of a four-bolt single row by RowType (as above; otherEndRow or other: 0);
 // for an extensionRow m2 is mx.
-void fourBoltSingleRowLengths(int type, double mu, double nu, double m, double p, double m2,
+void fourBoltSingleRowLengths(RowType type, double mu, double nu, double m, double p, double m2,
                               double e, double bp, double posy1, double posy2, double& lcp,
                               double& lnc);
 

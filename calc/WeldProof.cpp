@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
-#include "model/Constants.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ bool Weld::proofWeld(BaseSteel const* s1, BaseSteel const* s2, double t1, double
     steel2 = s2;
     const double a = thickness;
     if (a == 0) {
+        fvwd = 0;
         proofOk = false;
         return proofOk;
     }
@@ -41,7 +42,8 @@ bool Weld::proofWeld(BaseSteel const* s1, BaseSteel const* s2, double t1, double
         sigma /= 2;
         tau /= 2;
     }
-    const double fvwd = fu / betaW / gammaM2 / std::sqrt(3.0);
+    // EN 1993-1-8 4.5.3.3, the simplified method: fvw,d = fu / (sqrt(3) betaW gammaM2).
+    fvwd = fu / betaW / gammaM2 / std::sqrt(3.0);
     proofOk = std::sqrt(sigma * sigma + tau * tau) <= fvwd;
     return proofOk;
 }

@@ -16,6 +16,8 @@ FX::FXint pixel(double value) {
 
 FX::FXPoint toolkitPoint(Point p) { return FX::FXPoint(static_cast<FX::FXshort>(pixel(p.x)), static_cast<FX::FXshort>(pixel(p.y))); }
 
+const FX::FXint fullCircle = 360 * 64;
+
 const FX::FXchar dashed[] = {6, 4};
 const FX::FXchar doubleDashed[] = {6, 2, 6, 6};
 
@@ -61,6 +63,12 @@ void DCPainter::fillRectangle(const Rect& r, Colour colour) {
     dc.setForeground(toolkitColour(colour));
     dc.fillRectangle(pixel(r.x), pixel(r.y), pixel(r.right()) - pixel(r.x), pixel(r.bottom()) - pixel(r.y));
     dc.setForeground(toolkitColour(current.colour));
+}
+
+void DCPainter::drawCircle(Point c, double radius) {
+    // The device's arcs take a bounding box and angles in 64ths of a degree.
+    const FX::FXint d = std::max(1, pixel(2 * radius));
+    dc.drawArc(pixel(c.x - radius), pixel(c.y - radius), d, d, 0, fullCircle);
 }
 
 void DCPainter::drawText(Point at, const std::string& text, Align align) {

@@ -16,6 +16,7 @@ public:
     void drawPolyline(const std::vector<Point>& points) override;
     void drawRectangle(const Rect& rect) override;
     void fillRectangle(const Rect& rect, Colour colour) override;
+    void drawCircle(Point centre, double radius) override;
     void drawText(Point at, const std::string& text, Align align) override;
     double textWidth(const std::string& text) const override;
     double textHeight() const override { return font->getFontHeight(); }

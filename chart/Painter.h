@@ -1,8 +1,8 @@
 #ifndef NODRIN_PAINTER_H
 #define NODRIN_PAINTER_H
 
-// What the chart draws with: the screen's device context and the SVG writer both implement it,
-// so the diagram on screen and in a file come from the same drawing code.
+// What the chart layer draws with: the screen's device context, the SVG writer and the PDF page
+// all implement it, so the diagrams and drawings on screen and in files come from the same code.
 
 #include <string>
 #include <vector>
@@ -36,6 +36,7 @@ public:
     virtual void drawPolyline(const std::vector<Point>& points) = 0;
     virtual void drawRectangle(const Rect& rect) = 0;
     virtual void fillRectangle(const Rect& rect, Colour colour) = 0;
+    virtual void drawCircle(Point centre, double radius) = 0;
     // The text's baseline starts, is centred or ends at the point.
     virtual void drawText(Point at, const std::string& text, Align align) = 0;
     virtual double textWidth(const std::string& text) const = 0;

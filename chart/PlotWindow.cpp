@@ -10,7 +10,6 @@
 #include "chart/DCPainter.h"
 
 FXDEFMAP(PlotWindow) PlotWindowMap[] = {
-    FXMAPFUNC(FX::SEL_PAINT, 0, PlotWindow::onPaint),
     FXMAPFUNC(FX::SEL_LEFTBUTTONPRESS, 0, PlotWindow::onLeftBtnPress),
     FXMAPFUNC(FX::SEL_LEFTBUTTONRELEASE, 0, PlotWindow::onLeftBtnRelease),
     FXMAPFUNC(FX::SEL_MOTION, 0, PlotWindow::onMotion),
@@ -24,7 +23,7 @@ FXDEFMAP(PlotWindow) PlotWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, PlotWindow::ID_SAVE_IMAGE, PlotWindow::onCmdSaveImage),
 };
 
-FXIMPLEMENT(PlotWindow, FX::FXCanvas, PlotWindowMap, ARRAYNUMBER(PlotWindowMap))
+FXIMPLEMENT(PlotWindow, BufferedCanvas, PlotWindowMap, ARRAYNUMBER(PlotWindowMap))
 
 namespace {
 
@@ -38,45 +37,21 @@ const char* const imageExtension = ".png";
 }  // namespace
 
 PlotWindow::PlotWindow(FX::FXComposite* parent, const std::string& name, FX::FXuint opts)
-    : FX::FXCanvas(parent, nullptr, 0, opts), chart(name) {
-    setBackColor(FXRGB(255, 255, 255));
-}
+    : BufferedCanvas(parent, opts), chart(name) {}
 
-PlotWindow::~PlotWindow() { delete buffer; }
+PlotWindow::~PlotWindow() {}
 
 void PlotWindow::draw(FX::FXDC& dc, FX::FXint width, FX::FXint height) {
     DCPainter painter(dc, getApp()->getNormalFont());
     area = chart.paint(painter, width, height);
 }
 
-long PlotWindow::onPaint(FX::FXObject*, FX::FXSelector, void* ptr) {
-    const FX::FXint w = std::max(1, getWidth()), h = std::max(1, getHeight());
-    if (!buffer || buffer->getWidth() != w || buffer->getHeight() != h) {
-        delete buffer;
-        buffer = new FX::FXImage(getApp(), nullptr, 0, w, h);
-        buffer->create();
-    }
-    {
-        FX::FXDCWindow bufferDC(buffer);
-        draw(bufferDC, w, h);
-    }
-    FX::FXDCWindow dc(this, static_cast<FX::FXEvent*>(ptr));
-    dc.drawImage(buffer, 0, 0);
-    if (dragging) {
-        dc.setForeground(FXRGB(0, 0, 0));
-        dc.setLineStyle(FX::LINE_ONOFF_DASH);
-        dc.drawRectangle(std::min(dragStartX, dragEndX), std::min(dragStartY, dragEndY),
-                         std::abs(dragEndX - dragStartX), std::abs(dragEndY - dragStartY));
-    }
-    return 1;
-}
-
-void PlotWindow::render(FX::FXImage& image) {
-    {
-        FX::FXDCWindow dc(&image);
-        draw(dc, image.getWidth(), image.getHeight());
-    }
-    image.restore();
+void PlotWindow::drawOver(FX::FXDC& dc) {
+    if (!dragging) return;
+    dc.setForeground(FXRGB(0, 0, 0));
+    dc.setLineStyle(FX::LINE_ONOFF_DASH);
+    dc.drawRectangle(std::min(dragStartX, dragEndX), std::min(dragStartY, dragEndY), std::abs(dragEndX - dragStartX),
+                     std::abs(dragEndY - dragStartY));
 }
 
 bool PlotWindow::saveImage(const std::string& file) {
@@ -127,7 +102,7 @@ long PlotWindow::onMotion(FX::FXObject*, FX::FXSelector, void* ptr) {
 
 long PlotWindow::onLeave(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     pointerIn = false;
-    return FX::FXCanvas::onLeave(sender, sel, ptr);
+    return BufferedCanvas::onLeave(sender, sel, ptr);
 }
 
 long PlotWindow::onLeftBtnRelease(FX::FXObject*, FX::FXSelector, void*) {

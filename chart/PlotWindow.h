@@ -9,16 +9,17 @@
 
 #include <fx.h>
 
+#include "chart/BufferedCanvas.h"
 #include "chart/Plot.h"
 
-class PlotWindow : public FX::FXCanvas {
+class PlotWindow : public BufferedCanvas {
     FXDECLARE(PlotWindow)
 protected:
     PlotWindow() : chart("") {}
 
 public:
     enum {
-        ID_ZOOM_OUT = FX::FXCanvas::ID_LAST,
+        ID_ZOOM_OUT = BufferedCanvas::ID_LAST,
         ID_ZOOM_ALL,
         ID_GRID,
         ID_LEGEND,
@@ -34,14 +35,11 @@ public:
     // The rectangle the curves were last drawn in, in the window's pixels.
     const Rect& plotArea() const { return area; }
 
-    // Draws the chart into the created image at its size and reads the pixels back.
-    void render(FX::FXImage& image);
     // Writes the chart at the window's size as a PNG file; false when it could not be written.
     bool saveImage(const std::string& file);
     // The values under a point of the window, as the status line shows them; empty outside the plot area.
     std::string valueText(FX::FXint x, FX::FXint y) const;
 
-    long onPaint(FX::FXObject*, FX::FXSelector, void*);
     long onLeftBtnPress(FX::FXObject*, FX::FXSelector, void*);
     long onLeftBtnRelease(FX::FXObject*, FX::FXSelector, void*);
     long onMotion(FX::FXObject*, FX::FXSelector, void*);
@@ -54,13 +52,15 @@ public:
     long onCmdLegend(FX::FXObject*, FX::FXSelector, void*);
     long onCmdSaveImage(FX::FXObject*, FX::FXSelector, void*);
 
-private:
+protected:
     // Draws the chart on the device and keeps its plot area.
-    void draw(FX::FXDC& dc, FX::FXint width, FX::FXint height);
+    void draw(FX::FXDC& dc, FX::FXint width, FX::FXint height) override;
+    // The zoom rectangle being dragged.
+    void drawOver(FX::FXDC& dc) override;
 
+private:
     Plot chart;
     Rect area;
-    FX::FXImage* buffer = nullptr;  // drawn into first, so the window does not flicker
     bool dragging = false;
     FX::FXint dragStartX = 0, dragStartY = 0, dragEndX = 0, dragEndY = 0;
     bool pointerIn = false;

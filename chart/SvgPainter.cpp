@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "results/Checker.h"
+#include "base/Text.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ const double averageLetter = 0.55;  // width of an average letter in font sizes
 }  // namespace
 
 std::string xmlText(const std::string& text) {
-    const bool utf8 = Checker::isUtf8(text);
+    const bool utf8 = Text::isUtf8(text);
     std::string out;
     for (const char ch : text) {
         const unsigned char c = ch;
@@ -93,6 +93,11 @@ void SvgPainter::drawRectangle(const Rect& r) {
 void SvgPainter::fillRectangle(const Rect& r, Colour c) {
     body << "<rect x=\"" << number(r.x) << "\" y=\"" << number(r.y) << "\" width=\"" << number(r.w)
          << "\" height=\"" << number(r.h) << "\" fill=\"" << colour(c) << "\"/>\n";
+}
+
+void SvgPainter::drawCircle(Point c, double radius) {
+    body << "<circle cx=\"" << number(c.x) << "\" cy=\"" << number(c.y) << "\" r=\"" << number(radius) << "\""
+         << stroke() << "/>\n";
 }
 
 void SvgPainter::drawText(Point at, const std::string& text, Align align) {

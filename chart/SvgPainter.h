@@ -17,6 +17,7 @@ public:
     void drawPolyline(const std::vector<Point>& points) override;
     void drawRectangle(const Rect& rect) override;
     void fillRectangle(const Rect& rect, Colour colour) override;
+    void drawCircle(Point centre, double radius) override;
     void drawText(Point at, const std::string& text, Align align) override;
     // Without a font at hand the widths are those of an average sans-serif letter.
     double textWidth(const std::string& text) const override;

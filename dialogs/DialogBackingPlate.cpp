@@ -16,10 +16,10 @@ const Extent newPlateExtent{100, 0, 50, -50};
 const int newPlateThickness = 10;  // mm
 }  // namespace
 
-DialogBackingPlate::DialogBackingPlate(FX::FXWindow* owner, BackingPlate* plate, const Column* column, int mode,
+DialogBackingPlate::DialogBackingPlate(FX::FXWindow* owner, BackingPlate* plate, const Column* column, PartDialog::Mode mode,
                                        BaseModel* model)
-    : PlateDialog(owner, mode == New ? "Neues Unterlagsblech" : "Unterlagsblech aendern", mode, model),
-      plate(mode == New ? nullptr : plate),
+    : PlateDialog(owner, mode == Mode::New ? "Neues Unterlagsblech" : "Unterlagsblech aendern", mode, model),
+      plate(mode == Mode::New ? nullptr : plate),
       column(column) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* columns = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);

@@ -16,7 +16,7 @@ protected:
 
 public:
     // plate: none in mode New.
-    DialogBackingPlate(FX::FXWindow* owner, BackingPlate* plate, const Column* column, int mode, BaseModel* model);
+    DialogBackingPlate(FX::FXWindow* owner, BackingPlate* plate, const Column* column, PartDialog::Mode mode, BaseModel* model);
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;
 

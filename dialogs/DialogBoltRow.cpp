@@ -27,8 +27,8 @@ const int standardClearance = 1;    // "2mm"
 const char* const clearanceTexts[3] = {"0.3mm", "2mm", "3mm"};
 }  // namespace
 
-DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseModel* model)
-    : PartDialog(owner, mode == New ? "Neue Schraubenreihe" : "Schraubenreihe aendern", mode,
+DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, PartDialog::Mode mode, BaseModel* model)
+    : PartDialog(owner, mode == Mode::New ? "Neue Schraubenreihe" : "Schraubenreihe aendern", mode,
                  model ? model : (row ? row->model : nullptr)),
       row(row) {
     auto* four = dynamic_cast<FourBoltRow*>(row);
@@ -55,7 +55,7 @@ DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseMo
     clearanceBox->setCurrentItem(clearance);
 
     auto* place = grid(group(first, "Lage"), 3);
-    int z = row && mode == Change ? roundedMillimetres(row->posz, zRange) : 0;
+    int z = row && mode == Mode::Change ? roundedMillimetres(row->posz, zRange) : 0;
     int y1 = row ? roundedMillimetres(row->posY(), distanceRange) : newRowDistance;
     int y2 = four ? roundedMillimetres(four->posy2, distanceRange) : 0;
     zSpinner = spinner(place, "z:", 4, zRange, z, this, ID_CHANGE);
@@ -69,7 +69,7 @@ DialogBoltRow::DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseMo
     checkEither(four, fourBoltsButton, twoBoltsButton);
     if (!four) y2Spinner->disable();
     // A row keeps its number of bolts; a new row may take either.
-    if (mode == Change && row) (four ? twoBoltsButton : fourBoltsButton)->disable();
+    if (mode == Mode::Change && row) (four ? twoBoltsButton : fourBoltsButton)->disable();
     momentButton = new FX::FXCheckButton(second, "Momentenuebertragung", nullptr, 0,
                                          FX::CHECKBUTTON_NORMAL | FX::LAYOUT_CENTER_Y);
     momentButton->setCheck(row ? row->bendingmoment : true);
@@ -113,7 +113,7 @@ long DialogBoltRow::onChange(FX::FXObject*, FX::FXSelector, void*) {
 
 long DialogBoltRow::onAccept(FX::FXObject*, FX::FXSelector, void*) {
     Values v = values();
-    if (mode() == New) {
+    if (mode() == Mode::New) {
         accept(rowOf(v));
         return 1;
     }

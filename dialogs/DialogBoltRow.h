@@ -20,7 +20,7 @@ public:
 
     // row: in mode Change the row to change, in mode New the row to start from (the variant's last)
     // or none. model: the variant; none takes the row's own.
-    DialogBoltRow(FX::FXWindow* owner, BoltRow* row, int mode, BaseModel* model);
+    DialogBoltRow(FX::FXWindow* owner, BoltRow* row, PartDialog::Mode mode, BaseModel* model);
 
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;

@@ -69,33 +69,33 @@ bool DialogCommands::changePart(Dialog dialog, Component* part, BaseModel* model
     switch (dialog) {
     case EndPlateDialog: {
         auto* plate = static_cast<EndPlate*>(part);
-        DialogEndPlate endPlate(view, plate, plate->viewX, PartDialog::Change, model);
+        DialogEndPlate endPlate(view, plate, plate->viewX, PartDialog::Mode::Change, model);
         return accepted(endPlate);
     }
     case BoltRowDialog: {
-        DialogBoltRow row(view, static_cast<BoltRow*>(part), PartDialog::Change, nullptr);
+        DialogBoltRow row(view, static_cast<BoltRow*>(part), PartDialog::Mode::Change, nullptr);
         return accepted(row);
     }
     case WebPlateDialog: {
         if (!variant) return false;
         DialogWebPlate plate(view, static_cast<WebPlate*>(part), variant->column, nullptr, nullptr, nullptr,
-                             PartDialog::Change, model);
+                             PartDialog::Mode::Change, model);
         return accepted(plate);
     }
     case BackingPlateDialog: {
         if (!variant) return false;
-        DialogBackingPlate plate(view, static_cast<BackingPlate*>(part), variant->column, PartDialog::Change, model);
+        DialogBackingPlate plate(view, static_cast<BackingPlate*>(part), variant->column, PartDialog::Mode::Change, model);
         return accepted(plate);
     }
     case StiffenerDialog: {
         if (!variant) return false;
         DialogStiffener stiffener(view, static_cast<HStiffener*>(part), variant->beam, variant->column,
-                                  PartDialog::Change, model);
+                                  PartDialog::Mode::Change, model);
         return accepted(stiffener);
     }
     case HaunchDialog: {
         if (!variant) return false;
-        DialogHaunch haunch(view, static_cast<Haunch*>(part), variant->beam, PartDialog::Change, model);
+        DialogHaunch haunch(view, static_cast<Haunch*>(part), variant->beam, PartDialog::Mode::Change, model);
         return accepted(haunch);
     }
     default:
@@ -109,24 +109,24 @@ Component* DialogCommands::newPart(Dialog dialog, BaseModel* model) {
     switch (dialog) {
     case BoltRowDialog: {
         BoltRow* last = variant->rows.empty() ? nullptr : variant->rows.back();
-        DialogBoltRow row(view, last, PartDialog::New, model);
+        DialogBoltRow row(view, last, PartDialog::Mode::New, model);
         return made(row);
     }
     case StiffenerDialog: {
-        DialogStiffener stiffener(view, nullptr, variant->beam, variant->column, PartDialog::New, model);
+        DialogStiffener stiffener(view, nullptr, variant->beam, variant->column, PartDialog::Mode::New, model);
         return made(stiffener);
     }
     case HaunchDialog: {
-        DialogHaunch haunch(view, nullptr, variant->beam, PartDialog::New, model);
+        DialogHaunch haunch(view, nullptr, variant->beam, PartDialog::Mode::New, model);
         return made(haunch);
     }
     case WebPlateDialog: {
         DialogWebPlate plate(view, nullptr, variant->column, variant->beam, variant->endPlate, variant->haunch,
-                             PartDialog::New, model);
+                             PartDialog::Mode::New, model);
         return made(plate);
     }
     case BackingPlateDialog: {
-        DialogBackingPlate plate(view, nullptr, variant->column, PartDialog::New, model);
+        DialogBackingPlate plate(view, nullptr, variant->column, PartDialog::Mode::New, model);
         return made(plate);
     }
     default:

@@ -16,7 +16,7 @@ const Range weldRange{0, 100};
 const Range plateWidthRange{0, 5000};
 }  // namespace
 
-DialogEndPlate::DialogEndPlate(FX::FXWindow* owner, EndPlate* plate, double viewX, int mode, BaseModel* model)
+DialogEndPlate::DialogEndPlate(FX::FXWindow* owner, EndPlate* plate, double viewX, PartDialog::Mode mode, BaseModel* model)
     : PlateDialog(owner, "Stirnblech aendern", mode, model), plate(plate), viewX(viewX) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* columns = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);

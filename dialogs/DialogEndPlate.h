@@ -14,7 +14,7 @@ protected:
 
 public:
     // viewX: where the plate is drawn (its face toward the column); the end plate is only changed.
-    DialogEndPlate(FX::FXWindow* owner, EndPlate* plate, double viewX, int mode, BaseModel* model);
+    DialogEndPlate(FX::FXWindow* owner, EndPlate* plate, double viewX, PartDialog::Mode mode, BaseModel* model);
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;
 

@@ -1,47 +1,33 @@
-// The forces dialog: its spinners and what "Ok" writes into the forces set.
+// The forces dialog: its fields and what "Ok" writes into the forces set.
 
 #include "dialogs/DialogForces.h"
 
-#include <cmath>
-
+#include "base/NumberRange.h"
 #include "model/Forces.h"
+#include "model/OSCBJoint.h"
+#include "model/RootItem.h"
 
 FXIMPLEMENT(DialogForces, PartDialog, nullptr, 0)
 
-namespace {
-const int forceLimit = 1000000;  // kN and kNcm
-}
-
 DialogForces::DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces)
-    : PartDialog(owner, "Einwirkungen", Change, model), forces(forces) {
+    : PartDialog(owner, "Einwirkungen", Mode::Change, model), forces(forces) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* group = new FX::FXGroupBox(content, "Einwirkungen", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
-    auto* grid = new FX::FXMatrix(group, 3, FX::MATRIX_BY_COLUMNS);
-    auto spinner = [&](const char* label, const char* unit, int lowest, double value) {
-        new FX::FXLabel(grid, label);
-        auto* box = new FX::FXSpinner(grid, 7, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-        box->setRange(lowest, forceLimit);
-        box->setValue(wholeValue(value, lowest, forceLimit));
-        new FX::FXLabel(grid, unit);
-        return box;
-    };
-    msdSpinner = spinner("Msd", "kNcm", -forceLimit, forces->msd);
-    nsdSpinner = spinner("Nsd", "kN", -forceLimit, forces->nsd);
+    auto* grid = new FX::FXMatrix(group, 2, FX::MATRIX_BY_COLUMNS);
+    auto* joint = dynamic_cast<OSCBJoint*>(RootItem::jointOf(forces));
+    const bool beam = joint && joint->beamForces == forces;
     // A shear force is entered as its magnitude.
-    vsdSpinner = spinner("Vsd", "kN", 0, forces->vsd);
+    DIALOG_CONTROLS::ForceFields fields = DIALOG_CONTROLS::forceFields(grid, beam, forces->msd, forces->nsd, forces->vsd, 0);
+    msdField = fields.msd;
+    nsdField = fields.nsd;
+    vsdField = fields.vsd;
     addButtons(content);
 }
 
-int DialogForces::wholeValue(double value, int lowest, int highest) {
-    if (!(value > lowest)) return lowest;  // also for a value that is not a number
-    if (value > highest) return highest;
-    return static_cast<int>(std::trunc(value));
-}
-
 long DialogForces::onAccept(FX::FXObject*, FX::FXSelector, void*) {
-    forces->msd = msdSpinner->getValue();
-    forces->nsd = nsdSpinner->getValue();
-    forces->vsd = vsdSpinner->getValue();
+    forces->msd = msdField->getValue();
+    forces->nsd = nsdField->getValue();
+    forces->vsd = vsdField->getValue();
     // The values at the cut follow; the joint's recalculation derives the column below from them.
     forces->nsdCut = forces->nsd;
     forces->vsdCut = forces->vsd;

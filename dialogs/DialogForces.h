@@ -1,9 +1,10 @@
 #ifndef NODRIN_DIALOGFORCES_H
 #define NODRIN_DIALOGFORCES_H
 
-// "Einwirkungen": the bending moment, axial force and shear force of the beam or of the column
-// above the joint, in whole kNcm and kN.
+// "Einwirkungen": the bending moment (kNcm), axial force and shear force (kN) of the beam or of the
+// column above the joint, each shown as stored and taken as typed.
 
+#include "dialogs/DialogControls.h"
 #include "dialogs/PartDialog.h"
 
 class Forces;
@@ -18,12 +19,9 @@ public:
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;
 
-    // The whole number a spinner shows for a stored value: towards zero, within the range.
-    static int wholeValue(double value, int lowest, int highest);
-
-    FX::FXSpinner* msdSpinner = nullptr;
-    FX::FXSpinner* nsdSpinner = nullptr;
-    FX::FXSpinner* vsdSpinner = nullptr;
+    NumberField* msdField = nullptr;
+    NumberField* nsdField = nullptr;
+    NumberField* vsdField = nullptr;
 
 private:
     Forces* forces = nullptr;  // not owned

@@ -5,9 +5,9 @@
 #include "dialogs/DialogControls.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 
 using namespace DIALOG_CONTROLS;
 using namespace DIALOG_VALUES;
@@ -31,9 +31,9 @@ FX::FXSpinner* indentedSpinner(FX::FXComposite* grid, const char* label, Range r
 }
 }  // namespace
 
-DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, int mode, BaseModel* model)
-    : PartDialog(owner, mode == New ? "Neue Voute" : "Voute aendern", mode, model),
-      haunch(mode == New ? nullptr : haunch),
+DialogHaunch::DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, PartDialog::Mode mode, BaseModel* model)
+    : PartDialog(owner, mode == Mode::New ? "Neue Voute" : "Voute aendern", mode, model),
+      haunch(mode == Mode::New ? nullptr : haunch),
       beam(beam) {
     Haunch const* h = this->haunch;
     Profile const* profile = beam->profile();

@@ -20,7 +20,7 @@ public:
     enum { ID_FLANGE = PartDialog::ID_LAST, ID_WEB, ID_LAST };
 
     // haunch: none in mode New.
-    DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, int mode, BaseModel* model);
+    DialogHaunch(FX::FXWindow* owner, Haunch* haunch, const Beam* beam, PartDialog::Mode mode, BaseModel* model);
 
     // Enables the flange's and the web's spinners after their radio buttons; the dialog itself stays.
     void enable() override;

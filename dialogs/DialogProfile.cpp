@@ -6,8 +6,8 @@
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/Girder.h"
-#include "model/Constants.h"
-#include "model/Profile.h"
+#include "base/Constants.h"
+#include "files/Profile.h"
 
 FXDEFMAP(DialogProfile) DialogProfileMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, DialogProfile::ID_RADIO, DialogProfile::onRadio),
@@ -25,7 +25,7 @@ const DIALOG_VALUES::Range memberLengthRange{0, 100000};
 }  // namespace
 
 DialogProfile::DialogProfile(FX::FXWindow* owner, BaseModel* model, Girder* member, Girder* workingCopy)
-    : PartDialog(owner, "Bauteil aendern", Change, model), member(member), workingCopy(workingCopy) {
+    : PartDialog(owner, "Bauteil aendern", Mode::Change, model), member(member), workingCopy(workingCopy) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* row = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X);
 
@@ -40,7 +40,7 @@ DialogProfile::DialogProfile(FX::FXWindow* owner, BaseModel* model, Girder* memb
                                      FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_Y);
     elasticButton = new FX::FXRadioButton(proof, "elastisch", this, ID_RADIO);
     plasticButton = new FX::FXRadioButton(proof, "plastisch", this, ID_RADIO);
-    const bool elastic = member->typeOfProofValue() == 1;
+    const bool elastic = member->typeofproof == Girder::TypeOfProof::elastic;
     elasticButton->setCheck(elastic);
     plasticButton->setCheck(!elastic);
 
@@ -78,7 +78,7 @@ long DialogProfile::onChange(FX::FXObject*, FX::FXSelector, void*) {
 long DialogProfile::onAccept(FX::FXObject*, FX::FXSelector, void*) {
     member->section = chosen(profileBox, member->section);
     member->material = chosen(steelBox, member->material);
-    member->typeofproof = elasticButton->getCheck() ? 1 : 0;
+    member->typeofproof = elasticButton->getCheck() ? Girder::TypeOfProof::elastic : Girder::TypeOfProof::plastic;
     if (lengthSpinner) {
         const double length = lengthSpinner->getValue() / mmPerCm;
         if (auto* beam = dynamic_cast<Beam*>(member)) {

@@ -6,9 +6,9 @@
 #include "dialogs/DialogValues.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
 
 using namespace DIALOG_CONTROLS;
@@ -40,9 +40,9 @@ FX::FXSpinner* indentedSpinner(FX::FXComposite* grid, const char* label, int col
 }  // namespace
 
 DialogStiffener::DialogStiffener(FX::FXWindow* owner, HStiffener* stiffener, const Beam* beam, const Column* column,
-                                 int mode, BaseModel* model)
-    : PartDialog(owner, mode == New ? "Neue Steife" : "Steife aendern", mode, model),
-      stiffener(mode == New ? nullptr : stiffener),
+                                 PartDialog::Mode mode, BaseModel* model)
+    : PartDialog(owner, mode == Mode::New ? "Neue Steife" : "Steife aendern", mode, model),
+      stiffener(mode == Mode::New ? nullptr : stiffener),
       beam(beam),
       column(column) {
     HStiffener const* s = this->stiffener;

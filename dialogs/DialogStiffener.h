@@ -20,7 +20,7 @@ public:
     enum { ID_SIZE = PartDialog::ID_LAST, ID_POSITION, ID_POSITIONFLANGE, ID_LAST };
 
     // stiffener: none in mode New.
-    DialogStiffener(FX::FXWindow* owner, HStiffener* stiffener, const Beam* beam, const Column* column, int mode,
+    DialogStiffener(FX::FXWindow* owner, HStiffener* stiffener, const Beam* beam, const Column* column, PartDialog::Mode mode,
                     BaseModel* model);
 
     // Enables the spinners after the radio buttons; the dialog itself stays as it is.

@@ -19,10 +19,10 @@ const int newPlateWeld = 4;        // mm
 }  // namespace
 
 DialogWebPlate::DialogWebPlate(FX::FXWindow* owner, WebPlate* plate, const Column* column, const Beam* beam,
-                               const EndPlate* endPlate, const Haunch* haunch, int mode, BaseModel* model)
-    : PlateDialog(owner, mode == New ? "Neues zusaetzliches Stegblech" : "Zusaetzliches Stegblech aendern", mode,
+                               const EndPlate* endPlate, const Haunch* haunch, PartDialog::Mode mode, BaseModel* model)
+    : PlateDialog(owner, mode == Mode::New ? "Neues zusaetzliches Stegblech" : "Zusaetzliches Stegblech aendern", mode,
                   model),
-      plate(mode == New ? nullptr : plate),
+      plate(mode == Mode::New ? nullptr : plate),
       column(column) {
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* columns = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
@@ -35,8 +35,8 @@ DialogWebPlate::DialogWebPlate(FX::FXWindow* owner, WebPlate* plate, const Colum
                                      FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X);
     positionBox->setNumVisible(3);
     for (const char* text : WebPlate::web_position) positionBox->appendItem(text);
-    const bool known = this->plate && this->plate->position >= 0 && this->plate->position < 3;
-    positionBox->setCurrentItem(known ? this->plate->position : 0);
+    // The box lists the positions in their order.
+    positionBox->setCurrentItem(this->plate ? static_cast<int>(this->plate->position) : 0);
 
     int weld = this->plate ? roundedMillimetres(this->plate->weld->thickness, weldRange) : newPlateWeld;
     weldSpinner = spinner(grid(group(left, "Schweissnaht"), 3), "Dicke:", 3, weldRange, weld, nullptr, 0);
@@ -53,7 +53,7 @@ DialogWebPlate::DialogWebPlate(FX::FXWindow* owner, WebPlate* plate, const Colum
 }
 
 WebPlate* DialogWebPlate::plateOfControls() const {
-    auto* made = new WebPlate(positionBox->getCurrentItem(), thickness(), posz(), height(),
+    auto* made = new WebPlate(static_cast<WebPlate::Position>(positionBox->getCurrentItem()), thickness(), posz(), height(),
                               centimetres(weldSpinner->getValue()), steel(plate ? plate->material : nullptr), column);
     made->viewFrontFace = column->webThickness() / 2;
     made->viewBackFace = -column->webThickness() / 2;
@@ -72,7 +72,7 @@ long DialogWebPlate::onAccept(FX::FXObject*, FX::FXSelector, void*) {
     plate->t = thickness();
     plate->weld->thickness = centimetres(weldSpinner->getValue());
     plate->material = steel(plate->material);
-    plate->position = positionBox->getCurrentItem();
+    plate->position = static_cast<WebPlate::Position>(positionBox->getCurrentItem());
     accept();
     return 1;
 }

@@ -21,7 +21,7 @@ public:
     // plate: none in mode New; beam, end plate and haunch (which may be none) only serve the extent
     // proposed for a new plate.
     DialogWebPlate(FX::FXWindow* owner, WebPlate* plate, const Column* column, const Beam* beam,
-                   const EndPlate* endPlate, const Haunch* haunch, int mode, BaseModel* model);
+                   const EndPlate* endPlate, const Haunch* haunch, PartDialog::Mode mode, BaseModel* model);
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;
 

@@ -1,7 +1,7 @@
 #ifndef NODRIN_PARTDIALOG_H
 #define NODRIN_PARTDIALOG_H
 
-// What every part dialog shares: it is opened by a command over the 3D view, previews the part it
+// What every part dialog shares: it is opened by a command beside the 3D view, previews the part it
 // would make in the variant's temporary 3D group while the user edits, and tells the command whether
 // "Ok" was pressed. In mode New it makes a new part that the command takes over; in mode Change it
 // writes into the part it was given. Nothing is written before "Ok".
@@ -17,26 +17,28 @@ protected:
     PartDialog() {}
 
 public:
-    enum Mode { New = 0, Change = 1 };
+    enum class Mode { New, Change };
     enum { ID_CHANGE = FX::FXDialogBox::ID_LAST, ID_LAST };
 
     // owner is the 3D view; model the variant whose temporary group shows the preview (may be none).
-    PartDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model);
+    PartDialog(FX::FXWindow* owner, const char* title, Mode mode, BaseModel* model);
     ~PartDialog() override;
 
-    // Shows the dialog over its owner and runs a modal loop for the owner until the dialog closes:
+    // Shows the dialog beside its owner and runs a modal loop for the owner until the dialog closes:
     // the 3D view stays live for turning and zooming, every other window is blocked. In mode New
     // the preview of the new part shows from the start.
     void create() override;
 
     bool isAccepted() const { return accepted; }
-    int mode() const { return dialogMode; }
+    Mode mode() const { return dialogMode; }
     // The part made by "Ok" in mode New, handed over to the caller; none otherwise.
     Component* takeNewPart();
 
     // Rebuilds the preview from the controls; the base shows none.
     virtual long onChange(FX::FXObject*, FX::FXSelector, void*);
-    // "Ok": a dialog checks and stores its values, then calls accept().
+    // "Ok": the typed numbers are checked (a refused one keeps the dialog open), then onAccept.
+    long onOk(FX::FXObject*, FX::FXSelector, void*);
+    // A dialog checks and stores its values, then calls accept().
     virtual long onAccept(FX::FXObject*, FX::FXSelector, void*);
     // "Abbrechen" and the close box: close without a change.
     long onClose(FX::FXObject*, FX::FXSelector, void*);
@@ -59,8 +61,9 @@ protected:
 
 private:
     void dropPreview();
+    void placeBesideView();
 
-    int dialogMode = Change;
+    Mode dialogMode = Mode::Change;
     bool accepted = false;
     bool closed = false;
     Component* preview = nullptr;  // owned

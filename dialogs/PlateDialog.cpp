@@ -17,7 +17,7 @@ FXDEFMAP(PlateDialog) PlateDialogMap[] = {
 
 FXIMPLEMENT(PlateDialog, PartDialog, PlateDialogMap, ARRAYNUMBER(PlateDialogMap))
 
-PlateDialog::PlateDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model)
+PlateDialog::PlateDialog(FX::FXWindow* owner, const char* title, PartDialog::Mode mode, BaseModel* model)
     : PartDialog(owner, title, mode, model) {}
 
 void PlateDialog::addSteelBox(FX::FXComposite* grid, BaseSteel const* current) {

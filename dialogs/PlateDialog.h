@@ -14,7 +14,7 @@ class PlateDialog : public PartDialog {
     FXDECLARE(PlateDialog)
 protected:
     PlateDialog() {}
-    PlateDialog(FX::FXWindow* owner, const char* title, int mode, BaseModel* model);
+    PlateDialog(FX::FXWindow* owner, const char* title, PartDialog::Mode mode, BaseModel* model);
 
 public:
     // Links the extent when one of its spinners sent the change, then rebuilds the preview.

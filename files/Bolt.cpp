@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "base/Constants.h"
 #include "files/BaseSteel.h"
 #include "files/BoltSteel.h"
-#include "model/Constants.h"
 
 namespace {
 // k2 of the tension resistance of a bolt without countersunk head.

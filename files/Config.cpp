@@ -10,12 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
-#include "files/JointFile.h"
-#include "files/NumberRange.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 std::map<std::string, BaseSteel*> Config::basesteel_map;
 std::map<std::string, BoltSteel*> Config::boltsteel_map;
@@ -166,9 +165,9 @@ Refusal profileContradiction(const IProfile& p) {
 // Throws when the record itself cannot be formed (a bolt grade without grade key).
 Refusal readRecord(Section section, const std::vector<std::string>& tokens) {
     const std::string& name = tokens[0];
-    if (section != Section::none && name.size() > JointFile::maxTextLength)
+    if (section != Section::none && name.size() > maxTextLength)
         return refusal("Name", "Name mit " + std::to_string(name.size()) + " Zeichen ist laenger als " +
-                                   std::to_string(JointFile::maxTextLength) + " Zeichen");
+                                   std::to_string(maxTextLength) + " Zeichen");
     switch (section) {
     case Section::none:
         return {};
@@ -213,7 +212,7 @@ Refusal readRecord(Section section, const std::vector<std::string>& tokens) {
 // A line as a message shows it: without its line end, and cut where a window could not draw it.
 std::string shownLine(std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > JointFile::maxTextLength) line = line.substr(0, JointFile::maxTextLength) + "...";
+    if (line.size() > maxTextLength) line = line.substr(0, maxTextLength) + "...";
     return line;
 }
 

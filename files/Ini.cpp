@@ -7,9 +7,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/Messages.h"
 #include "files/XML.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 Ini* ini = nullptr;
 
@@ -23,7 +23,7 @@ Ini::Ini(const char* directory) {
         tree = XML::readXMLFile(file.c_str());
     } catch (const std::exception&) {
         tree = nullptr;
-        if (workspace) workspace->warning("Ini-Fehler", "Konnte Ini nicht laden!");
+        if (messages) messages->warning("Ini-Fehler", "Konnte Ini nicht laden!");
     }
     // A missing or damaged file, or one that is not a settings file, starts from the defaults.
     if (tree && std::string(tree->name()) != rootName) {

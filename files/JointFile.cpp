@@ -7,9 +7,9 @@
 #include <cstring>
 #include <limits>
 
+#include "base/NumberRange.h"
 #include "files/Config.h"
 #include "files/FileError.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 
 namespace JointFile {

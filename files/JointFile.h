@@ -46,11 +46,7 @@ Profile const* profile(const XMLBlock* block, const char* tag = "profile");
 // A text of the file as it may be shown in a message: at most a line's worth of it.
 std::string quote(const std::string& text);
 
-// The longest text an element of a joint file may hold, and so the longest name of a variant:
-// far more than any name or catalogue entry needs, and little enough for a window to draw.
-const std::size_t maxTextLength = 200;
-
-// Refuses the first text of the tree, in file order, that is longer than maxTextLength:
+// Refuses the first text of the tree, in file order, that is longer than maxTextLength (base/NumberRange.h):
 // "Text mit 260000 Zeichen ist laenger als 200 Zeichen (joint/model[2]/name)".
 void checkTexts(const XMLBlock* block);
 

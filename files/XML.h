@@ -17,9 +17,15 @@ namespace XML {
 // The caller owns the result.
 XMLBlock* readXMLFile(const char* path, std::string* reason = nullptr);
 
+// The root block of XML held in memory, read as a file would be; none if it is not such a tree,
+// and then the parser's reason goes to reason.
+XMLBlock* readXMLText(const std::string& text, std::string* reason = nullptr);
+// The tree as the XML a file would hold.
+std::string text(const XMLBlock* root);
+
 // Writes the tree. With ask set, an existing file is only overwritten when the user agrees.
 // The file is replaced only by a complete new one; true when it was written. A failure is
-// reported with its cause on standard output and through the workspace's warning.
+// reported with its cause on standard output and as a warning to the user.
 bool saveXMLFile(const char* path, XMLBlock* root, bool ask);
 
 // Replaces the file by one holding the data: written beside it and renamed over it once complete,
@@ -28,7 +34,7 @@ bool saveXMLFile(const char* path, XMLBlock* root, bool ask);
 bool replaceFile(const char* path, const std::string& data, std::string* reason = nullptr);
 
 // "Konnte Datei '<path>' nicht speichern: <reason>" on standard output and the warning
-// "Datei '<path>': <reason>" through the workspace.
+// "Datei '<path>': <reason>" to the user.
 void reportWriteFailure(const std::string& path, const std::string& reason);
 
 }  // namespace XML

@@ -56,14 +56,23 @@ std::string realText(double value) {
 
 }  // namespace
 
-std::string XMLBlock::CValue::prepareTag(const char* name) const { return element(name, escape(text)); }
+std::string XMLBlock::CValue::prepareTag(const char* name) const { return element(name, escape(value)); }
 
 std::string XMLBlock::FValue::prepareTag(const char* name) const { return element(name, realText(value)); }
+
+std::string XMLBlock::FValue::text() const { return source.empty() ? realText(value) : source; }
 
 std::string XMLBlock::IValue::prepareTag(const char* name) const {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return element(name, std::string(buffer, result.ptr));
+}
+
+std::string XMLBlock::IValue::text() const {
+    if (!source.empty()) return source;
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 XMLBlock::XMLBlock(const char* name) : blockName(name ? name : "") {}
@@ -159,6 +168,11 @@ int XMLBlock::iTag(int index) const {
 const char* XMLBlock::cTag(int index) const {
     const Value* v = value(index);
     return v ? v->cTag() : nullptr;
+}
+
+std::string XMLBlock::text(int index) const {
+    const Value* v = value(index);
+    return v ? v->text() : std::string();
 }
 
 void XMLBlock::write(std::ostream& out, int depth) const {

@@ -25,43 +25,51 @@ public:
         virtual double fTag() const = 0;
         // The tag's line in the file, "<name>value</name>" and a line end.
         virtual std::string prepareTag(const char* name) const = 0;
+        // The value as text: a number as the file wrote it ("1.0" stays "1.0"), or as it is written.
+        virtual std::string text() const = 0;
     };
 
     class CValue : public Value {
     public:
-        explicit CValue(const char* text) : text(text ? text : "") {}
-        explicit CValue(std::string text) : text(std::move(text)) {}
-        const char* cTag() const override { return text.c_str(); }
+        explicit CValue(const char* text) : value(text ? text : "") {}
+        explicit CValue(std::string text) : value(std::move(text)) {}
+        const char* cTag() const override { return value.c_str(); }
         int iTag() const override { return -1; }
         double fTag() const override { return -1.0; }
         std::string prepareTag(const char* name) const override;
+        std::string text() const override { return value; }
 
     private:
-        std::string text;
+        std::string value;
     };
 
     class FValue : public Value {
     public:
-        explicit FValue(double value) : value(value) {}
+        // source: the text of the file it was read from, if it was.
+        explicit FValue(double value, std::string source = std::string()) : value(value), source(std::move(source)) {}
         const char* cTag() const override { return nullptr; }
         int iTag() const override { return -1; }
         double fTag() const override { return value; }
         std::string prepareTag(const char* name) const override;
+        std::string text() const override;
 
     private:
         double value;
+        std::string source;
     };
 
     class IValue : public Value {
     public:
-        explicit IValue(int value) : value(value) {}
+        explicit IValue(int value, std::string source = std::string()) : value(value), source(std::move(source)) {}
         const char* cTag() const override { return nullptr; }
         int iTag() const override { return value; }
         double fTag() const override { return value; }
         std::string prepareTag(const char* name) const override;
+        std::string text() const override;
 
     private:
         int value;
+        std::string source;
     };
 
     explicit XMLBlock(const char* name);
@@ -102,6 +110,9 @@ public:
     int iTag(const char* name) const { return iTag(tagNr(name)); }
     const char* cTag(int index) const;
     const char* cTag(const char* name) const { return cTag(tagNr(name)); }
+    // The tag's value as text, whatever its kind (a number as the file wrote it); empty when missing.
+    std::string text(int index) const;
+    std::string text(const char* name) const { return text(tagNr(name)); }
 
     // Writes the block as indented XML, depth tabs in front of its begin and end lines.
     void write(std::ostream& out, int depth) const;

@@ -14,7 +14,6 @@ class BBJoint : public Joint {
 public:
     explicit BBJoint(XMLBlock* root) {}
     XMLBlock* getXMLBlock() const override { return nullptr; }
-    void writeResult(Report& report) const override {}
     void reCalcJoint() override {}
     double beta() const override { return std::numeric_limits<double>::quiet_NaN(); }
     std::string configuration() const override { return "Traegerstoss"; }

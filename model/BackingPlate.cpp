@@ -2,14 +2,14 @@
 
 #include "model/BackingPlate.h"
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
+#include "model/BaseModel.h"
 #include "model/BoltRow.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(BackingPlate, Component, nullptr, 0)
@@ -47,13 +47,13 @@ void BackingPlate::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long BackingPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::BackingPlateDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::BackingPlateDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long BackingPlate::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeBackingPlate(this);
     if (workspace) workspace->documentChanged();

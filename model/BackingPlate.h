@@ -29,7 +29,7 @@ public:
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double t = 0;
     double posz = 0;

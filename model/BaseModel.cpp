@@ -4,13 +4,12 @@
 
 #include <cctype>
 
-#include "app/LTree.h"
+#include "base/Text.h"
 #include "model/Editing.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
+#include "model/Result.h"
 #include "model/Workspace.h"
-#include "results/Diagram.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(BaseModel, Component, nullptr, 0)
 
@@ -26,6 +25,12 @@ BaseModel::~BaseModel() {
     if (glScene.root && workspace) workspace->releaseScene(glScene.root);
 }
 
+BaseModel* BaseModel::owning(const FX::FXTreeItem* item) {
+    for (FX::FXTreeItem* up = const_cast<FX::FXTreeItem*>(item); up; up = up->getParent())
+        if (auto* model = dynamic_cast<BaseModel*>(up)) return model;
+    return nullptr;
+}
+
 std::string quotedModelName(const std::string& typed) {
     if (!typed.empty() && std::isalpha(static_cast<unsigned char>(typed[0]))) return typed;
     return '"' + typed + '"';
@@ -34,7 +39,7 @@ std::string quotedModelName(const std::string& typed) {
 void BaseModel::setName(const std::string& name) {
     modelName = name;
     std::string label = labelPrefix + name;
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree && modelItem == this)
         tree->setItemText(this, label.c_str());
     else
@@ -55,14 +60,52 @@ void BaseModel::clearErrors() {
     updateItem();
 }
 
+const Check* BaseModel::check(CheckId id, const FX::FXTreeItem* part) const {
+    for (const Check& c : checkList)
+        if (c.id == id && (!part || c.part == part)) return &c;
+    return nullptr;
+}
+
+bool BaseModel::checksFail() const {
+    for (const Check& c : checkList)
+        if (failed(c.verdict)) return true;
+    return false;
+}
+
+Verdict BaseModel::verdict() const {
+    if (checksFail()) return Verdict::fails;
+    for (const JointError& e : errorList)
+        if (e.isError) return Verdict::fails;
+    return Verdict::passes;
+}
+
+const Check* BaseModel::governingCheck() const {
+    const Check* governing = nullptr;
+    for (const Check& c : checkList) {
+        // In the plastic distribution a tension row carries all it can: its ratio is 1 by construction
+        // and says nothing about the load, unless it fails.
+        if (c.id == CheckId::boltTension && !failed(c.verdict)) continue;
+        if (!governing) {
+            governing = &c;
+            continue;
+        }
+        const bool fails = failed(c.verdict), governingFails = failed(governing->verdict);
+        // Among failing checks a ratio that is no number never outranks one that is; the first of
+        // equal ratios stays.
+        if ((fails && !governingFails) || (fails == governingFails && c.ratio > governing->ratio)) governing = &c;
+    }
+    return governing;
+}
+
 void BaseModel::updateItem() const {
+    if (result) result->setTextColour(checksFail() ? Component::red : Component::black);
     if (!errorItem) return;
     bool any = !errorList.empty();
-    errorItem->setTextColour(any ? Outline::red : Outline::black);
+    errorItem->setTextColour(any ? Component::red : Component::black);
     errorItem->setBold(any);
-    std::string label = Outline::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
+    std::string label = Text::format("Fehler und Warnungen (%d)", static_cast<int>(errorList.size()));
     // The item is in the model tree from the moment it exists; the tree lays out the new width.
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
     if (tree)
         tree->setItemText(errorItem, label.c_str());
     else
@@ -77,9 +120,9 @@ void BaseModel::setScene() {
 void BaseModel::setCurves() {
     if (!workspace) return;
     if (workspace->showAllModels() && parentJoint)
-        workspace->showCurves(Diagram::curves(parentJoint->models));
+        workspace->showCurves(parentJoint->models);
     else
-        workspace->showCurves(Diagram::curves({this}));
+        workspace->showCurves({this});
 }
 
 void BaseModel::setScene(const Scene& newScene) {

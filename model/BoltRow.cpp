@@ -5,18 +5,18 @@
 
 #include <limits>
 
+#include "base/NumberRange.h"
+#include "base/Text.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
-#include "model/Profile.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(BoltRow, Component, nullptr, 0)
 FXIMPLEMENT(TwoBoltRow, BoltRow, nullptr, 0)
@@ -144,7 +144,7 @@ std::string tooManyBoltRows() {
 }
 
 void BoltRow::doRightClick(FX::FXObject*, int x, int y) {
-    showPartMenu(this, Outline::format("Schraubenreihe: %d", rowIndex), Editing::BoltRowDialog, true, x, y);
+    showPartMenu(this, Text::format("Schraubenreihe: %d", rowIndex), Editing::BoltRowDialog, true, x, y);
 }
 
 long BoltRow::onChange(FX::FXObject*, FX::FXSelector, void*) {

@@ -128,7 +128,7 @@ public:
     void getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const override;
 
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double posy1 = 0;
 
@@ -160,7 +160,7 @@ public:
     void getProfileHoles(std::vector<ProfileHole>& holes, Profile const* profile) const override;
 
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double posy1 = 0;
     double posy2 = 0;

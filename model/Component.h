@@ -7,6 +7,8 @@
 
 #include <fx.h>
 
+#include "model/Outline.h"
+
 class XMLBlock;
 class BaseModel;
 
@@ -26,6 +28,10 @@ public:
 
     std::string name() const { return getText().text(); }
 
+    // The colours of the trees' texts.
+    static constexpr FX::FXColor black = FXRGB(0, 0, 0);
+    static constexpr FX::FXColor red = FXRGB(255, 0, 0);
+
     FX::FXColor textColour() const { return colour; }
     void setTextColour(FX::FXColor c) { colour = c; }
     bool isBold() const { return bold; }
@@ -33,8 +39,9 @@ public:
 
     // The part's element for the joint file; none for parts that are not stored.
     virtual XMLBlock* getXMLBlock() const { return nullptr; }
-    // Fills the result tree with the part's details; the base only clears it.
-    virtual void createTree() const;
+    // What the result tree shows when the item is selected: the part's details (built by
+    // results/); none for the base.
+    virtual Outline details() const { return Outline(); }
     // Shows the part's context menu at the screen position.
     virtual void doRightClick(FX::FXObject* sender, int x, int y) {}
 
@@ -42,8 +49,6 @@ public:
     virtual long onChange(FX::FXObject*, FX::FXSelector, void*) { return 0; }
     virtual long onDelete(FX::FXObject*, FX::FXSelector, void*) { return 0; }
 
-    // The model variant whose tree item holds this item, or none.
-    BaseModel* owningModel() const;
 
 protected:
     void draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint w,
@@ -53,5 +58,10 @@ private:
     FX::FXColor colour = FXRGB(0, 0, 0);
     bool bold = false;
 };
+
+// The painting shared by model-tree and result-tree items: the toolkit's tree-item painting with
+// the item's own text colour and, for bold items, the main window's bold font.
+void paintTreeItem(const FX::FXTreeItem* item, const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x,
+                   FX::FXint y, FX::FXint h, FX::FXColor colour, bool bold);
 
 #endif

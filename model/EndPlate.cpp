@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
-#include "model/Weld.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
+#include "model/Weld.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(EndPlate, Component, nullptr, 0)
@@ -94,6 +94,6 @@ void EndPlate::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long EndPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::EndPlateDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::EndPlateDialog, this);
     return 1;
 }

@@ -32,7 +32,7 @@ public:
     void doRightClick(FX::FXObject* sender, int x, int y) override;
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     BaseSteel const* material = nullptr;
     double h = 0;

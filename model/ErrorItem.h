@@ -15,7 +15,7 @@ protected:
 
 public:
     explicit ErrorItem(BaseModel* model);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     BaseModel* variant = nullptr;  // not owned

@@ -2,8 +2,8 @@
 
 #include "model/Forces.h"
 
+#include "base/NumberRange.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"

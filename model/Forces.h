@@ -27,7 +27,7 @@ public:
     void recalc(double distance);
 
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double msd = 0;
     double nsd = 0;

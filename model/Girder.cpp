@@ -1,18 +1,17 @@
 // Beam and column: profile, steel and type of proof, their file elements.
 
 #include "model/Girder.h"
-
+#include "base/NumberRange.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/Joint.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
 
 FXIMPLEMENT(Girder, Component, nullptr, 0)
 FXIMPLEMENT(Beam, Girder, nullptr, 0)
@@ -20,8 +19,9 @@ FXIMPLEMENT(Column, Girder, nullptr, 0)
 
 namespace {
 
-// The file's texts of the type of proof, indexed by its value.
-const char* const proof[2] = {"plastic", "elastic"};
+// The file's texts of the type of proof.
+const char* const plasticText = "plastic";
+const char* const elasticText = "elastic";
 
 const char* const beamText = "Traeger";
 const char* const columnText = "Stuetze";
@@ -49,17 +49,19 @@ void readMember(const XMLBlock* block, Girder& member) {
 
 }  // namespace
 
-Girder::Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof)
-    : Component(text), section(profile), material(steel), typeofproof(typeofproof != 0 ? 1 : 0) {}
+Girder::Girder(const char* text, Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof)
+    : Component(text), section(profile), material(steel), typeofproof(typeofproof) {}
 
-int Girder::typeOfProof(const std::string& text) { return text == proof[plastic] ? plastic : elastic; }
+Girder::TypeOfProof Girder::typeOfProof(const std::string& text) {
+    return text == plasticText ? TypeOfProof::plastic : TypeOfProof::elastic;
+}
 
-const char* Girder::typeofProof(int value) { return proof[value == plastic ? plastic : elastic]; }
+const char* Girder::typeofProof(TypeOfProof value) { return value == TypeOfProof::plastic ? plasticText : elasticText; }
 
-Beam::Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName)
+Beam::Beam(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof, const char* elementName)
     : Girder(beamText, profile, steel, typeofproof), elementName(elementName ? elementName : "") {}
 
-Beam::Beam(XMLBlock* block) : Girder(beamText, nullptr, nullptr, 1), elementName(block->name()) {
+Beam::Beam(XMLBlock* block) : Girder(beamText, nullptr, nullptr, TypeOfProof::elastic), elementName(block->name()) {
     readMember(block, *this);
     // Optional: files without the frame data read as before.
     if (block->existsTag(spanTag)) {
@@ -86,10 +88,10 @@ XMLBlock* Beam::getXMLBlock() const {
     return block;
 }
 
-Column::Column(Profile const* profile, BaseSteel const* steel, int typeofproof)
+Column::Column(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof)
     : Girder(columnText, profile, steel, typeofproof) {}
 
-Column::Column(XMLBlock* block) : Girder(columnText, nullptr, nullptr, 1) {
+Column::Column(XMLBlock* block) : Girder(columnText, nullptr, nullptr, TypeOfProof::elastic) {
     readMember(block, *this);
     if (block->existsTag(storeyHeightTag)) storeyHeight = JointFile::real(block, storeyHeightTag, NumberRange::memberLength);
 }
@@ -109,7 +111,7 @@ XMLBlock* Column::getXMLBlock() const {
 
 void Girder::doRightClick(FX::FXObject*, int x, int y) {
     bool enabled = editing && editing->hasDialog(Editing::ProfileDialog);
-    showContextMenu(Outline::format("Profil: %s", section ? section->name.c_str() : ""),
+    showContextMenu(Text::format("Profil: %s", section ? section->name.c_str() : ""),
                     {{"Aendern ...", this, ID_CHANGE, enabled}}, x, y);
 }
 

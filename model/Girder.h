@@ -21,25 +21,23 @@ protected:
     Girder() {}
 
 public:
-    // The type of the member's cross-section proof, as the file ("typeofproof") numbers it.
-    enum TypeOfProof { plastic = 0, elastic = 1 };
+    // The type of the member's cross-section proof.
+    enum class TypeOfProof { plastic, elastic };
 
-    Girder(const char* text, Profile const* profile, BaseSteel const* steel, int typeofproof);
+    Girder(const char* text, Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof);
 
     Profile const* profile() const { return section; }
     BaseSteel const* steel() const { return material; }
-    int typeOfProofValue() const { return typeofproof; }
-
-    static int typeOfProof(const std::string& text);  // "plastic" -> 0, anything else -> 1
-    static const char* typeofProof(int value);       // 0 -> "plastic", 1 -> "elastic"
+    // The type of proof as the file ("typeofproof") writes it: "plastic", anything else is elastic.
+    static TypeOfProof typeOfProof(const std::string& text);
+    static const char* typeofProof(TypeOfProof value);
 
     virtual Girder* copy() const { return nullptr; }
 
     void doRightClick(FX::FXObject* sender, int x, int y) override;
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
-    // The member's detail lines under parent (Allgemeines, Nachweisverfahren).
-    virtual void createTree(FX::FXTreeItem* parent) const;
-    using Component::createTree;
+    // The member's detail lines (Allgemeines, Nachweisverfahren), the same for beam and column.
+    Outline details() const override;
 
     // Cross-section values for the member proofs (w after the type of proof; web plate adds to Av).
     void profileValues(double& iy, double& w, double& zero, double& area, double& shearArea, Haunch const* haunch,
@@ -51,7 +49,7 @@ public:
 
     Profile const* section = nullptr;   // not owned
     BaseSteel const* material = nullptr;  // not owned
-    int typeofproof = elastic;  // a TypeOfProof
+    TypeOfProof typeofproof = TypeOfProof::elastic;
 };
 
 class Beam : public Girder {
@@ -60,12 +58,11 @@ protected:
     Beam() {}
 
 public:
-    Beam(Profile const* profile, BaseSteel const* steel, int typeofproof, const char* elementName);
+    Beam(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof, const char* elementName);
     explicit Beam(XMLBlock* block);
     Beam(Beam const& other);
     Girder* copy() const override { return new Beam(*this); }
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
 
     double viewXStart = 0;
     double viewXEnd = 0;
@@ -82,12 +79,11 @@ protected:
     Column() {}
 
 public:
-    Column(Profile const* profile, BaseSteel const* steel, int typeofproof);
+    Column(Profile const* profile, BaseSteel const* steel, TypeOfProof typeofproof);
     explicit Column(XMLBlock* block);
     Column(Column const& other);
     Girder* copy() const override { return new Column(*this); }
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
 
     // Column formulas of the web and flange (cm, kN, kNcm); plate is the supplementary web plate or none.
     double webThickness() const;

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
-#include "model/Weld.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
+#include "model/Weld.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(HStiffener, Component, nullptr, 0)
@@ -74,13 +74,13 @@ void HStiffener::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long HStiffener::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::StiffenerDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::StiffenerDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long HStiffener::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeHStiffener(this);
     if (workspace) workspace->documentChanged();

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(Haunch, Component, nullptr, 0)
@@ -69,13 +69,13 @@ void Haunch::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long Haunch::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::HaunchDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::HaunchDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long Haunch::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeHaunch(this);
     if (workspace) workspace->documentChanged();

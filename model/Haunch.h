@@ -29,7 +29,7 @@ public:
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double h = 0;
     double w = 0;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/LTree.h"
-#include "files/JointFile.h"
+#include "base/NumberRange.h"
 #include "model/BaseModel.h"
 #include "model/Workspace.h"
 
@@ -28,8 +27,8 @@ void Joint::changed(BaseModel* shown) {
 }
 
 std::string Joint::nameRefusal(const std::string& name, const BaseModel* renamed) const {
-    if (name.size() > JointFile::maxTextLength)
-        return "Der Name ist laenger als " + std::to_string(JointFile::maxTextLength) + " Zeichen";
+    if (name.size() > maxTextLength)
+        return "Der Name ist laenger als " + std::to_string(maxTextLength) + " Zeichen";
     for (const BaseModel* model : models)
         if (model != renamed && model->getName() == name) return duplicateName;
     return std::string();
@@ -38,11 +37,11 @@ std::string Joint::nameRefusal(const std::string& name, const BaseModel* renamed
 std::string Joint::freeName(const std::string& name) const {
     std::set<std::string> taken;
     for (const BaseModel* model : models) taken.insert(model->getName());
-    if (!taken.count(name) && name.size() <= JointFile::maxTextLength) return name;
+    if (!taken.count(name) && name.size() <= maxTextLength) return name;
     // At most as many numbers as there are variants can be taken.
     for (std::size_t number = 2;; ++number) {
         const std::string suffix = " (" + std::to_string(number) + ")";
-        const std::string candidate = name.substr(0, JointFile::maxTextLength - suffix.size()) + suffix;
+        const std::string candidate = name.substr(0, maxTextLength - suffix.size()) + suffix;
         if (!taken.count(candidate)) return candidate;
     }
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectData.h"
+
 class XMLBlock;
-class Report;
 class BaseModel;
+enum class BoltForceDistribution;
 class BoltRow;
 class TStub;
 class Beam;
@@ -29,8 +31,6 @@ class Joint {
 public:
     virtual ~Joint() = default;
     virtual XMLBlock* getXMLBlock() const = 0;
-    // The joint's part of the results report; then every variant writes its own.
-    virtual void writeResult(Report& report) const = 0;
     virtual void reCalcJoint() = 0;
     virtual double beta() const = 0;
     virtual std::string configuration() const = 0;
@@ -52,6 +52,8 @@ public:
     std::string freeName(const std::string& name) const;
 
     std::vector<BaseModel*> models;
+    // What the reports' title block names; the joint file keeps it when one field is given.
+    ProjectData project;
 
     // Tolerance in cm with which two positions count as the same.
     static const double _distance;
@@ -78,7 +80,7 @@ public:
     static double calcLeverArmColumnBeamJoint(double& z, std::vector<BoltRow*>& rows, Beam const* beam,
                                               Column const* column, Haunch const* haunch, WebPlate const* webPlate);
     static double calcWebPressure(Forces const* beamForces, double z);
-    static double calcBendingMomentResistance(const std::vector<BoltRow*>& rows, int distribution);
+    static double calcBendingMomentResistance(const std::vector<BoltRow*>& rows, BoltForceDistribution distribution);
     static double calcTensionResistance(const std::vector<BoltRow*>& rows);
     static double calcPressureResistance(Column const* column, Beam const* beam, Haunch const* haunch,
                                          const std::vector<HStiffener*>& stiffeners);

@@ -2,10 +2,10 @@
 
 #include "model/NewJoint.h"
 
+#include "files/Profile.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 
 OSCBJoint* NewJoint::build() const {
     auto* newBeam = new Beam(beam.profile, beam.steel, beam.typeofproof, "beam1");

@@ -4,6 +4,8 @@
 // The choices of the new-joint wizard. The joint is built from them only once the document has let
 // go of the joint it held, because a new joint puts its items into the model tree at once.
 
+#include "model/Girder.h"
+
 class Profile;
 class BaseSteel;
 class OSCBJoint;
@@ -12,7 +14,7 @@ struct NewJoint {
     struct Member {
         Profile const* profile = nullptr;
         BaseSteel const* steel = nullptr;
-        int typeofproof = 1;  // 1 elastic, 0 plastic
+        Girder::TypeOfProof typeofproof = Girder::TypeOfProof::elastic;
         double msd = 0;       // kNcm
         double nsd = 0;       // kN
         double vsd = 0;       // kN

@@ -3,19 +3,18 @@
 #include "model/OSCBJoint.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <set>
 
-#include "app/LTree.h"
-#include "calc/GirderProof.h"
-#include "calc/TStub.h"
+#include "base/Text.h"
 #include "files/FileError.h"
 #include "files/JointFile.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
@@ -24,16 +23,13 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/RootItem.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/WeldRootItem.h"
 #include "model/Workspace.h"
-#include "results/BoltRowRootItem.h"
-#include "results/Outline.h"
-#include "results/Report.h"
-#include "results/TStubRootItem.h"
-#include "results/WeldRootItem.h"
 
 FXDEFMAP(OSCBJoint::Model) OSCBJointModelMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, OSCBJoint::Model::ID_NEWMODEL, OSCBJoint::Model::onCmdNewModel),
@@ -66,22 +62,16 @@ const char* const nameRefusedTitle = "Modellname";
 const double viewColumnBottom = -70;
 const double viewColumnTop = 70;
 
-LTree* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
+FX::FXTreeList* modelTree() { return workspace ? workspace->modelTree() : nullptr; }
 
 bool named(const XMLBlock* block, const char* name) { return std::strcmp(block->name(), name) == 0; }
 
 // A variant's name as the file holds it. An empty name was written as an empty element, and a
-// name starting with a digit comes back as a number; both are still the name the user gave.
+// name starting with a digit comes back as a number, whose text is still the name the user gave.
 std::string variantName(const XMLBlock* block) {
     int index = block->tagNr("name");
     if (index < 0 && block->child("name")) return std::string();
-    if (index >= 0 && !block->cTag(index)) {
-        char buffer[32];
-        int number = block->iTag(index);
-        auto written = number == -1 ? std::to_chars(buffer, buffer + sizeof buffer, block->fTag(index))
-                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
-        return std::string(buffer, written.ptr);
-    }
+    if (index >= 0 && !block->cTag(index)) return block->text(index);
     return JointFile::text(block, "name");
 }
 
@@ -117,6 +107,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
         new Forces(JointFile::child(forces, beamElement), newColumn->profile()->height(), "Traeger"));
     std::unique_ptr<Forces> newColumnForces(
         new Forces(JointFile::child(forces, columnElement), newBeam->profile()->height(), "Stuetze oben"));
+    ProjectData newProject = ProjectData::read(root);
     std::vector<std::unique_ptr<Model>> newModels;
     // Two variants of one name could not be told apart in any output.
     std::set<std::string> names;
@@ -129,6 +120,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
                             "' (" + JointFile::path(block) + "/name)");
     }
 
+    project = newProject;
     beam = newBeam.release();
     column = newColumn.release();
     beamForces = newBeamForces.release();
@@ -145,7 +137,7 @@ void OSCBJoint::setUpXML(XMLBlock* root) {
 }
 
 void OSCBJoint::buildTree() {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     rootItem = new RootItem(rootText, this);
     tree->appendItem(nullptr, rootItem);
@@ -165,6 +157,8 @@ void OSCBJoint::buildTree() {
 XMLBlock* OSCBJoint::getXMLBlock() const {
     XMLBlock* root = new XMLBlock("joint");
     root->addTag("configuration", new XMLBlock::CValue(configurationText));
+    // Without project data the file stays as files were before there was any.
+    if (XMLBlock* data = project.getXMLBlock()) root->addChild(data);
     root->addChild(beam->getXMLBlock());
     root->addChild(column->getXMLBlock());
     XMLBlock* forces = new XMLBlock("forces");
@@ -173,11 +167,6 @@ XMLBlock* OSCBJoint::getXMLBlock() const {
     root->addChild(forces);
     for (BaseModel* model : models) root->addChild(model->getXMLBlock());
     return root;
-}
-
-void OSCBJoint::writeResult(Report& report) const {
-    report.joint(*this);
-    for (BaseModel* model : models) model->writeResult(report);
 }
 
 void OSCBJoint::newModel() {
@@ -203,13 +192,13 @@ void OSCBJoint::newModel(BaseModel* model) {
 
 OSCBJoint::Model::Model(const std::string& name, EndPlate* endPlate, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, name, nullptr), endPlate(endPlate), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     result = new OSCBResult(this);
 }
 
 OSCBJoint::Model::Model(XMLBlock* block, Beam* beam, Column* column, OSCBJoint* joint)
     : BaseModel(joint, nullptr, variantName(block), nullptr), beam(beam), column(column), owner(joint) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     try {
         XMLBlock* plate = JointFile::child(block, endPlateElement);
         endPlate = new EndPlate(plate);
@@ -238,7 +227,7 @@ OSCBJoint::Model::Model(const Model& other)
       beam(other.beam),
       column(other.column),
       owner(other.owner) {
-    distribution = plasticDistribution;
+    distribution = BoltForceDistribution::plastic;
     if (other.haunch) haunch = new Haunch(*other.haunch);
     if (other.webPlate) webPlate = new WebPlate(*other.webPlate);
     if (other.backingPlate) backingPlate = new BackingPlate(*other.backingPlate);
@@ -250,11 +239,7 @@ OSCBJoint::Model::Model(const Model& other)
 OSCBJoint::Model::~Model() {
     // The parts may be gone already (the tree frees children first): only the variant's own
     // calculation data is released here.
-    for (TStub* tstub : columnTStubs) delete tstub;
-    for (TStub* tstub : endPlateTStubs) delete tstub;
-    delete beamProof;
-    delete columnProof;
-    delete lowerColumnProof;
+    releaseResults();
     if (!placed) discardParts();
 }
 
@@ -276,7 +261,7 @@ void OSCBJoint::Model::discardParts() {
 }
 
 void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree) return;
     if (before)
         tree->insertItem(before, nullptr, this);
@@ -314,13 +299,6 @@ void OSCBJoint::Model::buildTree(FX::FXTreeItem* before) {
     tree->expandTree(boltRowRootItem);
 }
 
-void OSCBJoint::Model::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* general = Outline::group(nullptr, "Allgemeines:");
-    Outline::line(general, distribution == elasticDistribution ? "elastische Verteilung der Schraubenkraefte"
-                                             : "plastische Verteilung der Schraubenkraefte");
-}
-
 XMLBlock* OSCBJoint::Model::getXMLBlock() const {
     XMLBlock* block = new XMLBlock(modelElement);
     block->addTag("name", new XMLBlock::CValue(modelName));
@@ -336,7 +314,7 @@ XMLBlock* OSCBJoint::Model::getXMLBlock() const {
 }
 
 void OSCBJoint::Model::insertComponentIntoTree(Component* part) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree || !part) return;
     // The variant's items keep the order stiffeners, web plate, backing plate, haunch, errors.
     FX::FXTreeItem* before = nullptr;
@@ -366,7 +344,7 @@ void OSCBJoint::Model::removeBoltRow(BoltRow* row) {
     auto found = std::find(rows.begin(), rows.end(), row);
     if (found == rows.end()) return;
     rows.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(row);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(row);
     reCalc();
     setScene();
 }
@@ -375,14 +353,14 @@ void OSCBJoint::Model::removeHStiffener(HStiffener* stiffener) {
     auto found = std::find(stiffeners.begin(), stiffeners.end(), stiffener);
     if (found == stiffeners.end()) return;
     stiffeners.erase(found);
-    if (LTree* tree = modelTree()) tree->removeItem(stiffener);
+    if (FX::FXTreeList* tree = modelTree()) tree->removeItem(stiffener);
     reCalc();
     setScene();
 }
 
 void OSCBJoint::Model::removeHaunch(Haunch*) {
     if (haunch) {
-        if (LTree* tree = modelTree()) tree->removeItem(haunch);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(haunch);
         haunch = nullptr;
     }
     reCalc();
@@ -391,7 +369,7 @@ void OSCBJoint::Model::removeHaunch(Haunch*) {
 
 void OSCBJoint::Model::removeWebPlate(WebPlate*) {
     if (webPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(webPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(webPlate);
         webPlate = nullptr;
     }
     reCalc();
@@ -400,14 +378,12 @@ void OSCBJoint::Model::removeWebPlate(WebPlate*) {
 
 void OSCBJoint::Model::removeBackingPlate(BackingPlate*) {
     if (backingPlate) {
-        if (LTree* tree = modelTree()) tree->removeItem(backingPlate);
+        if (FX::FXTreeList* tree = modelTree()) tree->removeItem(backingPlate);
         backingPlate = nullptr;
     }
     reCalc();
     setScene();
 }
-
-void OSCBJoint::Model::writeResult(Report& report) const { report.variant(*this); }
 
 void OSCBJoint::Model::buildGLCanvas() {
     if (workspace) setScene(workspace->buildScene(*this));
@@ -426,14 +402,24 @@ Forces* OSCBJoint::Model::columnForces() const { return owner ? owner->columnFor
 
 Forces* OSCBJoint::Model::columnBelowForces() const { return owner ? owner->columnBottomForces : nullptr; }
 
+void OSCBJoint::Model::removeTStubItems() {
+    FX::FXTreeList* tree = modelTree();
+    if (!tree) return;
+    for (FX::FXTreeItem* group : {static_cast<FX::FXTreeItem*>(columnTStubItem), static_cast<FX::FXTreeItem*>(endPlateTStubItem)})
+        while (FX::FXTreeItem* child = group ? group->getFirst() : nullptr) tree->removeItem(child);
+}
+
+FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide) {
+    FX::FXTreeList* tree = modelTree();
+    TStubRootItem* group = columnSide ? columnTStubItem : endPlateTStubItem;
+    if (!tree || !group) return nullptr;
+    return tree->appendItem(group, new TStubItem(tstub));
+}
+
 bool OSCBJoint::Model::hasTensionRow() const {
     for (BoltRow* row : rows)
         if (row->bendingmoment) return true;
     return false;
-}
-
-void OSCBJoint::Model::setResultRed() {
-    if (result) result->setTextColour(FXRGB(255, 0, 0));
 }
 
 OSCBJoint::OSCBResult::OSCBResult(OSCBJoint::Model* model) : Result(model), variant(model) {}
@@ -487,7 +473,7 @@ FX::FXMenuPane* OSCBJoint::Model::menu() {
 }
 
 void OSCBJoint::Model::doRightClick(FX::FXObject*, int x, int y) {
-    showContextMenu(Outline::format("Modell: %s", modelName.c_str()),
+    showContextMenu(Text::format("Modell: %s", modelName.c_str()),
                     {{"Namen aendern ...", this, ID_RENAMEMODEL, true},
                      {"Modell kopieren", this, ID_COPYMODEL, true},
                      {"Loeschen", this, ID_DELETEMODEL, true}},
@@ -550,13 +536,19 @@ long OSCBJoint::Model::onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*
     return 1;
 }
 
-// No confirmation; the joint shows another variant or, after the last, none.
+// A whole design goes: the user is asked first. The joint shows another variant or, after the
+// last, none.
 long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
     Joint* joint = parentJoint;
-    if (!joint) return 1;
+    if (!joint || !workspace) return 1;
+    if (!workspace->question("Modell loeschen", "Modell '" + modelName + "' loeschen?")) return 1;
     joint->removeModel(this);  // frees this variant
     documentChanged();
     return 1;
+}
+
+long OSCBJoint::Model::onDelete(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    return onCmdDeleteModel(sender, sel, ptr);
 }
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {

@@ -43,7 +43,6 @@ public:
     void buildTree();
 
     XMLBlock* getXMLBlock() const override;
-    void writeResult(Report& report) const override;
     void reCalcJoint() override;
     double beta() const override { return 1.0; }
     std::string configuration() const override { return "einseitige Traeger-Stuetzen-Verbindung"; }
@@ -89,10 +88,9 @@ public:
     ~Model() override;
 
     BaseModel* copy() const override { return new Model(*this); }
-    void writeResult(Report& report) const override;
     void calc() override;
     void buildTree(FX::FXTreeItem* before) override;
-    void createTree() const override;
+    Outline details() const override;
     XMLBlock* getXMLBlock() const override;
     void insertComponentIntoTree(Component* part);
     void removeBoltRow(BoltRow* row) override;
@@ -116,28 +114,39 @@ public:
     long onCmdNewHaunch(FX::FXObject*, FX::FXSelector, void*);
     long onCmdNewWebPlate(FX::FXObject*, FX::FXSelector, void*);
     long onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*);
+    // Asks "Modell '<name>' loeschen?" first.
     long onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*);
+    // The Del key on the variant's item: the same.
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     long onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*);
     long onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*);
 
     // The stages of the calculation.
     void clear();
+    // Frees what the calculation made: the T-stubs and the member proofs.
+    void releaseResults();
     // Decides which parts the calculation counts and reports those it cannot.
     void countParts();
     void calcTStubs();
     // The web panel in shear and the compression zone: their resistances limit the row forces.
     void calcPanelAndCompressionResistances();
     void calcOtherProofs();
+    // Records the variant's checks, each with its clause, from the results of the proofs.
+    void recordChecks();
     void calcStiffness();
     // Stiffness and strength classes, the frame model's spring and the rotation capacity.
     void classify();
+
+    // The T-stubs' items in the model tree: taken out before a calculation frees the T-stubs they
+    // point at; one put in for each new T-stub, under the group of its side (none without a tree).
+    void removeTStubItems();
+    FX::FXTreeItem* placeTStubItem(TStub* tstub, bool columnSide);
 
     OSCBJoint* oscbJoint() const { return owner; }
     Forces* beamForces() const;
     Forces* columnForces() const;
     Forces* columnBelowForces() const;
     bool hasTensionRow() const;
-    void setResultRed();
 
     // Parts
     EndPlate* endPlate = nullptr;
@@ -235,7 +244,7 @@ protected:
 
 public:
     explicit OSCBResult(OSCBJoint::Model* model);
-    void createTree() const override;
+    Outline details() const override;
 
 private:
     OSCBJoint::Model const* variant = nullptr;

@@ -15,7 +15,7 @@ protected:
 
 public:
     RootItem(const char* name, Joint* joint) : Component(name), joint(joint) {}
-    void createTree() const override;
+    Outline details() const override;
 
     // The joint whose root item holds the item, or none.
     static Joint* jointOf(FX::FXTreeItem* item);

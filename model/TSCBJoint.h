@@ -15,7 +15,6 @@ class TSCBJoint : public Joint {
 public:
     explicit TSCBJoint(XMLBlock* root) {}
     XMLBlock* getXMLBlock() const override { return nullptr; }
-    void writeResult(Report& report) const override {}
     void reCalcJoint() override {}
     double beta() const override { return std::numeric_limits<double>::quiet_NaN(); }
     std::string configuration() const override { return "zweiseitige Traeger-Stuetzen-Verbindung"; }

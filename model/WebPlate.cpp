@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
-#include "files/NumberRange.h"
 #include "files/XMLBlock.h"
-#include "model/Weld.h"
+#include "model/BaseModel.h"
 #include "model/ContextMenu.h"
 #include "model/Editing.h"
-#include "model/BaseModel.h"
+#include "model/Weld.h"
 #include "model/Workspace.h"
 
 FXIMPLEMENT(WebPlate, Component, nullptr, 0)
@@ -23,12 +23,23 @@ namespace {
 const char* const plateText = "zusaetzliches Stegblech";
 const char* const weldText = "Stegblechnaht";
 const int oneSided = 0;
-// The file's texts of the positions 0 (front), 1 (back) and 2 (both sides).
-const char* const filePosition[3] = {"front", "back", "both"};
+// The file's texts of the positions.
+const char* const frontText = "front";
+const char* const backText = "back";
+const char* const bothText = "both";
 
 }  // namespace
 
-WebPlate::WebPlate(int position, double t, double posz, double h, double weld, BaseSteel const* steel,
+const char* WebPlate::positionText(Position position) {
+    switch (position) {
+    case Position::front: return web_position[0];
+    case Position::back: return web_position[1];
+    case Position::bothSides: return web_position[2];
+    }
+    return "undefiniert";
+}
+
+WebPlate::WebPlate(Position position, double t, double posz, double h, double weld, BaseSteel const* steel,
                    Column const* column)
     : Component(plateText),
       t(t),
@@ -47,10 +58,11 @@ WebPlate::WebPlate(XMLBlock* block, Column const* column) : Component(plateText)
     h = JointFile::real(block, "h", NumberRange::partSize);
     double a = JointFile::real(block, "weld", NumberRange::gap);
     material = JointFile::baseSteel(block);
+    // Any other text (or none) is the plate on both sides.
     const char* text = block->cTag("position");
-    position = bothSides;
-    for (int i = 0; i < bothSides; ++i)
-        if (text && std::strcmp(text, filePosition[i]) == 0) position = i;
+    position = Position::bothSides;
+    if (text && std::strcmp(text, frontText) == 0) position = Position::front;
+    if (text && std::strcmp(text, backText) == 0) position = Position::back;
     weld = new Weld(weldText, a, oneSided);
 }
 
@@ -75,8 +87,9 @@ XMLBlock* WebPlate::getXMLBlock() const {
     block->addTag("h", new XMLBlock::FValue(h));
     block->addTag("posz", new XMLBlock::FValue(posz));
     block->addTag("posy", new XMLBlock::FValue(posy));
-    int index = position >= front && position <= bothSides ? position : bothSides;
-    block->addTag("position", new XMLBlock::CValue(filePosition[index]));
+    block->addTag("position", new XMLBlock::CValue(position == Position::front  ? frontText
+                                                   : position == Position::back ? backText
+                                                                                : bothText));
     block->addTag("weld", new XMLBlock::FValue(weld->thickness));
     return block;
 }
@@ -86,13 +99,13 @@ void WebPlate::doRightClick(FX::FXObject*, int x, int y) {
 }
 
 long WebPlate::onChange(FX::FXObject*, FX::FXSelector, void*) {
-    if (BaseModel* variant = owningModel()) variant->editPart(Editing::WebPlateDialog, this);
+    if (BaseModel* variant = BaseModel::owning(this)) variant->editPart(Editing::WebPlateDialog, this);
     return 1;
 }
 
 // No confirmation: the variant lets go of the part (which frees it) and is recalculated.
 long WebPlate::onDelete(FX::FXObject*, FX::FXSelector, void*) {
-    BaseModel* variant = owningModel();
+    BaseModel* variant = BaseModel::owning(this);
     if (!variant) return 1;
     variant->removeWebPlate(this);
     if (workspace) workspace->documentChanged();

@@ -16,12 +16,14 @@ protected:
     WebPlate() {}
 
 public:
-    // Where the plates sit on the column web, as the file and the dialog number them.
-    enum Position { front = 0, back = 1, bothSides = 2 };
+    // Where the plates sit on the column web; the dialog offers them in this order.
+    enum class Position { front, back, bothSides };
 
-    static const char* const web_position[3];  // "vorne", "hinten", "beidseitig"
+    static const char* const web_position[3];  // "vorne", "hinten", "beidseitig", in that order
+    // The position as the texts show it: "vorne", "hinten", "beidseitig", else "undefiniert".
+    static const char* positionText(Position position);
 
-    WebPlate(int position, double t, double posz, double h, double weld, BaseSteel const* steel, Column const* column);
+    WebPlate(Position position, double t, double posz, double h, double weld, BaseSteel const* steel, Column const* column);
     WebPlate(XMLBlock* block, Column const* column);
     WebPlate(WebPlate const& other);
     ~WebPlate() override;
@@ -34,7 +36,7 @@ public:
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;
-    void createTree() const override;
+    Outline details() const override;
 
     double t = 0;
     double posz = 0;
@@ -42,7 +44,7 @@ public:
     double h = 0;
     BaseSteel const* material = nullptr;
     Column const* column = nullptr;
-    int position = front;  // a Position
+    Position position = Position::front;
     Weld* weld = nullptr;  // owned
     double viewFrontFace = 0;
     double viewBackFace = 0;

@@ -14,4 +14,5 @@ Weld::Weld(Weld const& other)
       mode(other.mode),
       sigma(other.sigma),
       tau(other.tau),
+      fvwd(other.fvwd),
       proofOk(other.proofOk) {}

@@ -27,7 +27,7 @@ public:
     // forces per length n (across) and v (along), kN/cm.
     bool proofWeld(BaseSteel const* s1, BaseSteel const* s2, double t1, double t2, double n, double v);
 
-    void createTree() const override;
+    Outline details() const override;
 
     double thickness = 0;  // throat thickness a (cm)
     bool mode = false;     // true: two-sided
@@ -37,6 +37,7 @@ public:
     double v = 0;
     double sigma = 0;
     double tau = 0;
+    double fvwd = 0;  // design shear strength of the weld (kN/cm2); 0 for a weld without thickness
     bool proofOk = false;
 };
 

@@ -2,12 +2,7 @@
 
 #include "model/Workspace.h"
 
-#include <cstdio>
-
 #include <fx.h>
-
-#include "app/LTree.h"
-#include "app/RTree.h"
 
 Workspace* workspace = nullptr;
 
@@ -15,20 +10,26 @@ Workspace::~Workspace() {
     if (workspace == this) workspace = nullptr;
 }
 
+void useWorkspace(Workspace* w) {
+    workspace = w;
+    messages = w;
+}
+
+bool Workspace::isCurrent(const FX::FXTreeItem* item) const {
+    FX::FXTreeList* tree = modelTree();
+    return tree && item == tree->getCurrentItem();
+}
+
 void Workspace::setCurrentItem(FX::FXTreeItem* item) {
-    LTree* tree = modelTree();
+    FX::FXTreeList* tree = modelTree();
     if (!tree || !item) return;
     tree->setCurrentItem(item);
     tree->killSelection();
     tree->selectItem(item);
 }
 
-void Workspace::warning(const std::string& title, const std::string& text) const {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
 // A toolkit application that is constructed but never initialised opens no display; its
-// (never shown) main window is only the parent the two tree lists need.
+// (never shown) main window is only the parent the tree list needs.
 struct HeadlessWorkspace::Toolkit {
     FX::FXApp* ownApp = nullptr;
     FX::FXMainWindow* shell = nullptr;
@@ -38,15 +39,13 @@ HeadlessWorkspace::HeadlessWorkspace() : toolkit(new Toolkit) {
     FX::FXApp* app = FX::FXApp::instance();
     if (!app) app = toolkit->ownApp = new FX::FXApp("Nodrin", "Orvane");
     toolkit->shell = new FX::FXMainWindow(app, "Nodrin");
-    ltree = new LTree(toolkit->shell);
-    rtree = new RTree(toolkit->shell);
-    workspace = this;
+    tree = new FX::FXTreeList(toolkit->shell);
+    useWorkspace(this);
 }
 
 HeadlessWorkspace::~HeadlessWorkspace() {
-    ltree->clearItems();
-    rtree->clearItems();
-    delete toolkit->shell;  // deletes the two trees with it
+    tree->clearItems();
+    delete toolkit->shell;  // deletes the tree with it
     delete toolkit->ownApp;
     delete toolkit;
 }

@@ -9,13 +9,12 @@
 
 #include <fx.h>
 
-#include "app/RTree.h"
-#include "app/RTreeItem.h"
+#include "base/Text.h"
 #include "calc/GirderProof.h"
 #include "calc/TStub.h"
-#include "files/Document.h"
 #include "model/BBJoint.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -25,7 +24,8 @@
 #include "model/TSCBJoint.h"
 #include "model/Weld.h"
 #include "model/Workspace.h"
-#include "results/Outline.h"
+#include "results/JsonFields.h"
+#include "results/OutlineText.h"
 
 namespace Checker {
 
@@ -39,36 +39,6 @@ void appendNumber(std::string& out, double value) {
     }
     char text[32];
     out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-void appendEscaped(std::string& out, const std::string& text) {
-    for (const char ch : text) {
-        const unsigned char c = ch;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-}
-
-// The text as a JSON string literal, in UTF-8.
-void appendString(std::string& out, const std::string& text) {
-    out += '"';
-    if (isUtf8(text))
-        appendEscaped(out, text);
-    else
-        appendEscaped(out, utf8(text));
-    out += '"';
 }
 
 // Writes JSON as it goes, appending to one text: objects one member a line, arrays of objects one
@@ -96,7 +66,7 @@ public:
     }
     JsonWriter& add(const char* key, const std::string& value) {
         member(key);
-        appendString(out, value);
+        out += Text::jsonString(value);
         return *this;
     }
     JsonWriter& add(const char* key, const char* value) { return add(key, std::string(value)); }
@@ -174,116 +144,41 @@ private:
     std::vector<Level> levels;
 };
 
-}  // namespace
-
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool isUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = text[i];
-        int more;
-        unsigned int cp;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + more >= text.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char d = text[i + k];
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static const unsigned int smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += more + 1;
+void add(JsonWriter& j, const char* name, const JsonValue& value) {
+    switch (value.kind) {
+    case JsonValue::Kind::absent:
+        break;
+    case JsonValue::Kind::number:
+    case JsonValue::Kind::ratio:
+        j.add(name, value.number);
+        break;
+    case JsonValue::Kind::flag:
+        j.add(name, value.flag);
+        break;
+    case JsonValue::Kind::whole:
+        j.add(name, value.whole);
+        break;
+    case JsonValue::Kind::text:
+        j.add(name, value.text);
+        break;
+    case JsonValue::Kind::wholes:
+        j.arrayOfValues(name);
+        for (int whole : value.wholes) j.push(whole);
+        j.end();
+        break;
     }
-    return true;
 }
 
-namespace {
-
-void forcesJson(JsonWriter& j, const char* key, Forces const* f) {
-    if (!f) {
+// The object's fields as the list names them, in its order, as the member key of the open object
+// (or, without key, the next element of the open array); null for an object that is not there.
+template <typename T>
+void fieldsJson(JsonWriter& j, const char* key, const std::vector<JsonField<T>>& fields, T const* object) {
+    if (!object) {
         j.addNull(key);
         return;
     }
     j.object(key);
-    j.add("msd", f->msd).add("nsd", f->nsd).add("vsd", f->vsd);
-    j.add("msdCut", f->msdCut).add("nsdCut", f->nsdCut).add("vsdCut", f->vsdCut);
-    j.add("distance", f->distance);
-    j.end();
-}
-
-void proofJson(JsonWriter& j, const char* key, GirderProof const* p) {
-    if (!p) {
-        j.addNull(key);
-        return;
-    }
-    j.object(key);
-    j.add("w", p->w).add("iy", p->iy).add("area", p->area).add("shearArea", p->shearArea);
-    j.add("nRd", p->nRd).add("mRd", p->mRd).add("vRd", p->vRd).add("rho", p->rho);
-    j.add("utilization", p->utilization);
-    j.end();
-}
-
-void weldJson(JsonWriter& j, const char* key, Weld const* w) {
-    if (!w) {
-        j.addNull(key);
-        return;
-    }
-    j.object(key);
-    j.add("thickness", w->thickness).add("twoSided", w->twoSided()).add("sigma", w->sigma).add("tau", w->tau);
-    j.add("proofOk", w->proofOk);
-    j.end();
-}
-
-// An element of the open array.
-void rowJson(JsonWriter& j, BoltRow* r) {
-    j.object();
-    j.add("rowIndex", r->rowIndex).add("numberOfBolts", r->numberOfBolts()).add("posz", r->posz);
-    j.add("posy1", r->posY());
-    if (auto* four = dynamic_cast<FourBoltRow*>(r)) j.add("posy2", four->posy2);
-    j.add("bendingmoment", r->bendingmoment).add("holediff", r->holediff);
-    j.add("leverArm", r->leverArm).add("ftRdBeforeCut", r->ftRdBeforeCut).add("ftRdTStub", r->ftRdTStub).add("ftEd", r->ftEd).add("fvEd", r->fvEd);
-    j.add("ftRdSum", r->ftRdSum()).add("fvRdSum", r->fvRdSum());
-    j.add("fbRdColumn", r->fbRdColumn).add("fbRdBeam", r->fbRdBeam);
-    j.add("ftUtilization", r->ftUtilization).add("fvUtilization", r->fvUtilization);
-    j.add("bearingUtilizationColumn", r->bearingUtilizationColumn);
-    j.add("bearingUtilizationBeam", r->bearingUtilizationBeam);
-    j.add("interactionColumn", r->interactionColumn).add("interactionBeam", r->interactionBeam);
-    j.add("columnProofOk", r->columnProofOk).add("beamProofOk", r->beamProofOk);
-    j.add("clampInner", r->clampInner).add("clampOuter", r->clampOuter);
-    j.add("mColumn", r->mColumn).add("mBeam", r->mBeam);
-    j.add("leffColumn", r->leffColumn).add("leffBeam", r->leffBeam);
-    j.add("tColumnFlange", r->tColumnFlange).add("tEndPlate", r->tEndPlate);
-    j.add("k3", r->k3).add("keff", r->keff);
-    j.end();
-}
-
-// An element of the open array.
-void tstubJson(JsonWriter& j, TStub const* t) {
-    j.object();
-    j.arrayOfValues("rows");
-    for (BoltRow* r : t->rows) j.push(r->rowIndex);
-    j.end();
-    j.add("fourBolt", t->fourBolt ? 1 : 0).add("valid", t->valid);
-    j.add("fatalError", t->fatalError).add("error", t->error);
-    j.add("leff1", t->leff1).add("leff2", t->leff2).add("leffCircular", t->leffCircular);
-    j.add("ftRd1", t->ftRd1).add("ftRd2", t->ftRd2).add("ftRd3", t->ftRd3);
-    j.add("ftRd3a", t->ftRd3a).add("ftRd3b", t->ftRd3b).add("mpl", t->mpl);
-    j.add("ftRd", t->ftRd).add("ftRdWeb", t->ftRdWeb);
-    j.add("m", t->m).add("e", t->e).add("e1", t->e1);
+    for (const JsonField<T>& field : fields) add(j, field.name, field.value(*object));
     j.end();
 }
 
@@ -297,65 +192,37 @@ void numbers(JsonWriter& j, const char* key, const std::vector<double>& values) 
 void modelJson(JsonWriter& j, OSCBJoint::Model* m) {
     j.object();
     j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->result && m->result->textColour() == Outline::red);
+    j.add("resultRed", m->checksFail());
+    fieldsJson(j, "results", JsonFields::results, static_cast<OSCBJoint::Model const*>(m));
+    fieldsJson(j, "beamProof", JsonFields::proof, static_cast<GirderProof const*>(m->beamProof));
+    fieldsJson(j, "columnProof", JsonFields::proof, static_cast<GirderProof const*>(m->columnProof));
+    fieldsJson(j, "lowerColumnProof", JsonFields::proof, static_cast<GirderProof const*>(m->lowerColumnProof));
+    fieldsJson(j, "classification", JsonFields::classification, &m->classification);
 
-    JsonWriter& results = j.object("results");
-    results.add("z", m->z).add("fcEd", m->fcEd).add("compressionCentre", m->compressionCentre);
-    results.add("mjRd", m->mjRd).add("ntRd", m->ntRd).add("ncRd", m->ncRd).add("vjRd", m->vjRd);
-    results.add("withAxialForce", m->withAxialForce).add("mnUtilization", m->mnUtilization);
-    results.add("webWeldOk", m->webWeldOk).add("flangeWeldOk", m->flangeWeldOk).add("boltsOk", m->boltsOk);
-    results.add("vwpEd", m->vwpEd).add("vwpRd", m->vwpRd).add("vwpUtilization", m->vwpUtilization);
-    results.add("fcwcRd", m->fcwcRd).add("fcwcUtilization", m->fcwcUtilization);
-    results.add("columnWebCompressionChecked", m->columnWebCompressionChecked);
-    results.add("compressionZoneStiffened", m->compressionZoneStiffened).add("beffCwc", m->beffCwc);
-    results.add("fcfbRd", m->fcfbRd).add("fcfbUtilization", m->fcfbUtilization);
-    results.add("fcHaunchRd", m->fcHaunchRd).add("fcHaunchEd", m->fcHaunchEd);
-    results.add("haunchUtilization", m->haunchUtilization).add("cutBy", Joint::cutByText(m->cutBy));
-    results.add("fcStiffenerRd", m->fcStiffenerRd).add("fcStiffenerUtilization", m->fcStiffenerUtilization);
-    results.add("beamMplRd", m->beamMplRd).add("fullStrength", m->fullStrength);
-    results.add("k1", m->k1).add("k2", m->k2).add("k3", m->k3).add("k4", m->k4).add("k5", m->k5);
-    results.add("k10", m->k10).add("keq", m->keq).add("sj", m->sj).add("sjIni", m->sjIni);
-    results.end();
-
-    proofJson(j, "beamProof", m->beamProof);
-    proofJson(j, "columnProof", m->columnProof);
-    proofJson(j, "lowerColumnProof", m->lowerColumnProof);
-    const JointClassification& c = m->classification;
-    JsonWriter& classes = j.object("classification");
-    classes.add("stiffness", JointClassification::stiffnessText(c.stiffness)).add("kb", c.kb);
-    classes.add("rigidLimit", c.rigidLimit).add("pinnedLimit", c.pinnedLimit).add("kbOverKc", c.kbOverKc);
-    classes.add("strength", JointClassification::strengthText(c.strength));
-    classes.add("fullStrengthLimit", c.fullStrengthLimit).add("pinnedStrengthLimit", c.pinnedStrengthLimit);
-    classes.add("sjFrame", c.sjFrame).add("rotationCapacity", c.rotationCapacity).add("governing", c.governing);
-    classes.add("thickness", c.thickness).add("thicknessLimit", c.thicknessLimit);
-    classes.end();
-
-    JsonWriter& welds = j.object("welds");
-    weldJson(welds, "flange", m->endPlate ? m->endPlate->flangeweld : nullptr);
-    weldJson(welds, "web", m->endPlate ? m->endPlate->webweld : nullptr);
-    welds.end();
+    j.object("welds");
+    fieldsJson(j, "flange", JsonFields::weld, static_cast<Weld const*>(m->endPlate ? m->endPlate->flangeweld : nullptr));
+    fieldsJson(j, "web", JsonFields::weld, static_cast<Weld const*>(m->endPlate ? m->endPlate->webweld : nullptr));
+    j.end();
 
     j.array("rows");
-    for (BoltRow* r : m->rows) rowJson(j, r);
+    for (BoltRow const* r : m->rows) fieldsJson(j, nullptr, JsonFields::row, r);
     j.end();
     j.array("columnTStubs");
-    for (TStub const* t : m->columnTStubs) tstubJson(j, t);
+    for (TStub const* t : m->columnTStubs) fieldsJson(j, nullptr, JsonFields::tstub, t);
     j.end();
     j.array("endPlateTStubs");
-    for (TStub const* t : m->endPlateTStubs) tstubJson(j, t);
+    for (TStub const* t : m->endPlateTStubs) fieldsJson(j, nullptr, JsonFields::tstub, t);
     j.end();
-
     j.array("errors");
-    for (const JointError& e : m->errors())
-        j.object().add("title", e.title).add("text", e.text).add("isError", e.isError).end();
+    for (const JointError& e : m->errors()) fieldsJson(j, nullptr, JsonFields::error, &e);
     j.end();
 
     MPhiCurve points;
     m->curve(points);
-    JsonWriter& curve = j.object("curve");
-    numbers(curve, "rotation", points.rotation);
-    numbers(curve, "moment", points.moment);
-    curve.end();
+    j.object("curve");
+    numbers(j, "rotation", points.rotation);
+    numbers(j, "moment", points.moment);
+    j.end();
     j.end();
 }
 
@@ -367,9 +234,10 @@ const char* configurationName(const Joint* joint) {
     return "";
 }
 
-// A heading of the text output: the label of a model-tree item, red ones marked like red lines.
-std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name() + "\n";
+// A heading of the text output: the label of a model-tree item, marked like a red line where the
+// item shows a failed check or a finding.
+std::string heading(const Component* item, bool red = false) {
+    return std::string("=== ") + (red ? "! " : "") + item->name() + "\n";
 }
 
 }  // namespace
@@ -380,55 +248,16 @@ std::string jsonNumber(double value) {
     return text;
 }
 
-std::string utf8(const std::string& text) {
-    if (isUtf8(text)) return text;
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = ch;
-        if (c < 0x80) {
-            out += ch;
-        } else {  // Latin-1: the byte is the code point.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out;
-    appendString(out, text);
-    return out;
-}
-
-std::string outlineText(const FX::FXTreeList* tree) {
-    std::string out;
-    for (const Outline::Entry& line : Outline::entries(tree))
-        out += std::string(2 * line.depth, ' ') + (line.red ? "! " : "") + line.text + "\n";
-    return out;
-}
-
 std::string variantText(BaseModel* model) {
     std::string out = heading(model);
-    const FX::FXTreeList* tree = workspace ? workspace->resultTree() : nullptr;
-    if (model->result) {
-        model->result->createTree();
-        out += heading(model->result) + outlineText(tree);
-    }
-    if (model->errorItem) {
-        model->errorItem->createTree();
-        out += heading(model->errorItem) + outlineText(tree);
-    }
-    Outline::begin();
+    if (model->result)
+        out += heading(model->result, model->checksFail()) + OutlineText::plain(model->result->details());
+    if (model->errorItem)
+        out += heading(model->errorItem, !model->errors().empty()) + OutlineText::plain(model->errorItem->details());
     return out;
 }
 
-bool variantFails(const BaseModel* model) {
-    if (model->result && model->result->textColour() == Outline::red) return true;
-    for (const JointError& e : model->errors())
-        if (e.isError) return true;
-    return false;
-}
+bool variantFails(const BaseModel* model) { return model->verdict() == Verdict::fails; }
 
 namespace {
 
@@ -488,11 +317,11 @@ Status checkFile(const std::string& path, bool json, std::string& out) {
     j.object();
     j.add("file", path).add("ok", true).add("configuration", configurationName(joint));
     if (auto* oscb = dynamic_cast<OSCBJoint*>(joint)) {
-        JsonWriter& forces = j.object("forces");
-        forcesJson(forces, "beam", oscb->beamForces);
-        forcesJson(forces, "columnTop", oscb->columnForces);
-        forcesJson(forces, "columnBottom", oscb->columnBottomForces);
-        forces.end();
+        j.object("forces");
+        fieldsJson(j, "beam", JsonFields::forces, static_cast<Forces const*>(oscb->beamForces));
+        fieldsJson(j, "columnTop", JsonFields::forces, static_cast<Forces const*>(oscb->columnForces));
+        fieldsJson(j, "columnBottom", JsonFields::forces, static_cast<Forces const*>(oscb->columnBottomForces));
+        j.end();
     }
     j.array("models");
     for (BaseModel* model : joint->models)

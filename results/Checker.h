@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace FX {
-class FXTreeList;
-}
 class BaseModel;
 
 // The batch check of joint files without a display: every file is read and calculated as the
@@ -30,19 +27,16 @@ struct FileCheck {
     Status status = passed;
 };
 
-// The lines of the outline in the result tree: two spaces of indent per depth, red lines "! ".
-std::string outlineText(const FX::FXTreeList* tree);
-
-// The variant's "Ergebnis" and "Fehler und Warnungen" outlines, each built by its own tree item,
-// under headings that name them.
+// The variant's "Ergebnis" and "Fehler und Warnungen" outlines, as each of its two items shows
+// them, under headings that name them.
 std::string variantText(BaseModel* model);
 
-// Whether the variant fails: its result item is red or one of its findings is an error.
+// Whether the variant fails: one of its checks fails or one of its findings is an error.
 bool variantFails(const BaseModel* model);
 
 // Reads, calculates and reports one joint file; json selects the JSON object over the text.
 FileCheck checkFile(const std::string& path, bool json);
-// The same with the report appended to out.
+// The same, appending the file's text or JSON object to out.
 Status checkFile(const std::string& path, bool json, std::string& out);
 
 // The whole run's JSON document around the files' objects.
@@ -66,13 +60,6 @@ private:
     std::string report;  // of the file being checked; its memory serves the next file
 };
 
-// A text as a JSON string literal: quoted, escaped, and in UTF-8 (a text that is not UTF-8 is
-// the program's Latin-1 and is converted).
-std::string jsonString(const std::string& text);
-// A text in UTF-8: kept when it is UTF-8 already, else taken as the program's Latin-1 and converted.
-std::string utf8(const std::string& text);
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool isUtf8(const std::string& text);
 // The shortest number text that reads back as the same double; not-a-number and infinities as null.
 std::string jsonNumber(double value);
 

@@ -1,41 +1,53 @@
-// The detail trees of the joint's parts: what the result tree shows when a part is selected in the
-// model tree. Lengths are kept in cm and shown in mm.
+// The detail trees of the joint's parts and of the model tree's grouping items: what the result
+// tree shows when an item is selected in the model tree. Lengths are kept in cm and shown in mm.
 
 #include <string>
 
+#include "base/Constants.h"
+#include "base/Text.h"
+#include "calc/TStub.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
+#include "model/BaseModel.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/EndPlate.h"
+#include "model/ErrorItem.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
+#include "model/Joint.h"
+#include "model/OSCBJoint.h"
+#include "model/RootItem.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "results/Outline.h"
-#include "model/Constants.h"
+#include "model/WeldRootItem.h"
+#include "results/OutlineText.h"
 
-using Outline::format;
-using Outline::group;
-using Outline::line;
-using Outline::marked;
-using Outline::ratioText;
+using Level = Outline::Level;
+using Text::format;
 
 namespace {
-
 
 // A part read from a file always has its catalogue records; a missing one shows as an empty name
 // rather than taking the program down.
 const char* steelName(BaseSteel const* steel) { return steel ? steel->name.c_str() : ""; }
 
 // "Allgemeines:" with the steel grade, the opening group of every plate and stiffener.
-void steelGroup(BaseSteel const* steel) {
-    FX::FXTreeItem* general = group(nullptr, "Allgemeines:");
-    line(general, format("Stahlguete: %s", steelName(steel)));
+void steelGroup(Outline& out, BaseSteel const* steel) {
+    const Level general = out.group(Outline::top, "Allgemeines:");
+    out.line(general, format("Stahlguete: %s", steelName(steel)));
+}
+
+// A line that leads to a model-tree item when clicked.
+void linkLine(Outline& out, Level at, const std::string& text, const FX::FXTreeItem* link) {
+    out.line(at, text).link = link;
 }
 
 // The smallest effective length of a row on one side. A row without a single-row T-stub of its own on
@@ -46,215 +58,306 @@ std::string smallestLengthText(double leff, double m) {
 }
 
 // A ratio line of a bolt row: red when the proof fails, plain otherwise.
-void ratioLine(FX::FXTreeItem* parent, const std::string& text, double ratio) {
-    if (ratio > 1)
-        marked(parent, text, Outline::red, false);
-    else
-        line(parent, text);
+void ratioLine(Outline& out, Level at, const std::string& text, double ratio) {
+    out.line(at, text).verdict = verdictOf(ratio);
 }
 
 // The lines the two kinds of bolt row share; the position group differs and is passed in.
 template <typename Position>
-void boltRowTree(const BoltRow& row, Position position) {
-    Outline::begin();
-    FX::FXTreeItem* general = group(nullptr, "Allgemeines:");
-    line(general, row.bolt ? row.bolt->name : std::string());
-    line(general, format("Stahlguete: %s", row.material ? row.material->name.c_str() : ""));
-    line(general, format("Schraubenanzahl: %d", row.numberOfBolts()));
-    line(general, format("Reihe: %d", row.rowIndex));
-    line(general, format("Lochspiel: %3.1f mm", row.holediff * mmPerCm));
+Outline boltRowTree(const BoltRow& row, Position position) {
+    Outline out;
+    const Level general = out.group(Outline::top, "Allgemeines:");
+    out.line(general, row.bolt ? row.bolt->name : std::string());
+    out.line(general, format("Stahlguete: %s", row.material ? row.material->name.c_str() : ""));
+    out.line(general, format("Schraubenanzahl: %d", row.numberOfBolts()));
+    out.line(general, format("Reihe: %d", row.rowIndex));
+    out.line(general, format("Lochspiel: %3.1f mm", row.holediff * mmPerCm));
     if (row.bendingmoment)
-        line(general, "Momentenuebertragung: ja");
+        out.line(general, "Momentenuebertragung: ja");
     else
-        marked(general, "Momentenuebertragung: nein", Outline::red, false);
-    line(general, format("Hebelsarm: %3.0f mm", row.leverArm * mmPerCm));
-    if (row.columnProofOk && row.beamProofOk)
-        marked(general, "Nachweise erfuellt: ja", Outline::black, true);
-    else
-        marked(general, "Nachweise erfuellt: nein", Outline::red, true);
+        out.line(general, "Momentenuebertragung: nein").highlighted = true;
+    out.line(general, format("Hebelsarm: %3.0f mm", row.leverArm * mmPerCm));
+    const bool ok = row.columnProofOk && row.beamProofOk;
+    OutlineLine& verdict = out.line(general, ok ? "Nachweise erfuellt: ja" : "Nachweise erfuellt: nein");
+    verdict.verdict = ok ? Verdict::passes : Verdict::fails;
+    verdict.bold = true;
 
-    position(group(nullptr, "Position:"));
+    position(out, out.group(Outline::top, "Position:"));
 
-    FX::FXTreeItem* resistance = group(nullptr, "Widerstand:");
-    line(resistance, format("Zug (Schraube und Durchstanzen): %3.1f kN", row.ftRdSum()));
-    line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdBeforeCut));
+    const Level resistance = out.group(Outline::top, "Widerstand:");
+    out.line(resistance, format("Zug (Schraube und Durchstanzen): %3.1f kN", row.ftRdSum()));
+    out.line(resistance, format("Zug (T-Stummel): %3.1f kN", row.ftRdBeforeCut));
     // What the row keeps once the compression zone and the web panel have limited the row forces.
-    line(resistance, format("Zug (nach Begrenzung): %3.1f kN", row.ftRdTStub));
-    line(resistance, format("Abscheren: %3.1f kN", row.fvRdSum()));
-    line(resistance, format("Lochleibung (Stuetze): %3.1f kN", row.fbRdColumn));
-    line(resistance, format("Lochleibung (Stirnblech): %3.1f kN", row.fbRdBeam));
+    out.line(resistance, format("Zug (nach Begrenzung): %3.1f kN", row.ftRdTStub));
+    out.line(resistance, format("Abscheren: %3.1f kN", row.fvRdSum()));
+    out.line(resistance, format("Lochleibung (Stuetze): %3.1f kN", row.fbRdColumn));
+    out.line(resistance, format("Lochleibung (Stirnblech): %3.1f kN", row.fbRdBeam));
 
-    FX::FXTreeItem* actions = group(nullptr, "Einwirkungen:");
-    line(actions, format("Zug: %3.1f kN", row.ftEd));
-    line(actions, format("Abscheren: %3.1f kN", row.fvEd));
+    const Level actions = out.group(Outline::top, "Einwirkungen:");
+    out.line(actions, format("Zug: %3.1f kN", row.ftEd));
+    out.line(actions, format("Abscheren: %3.1f kN", row.fvEd));
 
-    FX::FXTreeItem* proofs = group(nullptr, "Nachweise:");
-    ratioLine(proofs, format("FtEd/FtRd = %3.3f <= 1.0", row.ftUtilization), row.ftUtilization);
+    const Level proofs = out.group(Outline::top, "Nachweise:");
+    ratioLine(out, proofs, format("FtEd/FtRd = %3.3f <= 1.0", row.ftUtilization), row.ftUtilization);
     const double fvRd = row.fvRdSum();
-    ratioLine(proofs, ratioText("Abscheren: FvEd/FvRd", row.fvUtilization, "FvRd", fvRd), row.fvUtilization);
-    ratioLine(proofs,
-              ratioText(row.columnSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationColumn, "FbRd",
-                        row.fbRdColumn),
+    ratioLine(out, proofs, OutlineText::ratio("Abscheren: FvEd/FvRd", row.fvUtilization, "FvRd", fvRd),
+              row.fvUtilization);
+    ratioLine(out, proofs,
+              OutlineText::ratio(row.columnSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationColumn,
+                                 "FbRd", row.fbRdColumn),
               row.bearingUtilizationColumn);
-    ratioLine(proofs,
-              ratioText(row.beamSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationBeam, "FbRd",
-                        row.fbRdBeam),
+    ratioLine(out, proofs,
+              OutlineText::ratio(row.beamSideName + " Lochleibung: FvEd/FbRd", row.bearingUtilizationBeam, "FbRd",
+                                 row.fbRdBeam),
               row.bearingUtilizationBeam);
     // The interaction divides the shear by the smaller of the shear and the bearing resistance.
     auto interactionLine = [&](const std::string& side, double ratio, double fbRd) {
         const bool shearGoverns = fvRd <= fbRd;
-        ratioLine(proofs,
-                  ratioText(side + " Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd)", ratio, shearGoverns ? "FvRd" : "FbRd",
-                            shearGoverns ? fvRd : fbRd),
+        ratioLine(out, proofs,
+                  OutlineText::ratio(side + " Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd)", ratio,
+                                     shearGoverns ? "FvRd" : "FbRd", shearGoverns ? fvRd : fbRd),
                   ratio);
     };
     interactionLine(row.columnSideName, row.interactionColumn, row.fbRdColumn);
     interactionLine(row.beamSideName, row.interactionBeam, row.fbRdBeam);
+    return out;
 }
 
 }  // namespace
 
-void Girder::createTree(FX::FXTreeItem* parent) const {
-    FX::FXTreeItem* general = group(parent, "Allgemeines:");
+Outline Girder::details() const {
+    Outline out;
+    const Level general = out.group(Outline::top, "Allgemeines:");
     if (section) {
-        FX::FXTreeItem* profileItem = group(general, format("Profil: %s", section->name.c_str()), false);
-        line(profileItem, format("Flaeche: %3.1f cm2", section->area));
-        line(profileItem, format("Schubflaeche: %3.1f cm2", section->shearArea));
-        line(profileItem, format("Iy: %3.1f cm4", section->iy));
-        line(profileItem, format("Wy elastisch: %3.1f cm3", section->wyElastic));
-        line(profileItem, format("Wy plastisch: %3.1f cm3", section->wyPlastic));
-        line(profileItem, format("h: %3.1f mm", section->height() * mmPerCm));
-        line(profileItem, format("b: %3.1f mm", section->flangeWidth() * mmPerCm));
-        line(profileItem, format("tf: %3.1f mm", section->flangeThickness() * mmPerCm));
-        line(profileItem, format("tw: %3.1f mm", section->webThickness() * mmPerCm));
-        line(profileItem, format("r1: %3.1f mm", section->r1() * mmPerCm));
-        line(profileItem, format("r2: %3.1f mm", section->r2() * mmPerCm));
+        const Level profileItem = out.group(general, format("Profil: %s", section->name.c_str()), false);
+        out.line(profileItem, format("Flaeche: %3.1f cm2", section->area));
+        out.line(profileItem, format("Schubflaeche: %3.1f cm2", section->shearArea));
+        out.line(profileItem, format("Iy: %3.1f cm4", section->iy));
+        out.line(profileItem, format("Wy elastisch: %3.1f cm3", section->wyElastic));
+        out.line(profileItem, format("Wy plastisch: %3.1f cm3", section->wyPlastic));
+        out.line(profileItem, format("h: %3.1f mm", section->height() * mmPerCm));
+        out.line(profileItem, format("b: %3.1f mm", section->flangeWidth() * mmPerCm));
+        out.line(profileItem, format("tf: %3.1f mm", section->flangeThickness() * mmPerCm));
+        out.line(profileItem, format("tw: %3.1f mm", section->webThickness() * mmPerCm));
+        out.line(profileItem, format("r1: %3.1f mm", section->r1() * mmPerCm));
+        out.line(profileItem, format("r2: %3.1f mm", section->r2() * mmPerCm));
     }
-    line(general, format("Stahlguete: %s", steelName(material)));
+    out.line(general, format("Stahlguete: %s", steelName(material)));
 
-    FX::FXTreeItem* method = group(parent, "Nachweisverfahren:");
-    line(method, typeofproof == elastic ? "elastisch" : "plastisch");
+    const Level method = out.group(Outline::top, "Nachweisverfahren:");
+    out.line(method, typeofproof == TypeOfProof::elastic ? "elastisch" : "plastisch");
+    return out;
 }
 
-void Beam::createTree() const {
-    Outline::begin();
-    Girder::createTree(nullptr);
+Outline EndPlate::details() const {
+    Outline out;
+    steelGroup(out, material);
+    const Level size = out.group(Outline::top, "Lage und Groesse:");
+    out.line(size, format("z: %3.0f mm", posz * mmPerCm));
+    out.line(size, format("Breite: %3.0f mm", b * mmPerCm));
+    out.line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
+    out.line(size, format("Staerke: %3.0f mm", t * mmPerCm));
+    return out;
 }
 
-void Column::createTree() const {
-    Outline::begin();
-    Girder::createTree(nullptr);
+Outline WebPlate::details() const {
+    Outline out;
+    steelGroup(out, material);
+    const Level size = out.group(Outline::top, "Lage und Groesse:");
+    out.line(size, format("z: %3.0f mm", posz * mmPerCm));
+    out.line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
+    out.line(size, format("Staerke: %1.0f mm", t * mmPerCm));
+    out.line(size, std::string("Position: ") + positionText(position));
+    out.line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
+    return out;
 }
 
-void EndPlate::createTree() const {
-    Outline::begin();
-    steelGroup(material);
-    FX::FXTreeItem* size = group(nullptr, "Lage und Groesse:");
-    line(size, format("z: %3.0f mm", posz * mmPerCm));
-    line(size, format("Breite: %3.0f mm", b * mmPerCm));
-    line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
-    line(size, format("Staerke: %3.0f mm", t * mmPerCm));
+Outline BackingPlate::details() const {
+    Outline out;
+    steelGroup(out, material);
+    const Level size = out.group(Outline::top, "Lage und Groesse:");
+    out.line(size, format("z: %3.0f mm", posz * mmPerCm));
+    out.line(size, format("Staerke: %3.0f mm", t * mmPerCm));
+    out.line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
+    return out;
 }
 
-void WebPlate::createTree() const {
-    Outline::begin();
-    steelGroup(material);
-    FX::FXTreeItem* size = group(nullptr, "Lage und Groesse:");
-    line(size, format("z: %3.0f mm", posz * mmPerCm));
-    line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
-    line(size, format("Staerke: %1.0f mm", t * mmPerCm));
-    const char* where = position >= front && position <= bothSides ? web_position[position] : "undefiniert";
-    line(size, std::string("Position: ") + where);
-    line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
+Outline HStiffener::details() const {
+    Outline out;
+    steelGroup(out, material);
+    const Level size = out.group(Outline::top, "Lage und Groesse:");
+    out.line(size, format("z: %3.0f mm", posz * mmPerCm));
+    out.line(size, format("Breite: %3.0f mm", b * mmPerCm));
+    out.line(size, format("Staerke: %3.0f mm", t * mmPerCm));
+    out.line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
+    return out;
 }
 
-void BackingPlate::createTree() const {
-    Outline::begin();
-    steelGroup(material);
-    FX::FXTreeItem* size = group(nullptr, "Lage und Groesse:");
-    line(size, format("z: %3.0f mm", posz * mmPerCm));
-    line(size, format("Staerke: %3.0f mm", t * mmPerCm));
-    line(size, format("Hoehe: %3.0f mm", h * mmPerCm));
+Outline Haunch::details() const {
+    Outline out;
+    steelGroup(out, material);
+    const Level size = out.group(Outline::top, "Groesse:");
+    out.line(size, format("Breite (Achsmass): %3.0f mm", w * mmPerCm));
+    out.line(size, format("Hoehe (Achsmass): %3.0f mm", h * mmPerCm));
+    out.line(size, format("Stegdicke: %1.0f mm", tw * mmPerCm));
+    out.line(size, format("Flanschdicke: %1.0f mm", tf * mmPerCm));
+    out.line(size, format("Flanschbreite: %1.0f mm", b * mmPerCm));
+    return out;
 }
 
-void HStiffener::createTree() const {
-    Outline::begin();
-    steelGroup(material);
-    FX::FXTreeItem* size = group(nullptr, "Lage und Groesse:");
-    line(size, format("z: %3.0f mm", posz * mmPerCm));
-    line(size, format("Breite: %3.0f mm", b * mmPerCm));
-    line(size, format("Staerke: %3.0f mm", t * mmPerCm));
-    line(size, format("Schweissnaht: %3.0f mm", (weld ? weld->thickness : 0.0) * mmPerCm));
+Outline Forces::details() const {
+    Outline out;
+    const Level node = out.group(Outline::top, "Am Knoten:");
+    out.line(node, format("Msd: %3.0f kNcm", msd));
+    out.line(node, format("Nsd: %3.0f kN", nsd));
+    out.line(node, format("Vsd: %3.0f kN", vsd));
+    const Level cut = out.group(Outline::top, "Am Anschnitt des Stegblechs:");
+    out.line(cut, format("Msd: %3.0f kNcm", msdCut));
+    out.line(cut, format("Nsd: %3.0f kN", nsdCut));
+    out.line(cut, format("Vsd: %3.0f kN", vsdCut));
+    return out;
 }
 
-void Haunch::createTree() const {
-    Outline::begin();
-    steelGroup(material);
-    FX::FXTreeItem* size = group(nullptr, "Groesse:");
-    line(size, format("Breite (Achsmass): %3.0f mm", w * mmPerCm));
-    line(size, format("Hoehe (Achsmass): %3.0f mm", h * mmPerCm));
-    line(size, format("Stegdicke: %1.0f mm", tw * mmPerCm));
-    line(size, format("Flanschdicke: %1.0f mm", tf * mmPerCm));
-    line(size, format("Flanschbreite: %1.0f mm", b * mmPerCm));
-}
-
-void Forces::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* node = group(nullptr, "Am Knoten:");
-    line(node, format("Msd: %3.0f kNcm", msd));
-    line(node, format("Nsd: %3.0f kN", nsd));
-    line(node, format("Vsd: %3.0f kN", vsd));
-    FX::FXTreeItem* cut = group(nullptr, "Am Anschnitt des Stegblechs:");
-    line(cut, format("Msd: %3.0f kNcm", msdCut));
-    line(cut, format("Nsd: %3.0f kN", nsdCut));
-    line(cut, format("Vsd: %3.0f kN", vsdCut));
-}
-
-void Weld::createTree() const {
-    Outline::begin();
-    FX::FXTreeItem* general = group(nullptr, "Allgemeines");
+Outline Weld::details() const {
+    Outline out;
+    const Level general = out.group(Outline::top, "Allgemeines");
     // The thickness is shown in whole millimetres, cut off rather than rounded.
-    line(general, format("Dicke: %d mm", static_cast<int>(thickness * mmPerCm)));
-    line(general, mode ? "beidseitig" : "einseitig");
+    out.line(general, format("Dicke: %d mm", static_cast<int>(thickness * mmPerCm)));
+    out.line(general, mode ? "beidseitig" : "einseitig");
     if (steel1 && steel2)
-        line(general,
-             format("Stahlguete der Grundwerkstoffe: %s und %s", steel1->name.c_str(), steel2->name.c_str()));
-    if (proofOk)
-        marked(general, "Nachweis erfuellt: ja", Outline::black, true);
-    else
-        marked(general, "Nachweis erfuellt: nein", Outline::red, true);
+        out.line(general,
+                 format("Stahlguete der Grundwerkstoffe: %s und %s", steel1->name.c_str(), steel2->name.c_str()));
+    OutlineLine& verdict = out.line(general, proofOk ? "Nachweis erfuellt: ja" : "Nachweis erfuellt: nein");
+    verdict.verdict = proofOk ? Verdict::passes : Verdict::fails;
+    verdict.bold = true;
 
-    FX::FXTreeItem* stresses = group(nullptr, "Spannungen");
-    line(stresses, format("Sigma: %3.2f kN/cm2", sigma));
-    line(stresses, format("Tau: %3.2f kN/cm2", tau));
+    const Level stresses = out.group(Outline::top, "Spannungen");
+    out.line(stresses, format("Sigma: %3.2f kN/cm2", sigma));
+    out.line(stresses, format("Tau: %3.2f kN/cm2", tau));
+    return out;
 }
 
-void TwoBoltRow::createTree() const {
-    boltRowTree(*this, [this](FX::FXTreeItem* position) {
-        line(position, format("y: %3.0f mm", posy1 * mmPerCm));
-        line(position, format("z: %3.0f mm", posz * mmPerCm));
+Outline TwoBoltRow::details() const {
+    Outline out = boltRowTree(*this, [this](Outline& o, Level position) {
+        o.line(position, format("y: %3.0f mm", posy1 * mmPerCm));
+        o.line(position, format("z: %3.0f mm", posz * mmPerCm));
     });
-    if (!bendingmoment) return;
+    if (!bendingmoment) return out;
 
     // Stiffness of the row; a row without a column-side T-stub of its own has no column-side m.
-    FX::FXTreeItem* stiffness = group(nullptr, "Steifigkeiten:");
+    const Level stiffness = out.group(Outline::top, "Steifigkeiten:");
     if (mColumn > 0) {
-        FX::FXTreeItem* column = group(stiffness, "Stuetze:");
-        line(column, format("m: %3.0f mm", mColumn * mmPerCm));
-        line(column, smallestLengthText(leffColumn, mColumn));
-        line(column, format("k4: %3.1f mm", k4() * mmPerCm));
+        const Level column = out.group(stiffness, "Stuetze:");
+        out.line(column, format("m: %3.0f mm", mColumn * mmPerCm));
+        out.line(column, smallestLengthText(leffColumn, mColumn));
+        out.line(column, format("k4: %3.1f mm", k4() * mmPerCm));
     }
-    FX::FXTreeItem* beam = group(stiffness, "Traeger:");
-    line(beam, format("m: %3.0f mm", mBeam * mmPerCm));
-    line(beam, smallestLengthText(leffBeam, mBeam));
-    line(beam, format("k5: %3.1f mm", k5() * mmPerCm));
-    line(stiffness, format("k10: %3.1f mm", k10() * mmPerCm));
+    const Level beam = out.group(stiffness, "Traeger:");
+    out.line(beam, format("m: %3.0f mm", mBeam * mmPerCm));
+    out.line(beam, smallestLengthText(leffBeam, mBeam));
+    out.line(beam, format("k5: %3.1f mm", k5() * mmPerCm));
+    out.line(stiffness, format("k10: %3.1f mm", k10() * mmPerCm));
+    return out;
 }
 
-void FourBoltRow::createTree() const {
-    boltRowTree(*this, [this](FX::FXTreeItem* position) {
-        line(position, format("y1: %3.0f mm", posy1 * mmPerCm));
-        line(position, format("y2: %3.0f mm", posy2 * mmPerCm));
-        line(position, format("z: %3.0f mm", posz * mmPerCm));
+Outline FourBoltRow::details() const {
+    return boltRowTree(*this, [this](Outline& o, Level position) {
+        o.line(position, format("y1: %3.0f mm", posy1 * mmPerCm));
+        o.line(position, format("y2: %3.0f mm", posy2 * mmPerCm));
+        o.line(position, format("z: %3.0f mm", posz * mmPerCm));
     });
+}
+
+Outline TStubItem::details() const {
+    Outline out;
+    if (!stub) return out;
+
+    const Level rowsGroup = out.group(Outline::top, "Schraubenreihen:");
+    for (BoltRow* row : stub->rows) linkLine(out, rowsGroup, format("Reihe %d", row->rowIndex), row);
+
+    // The governing mode is the smallest one; a shared minimum is shown as mode 3.
+    const double ftRd1 = stub->ftRd1, ftRd2 = stub->ftRd2, ftRd3 = stub->ftRd3;
+    const bool mode1 = ftRd1 < ftRd2 && ftRd1 < ftRd3;
+    const bool mode2 = ftRd2 < ftRd1 && ftRd2 < ftRd3;
+    const bool mode3 = !mode1 && !mode2;
+    const Level loads = out.group(Outline::top, "Traglasten:");
+    out.line(loads, format("Mode 1: %3.2f kN", ftRd1)).highlighted = mode1;
+    out.line(loads, format("Mode 2: %3.2f kN", ftRd2)).highlighted = mode2;
+    out.line(loads, format("Mode 3: %3.2f kN", ftRd3)).highlighted = mode3;
+    if (stub->ftRdWeb > 0) out.line(loads, format("Tragfaehigkeit des Stegs: %3.2f kN", stub->ftRdWeb));
+    out.line(loads, format("eff. Tragfaehigkeit des T-Stummels: %3.2f kN", stub->ftRd)).bold = true;
+
+    const Level yieldLines = out.group(Outline::top, "Fliesslinien:");
+    out.line(yieldLines, format("zirkulaere Fliesslinienlaenge: %3.2f mm", stub->circularLength() * mmPerCm));
+    out.line(yieldLines, format("nicht zirkulaere Fliesslinienlaenge: %3.2f mm", stub->effectiveLength2() * mmPerCm));
+
+    const Level geometry = out.group(Outline::top, "Geometrie:");
+    out.line(geometry, format("m: %3.2f mm", stub->shownLever() * mmPerCm));
+    out.line(geometry, format("e: %3.2f mm", stub->e * mmPerCm));
+    out.line(geometry, format("e1: %3.2f mm", stub->e1 * mmPerCm));
+    return out;
+}
+
+Outline TStubRootItem::details() const {
+    Outline out;
+    const Level all = out.group(Outline::top, "T-Stummel");
+    if (!tstubs) return out;
+    int i = 0;
+    for (TStub* stub : *tstubs) {
+        // Each T-stub leads to its own item, and holds its rows open.
+        const Level stubLevel = out.group(all, format("Stummel %d", i++));
+        out.last().link = stub->treeItem;
+        for (BoltRow* row : stub->rows) linkLine(out, stubLevel, format("Reihe %d", row->rowIndex), row);
+    }
+    return out;
+}
+
+Outline BoltRowRootItem::details() const {
+    Outline out;
+    const Level all = out.group(Outline::top, "Schraubenreihen");
+    if (!rows) return out;
+    // Numbered by list position, which after a calculation is the order from the top.
+    int i = 0;
+    for (BoltRow* row : *rows) linkLine(out, all, format("Reihe %d", i++), row);
+    return out;
+}
+
+Outline WeldRootItem::details() const {
+    Outline out;
+    const Level all = out.group(Outline::top, "Schweissnaehte");
+    for (Weld* weld : welds) linkLine(out, all, weld->name(), weld);
+    return out;
+}
+
+Outline ErrorItem::details() const {
+    Outline out;
+    // Errors first, then warnings; each line leads to the part at fault.
+    for (bool errors : {true, false}) {
+        const Level heading = out.group(Outline::top, errors ? "Fehler:" : "Warnungen:");
+        bool any = false;
+        if (variant) {
+            for (const JointError& record : variant->errors()) {
+                if (record.isError != errors) continue;
+                linkLine(out, heading, record.title + ": " + record.text, record.item);
+                any = true;
+            }
+        }
+        if (!any) out.line(heading, "Keine");
+    }
+    return out;
+}
+
+Outline RootItem::details() const {
+    Outline out;
+    const Level general = out.group(Outline::top, "Allgemeines:");
+    if (joint) out.line(general, format("beta (Uebertragungsparameter): %3.1f", joint->beta()));
+    return out;
+}
+
+Outline OSCBJoint::Model::details() const {
+    Outline out;
+    const Level general = out.group(Outline::top, "Allgemeines:");
+    out.line(general, distribution == BoltForceDistribution::elastic ? "elastische Verteilung der Schraubenkraefte"
+                                                          : "plastische Verteilung der Schraubenkraefte");
+    return out;
 }

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <memory>
 
+#include "base/Constants.h"
 #include "chart/Plot.h"
 #include "chart/SvgPainter.h"
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Forces.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
@@ -19,6 +20,7 @@ namespace Diagram {
 const char* const plotName = "Test";
 const char* const rotationTitle = "Verdrehung [rad]";
 const char* const momentTitle = "Mjrd [kNcm]";
+const char* const momentTitleKNm = "Mj [kNm]";
 
 // Thin lines: the curves of several variants lie close together.
 const unsigned int curveWidth = 0;
@@ -96,12 +98,24 @@ void fill(Plot& plot, const std::vector<MPhiCurve>& curves) {
     plot.setRangesShowAll();
 }
 
-std::string svg(const std::vector<MPhiCurve>& curves, double width, double height) {
+void paint(Painter& painter, const std::vector<MPhiCurve>& curves, double width, double height, bool momentsInKNm) {
     Plot plot(plotName);
     setTitles(plot);
-    fill(plot, curves);
-    SvgPainter painter(width, height);
+    if (!momentsInKNm) {
+        fill(plot, curves);
+    } else {
+        plot.axis(AxisId::Y).title = momentTitleKNm;
+        std::vector<MPhiCurve> inKNm = curves;
+        for (MPhiCurve& curve : inKNm)
+            for (double& moment : curve.moment) moment /= kNcmPerkNm;
+        fill(plot, inKNm);
+    }
     plot.paint(painter, width, height);
+}
+
+std::string svg(const std::vector<MPhiCurve>& curves, double width, double height) {
+    SvgPainter painter(width, height);
+    paint(painter, curves, width, height);
     return painter.svg();
 }
 

@@ -10,6 +10,7 @@
 #include "model/MPhiCurve.h"
 
 class Plot;
+class Painter;
 class BaseModel;
 class Joint;
 
@@ -19,6 +20,7 @@ namespace Diagram {
 extern const char* const plotName;
 extern const char* const rotationTitle;
 extern const char* const momentTitle;
+extern const char* const momentTitleKNm;
 
 const double defaultWidth = 640;
 const double defaultHeight = 420;
@@ -29,6 +31,10 @@ std::vector<MPhiCurve> curves(const std::vector<BaseModel*>& models);
 // Puts the curves into the plot in place of the ones it held, each in the pen of its number,
 // and fits the axes to them.
 void fill(Plot& plot, const std::vector<MPhiCurve>& curves);
+// The diagram of the curves drawn through the painter at that size, with titles, legend and grid;
+// the moments in kNcm as in the window, or in kNm as the report gives them.
+void paint(Painter& painter, const std::vector<MPhiCurve>& curves, double width, double height,
+           bool momentsInKNm = false);
 // The diagram of the curves as an SVG document, with titles, legend and grid as on screen.
 std::string svg(const std::vector<MPhiCurve>& curves, double width = defaultWidth, double height = defaultHeight);
 // The diagram of all variants of the joint in list order, as an SVG document.

@@ -3,30 +3,46 @@
 
 #include <algorithm>
 
+#include "base/Constants.h"
+#include "base/Text.h"
+#include "calc/Clause.h"
 #include "calc/GirderProof.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
-#include "model/Weld.h"
 #include "model/OSCBJoint.h"
-#include "results/Outline.h"
-#include "model/Constants.h"
+#include "model/Weld.h"
+#include "results/OutlineText.h"
 
-using Outline::format;
-using Outline::group;
-using Outline::line;
-using Outline::marked;
-using Outline::ratioText;
+using Level = Outline::Level;
+using Text::format;
 
 namespace {
 
+// A line that shows a result of the calculation, with the clause behind it.
+OutlineLine& valueLine(Outline& out, Level at, const std::string& text, const char* clause) {
+    OutlineLine& line = out.line(at, text);
+    line.clause = clause;
+    return line;
+}
 
-// A proof's ratio: plain while it holds, red and bold once it exceeds 1.
-void ratioLine(FX::FXTreeItem* parent, const std::string& text, double ratio) {
-    if (ratio > 1)
-        marked(parent, text, Outline::red, true);
-    else
-        line(parent, text);
+// The line of a check: its ratio, red and bold once it fails, and its clause.
+void checkLine(Outline& out, Level at, const Check* check) {
+    if (!check) return;
+    OutlineLine& line =
+        out.line(at, OutlineText::ratio(check->symbols, check->ratio, check->resistanceSymbol, check->resistance));
+    line.verdict = check->verdict;
+    line.bold = failed(check->verdict);
+    line.clause = check->clause;
+}
+
+// The line of a check that the outline states in words: black, or red and bold; it leads to the part.
+void verdictLine(Outline& out, Level at, const std::string& text, const Check& check) {
+    OutlineLine& line = out.line(at, text);
+    line.verdict = check.verdict;
+    line.bold = failed(check.verdict);
+    line.clause = check.clause;
+    line.link = check.part;
 }
 
 // A compression force is positive; a negative one is shown as tension of the opposite value.
@@ -35,67 +51,56 @@ std::string compressionOrTension(double fc) {
     return fc > 0 ? format("Druck: %3.0f kN", fc) : format("Zug: %3.0f kN", 0.0 - fc);
 }
 
-void memberProof(FX::FXTreeItem* parent, GirderProof const* proof, const char* title = "Querschnittsnachweis:") {
-    FX::FXTreeItem* section = group(parent, title);
+void memberProof(Outline& out, Level at, GirderProof const* proof, const Check* check,
+                 const char* title = "Querschnittsnachweis:") {
+    const Level section = out.group(at, title);
     if (!proof) return;
-    FX::FXTreeItem* resistance = group(section, "Widerstand:");
-    line(resistance, format("Mrd: %3.0f kNcm", proof->mRd));
-    line(resistance, format("Nrd: %3.0f kN", proof->nRd));
-    line(resistance, format("Vrd: %3.0f kN", proof->vRd));
-    FX::FXTreeItem* actions = group(section, "Einwirkungen:");
+    const Level resistance = out.group(section, "Widerstand:");
+    valueLine(out, resistance, format("Mrd: %3.0f kNcm", proof->mRd), Clause::memberMoment);
+    valueLine(out, resistance, format("Nrd: %3.0f kN", proof->nRd), Clause::memberAxial);
+    valueLine(out, resistance, format("Vrd: %3.0f kN", proof->vRd), Clause::memberShear);
+    const Level actions = out.group(section, "Einwirkungen:");
     if (proof->forces) {
         // The section is proven at the face of the other member, with the moment there.
-        line(actions, format("Msd (Anschnitt): %3.0f kNcm", proof->forces->msdCut));
-        line(actions, format("Nsd: %3.0f kN", proof->forces->nsd));
-        line(actions, format("Vsd: %3.0f kN", proof->forces->vsd));
+        out.line(actions, format("Msd (Anschnitt): %3.0f kNcm", proof->forces->msdCut));
+        out.line(actions, format("Nsd: %3.0f kN", proof->forces->nsd));
+        out.line(actions, format("Vsd: %3.0f kN", proof->forces->vsd));
     }
-    FX::FXTreeItem* check = group(section, "Nachweis:");
-    line(check, format("Rho: %3.3f", proof->rho));
-    // Without a resistance the line names the one that is missing.
-    const bool noMoment = proof->mRd <= 0;
-    ratioLine(check,
-              ratioText("Msd/Mrd+Nsd/Nrd", proof->utilization, noMoment ? "Mrd" : "Nrd",
-                        noMoment ? proof->mRd : proof->nRd),
-              proof->utilization);
-}
-
-// The M-N proof's text. Without a resistance it names the one it lacks: the moment resistance when
-// a moment met none, else that of the axial force.
-std::string momentProofText(const OSCBJoint::Model& m) {
-    const char* symbols = m.withAxialForce ? "Msd/Mrd+Nsd/Nrd" : "Msd/Mrd";
-    Forces const* forces = m.beamForces();
-    if (m.mjRd <= 0 && forces && forces->msd != 0) return ratioText(symbols, m.mnUtilization, "Mrd", m.mjRd);
-    return ratioText(symbols, m.mnUtilization, "Nrd", forces && forces->nsd > 0 ? m.ntRd : m.ncRd);
+    const Level proven = out.group(section, "Nachweis:");
+    valueLine(out, proven, format("Rho: %3.3f", proof->rho), Clause::memberShearReduction);
+    checkLine(out, proven, check);
 }
 
 // The joint's classes with the numbers they compare, its rotation capacity.
-void classificationLines(FX::FXTreeItem* parent, const OSCBJoint::Model& m) {
+void classificationLines(Outline& out, Level at, const OSCBJoint::Model& m) {
     const JointClassification& c = m.classification;
-    FX::FXTreeItem* classes = group(parent, "Klassifizierung:");
+    const Level classes = out.group(at, "Klassifizierung:");
+    auto stiffnessLine = [&](const std::string& text) { valueLine(out, classes, text, Clause::stiffnessClass); };
+    auto strengthLine = [&](const std::string& text) { valueLine(out, classes, text, Clause::strengthClass); };
     const double sjIni = m.sjIni / kNcmPerkNm;
     switch (c.stiffness) {
     case JointClassification::Stiffness::unknown:
-        line(classes, "Klassifizierung: Traegerlaenge fehlt");
+        stiffnessLine("Klassifizierung: Traegerlaenge fehlt");
         break;
     case JointClassification::Stiffness::rigid:
-        line(classes, format("Steifigkeit: starr (Sj,ini = %3.0f >= %g E Ib / Lb = %3.0f kNm/rad)", sjIni, c.kb,
+        stiffnessLine(format("Steifigkeit: starr (Sj,ini = %3.0f >= %g E Ib / Lb = %3.0f kNm/rad)", sjIni, c.kb,
                              c.rigidLimit / kNcmPerkNm));
         break;
     case JointClassification::Stiffness::pinned:
-        line(classes, format("Steifigkeit: gelenkig (Sj,ini = %3.0f <= 0.5 E Ib / Lb = %3.0f kNm/rad)", sjIni,
+        stiffnessLine(format("Steifigkeit: gelenkig (Sj,ini = %3.0f <= 0.5 E Ib / Lb = %3.0f kNm/rad)", sjIni,
                              c.pinnedLimit / kNcmPerkNm));
         break;
     case JointClassification::Stiffness::semiRigid:
         // An unbraced frame whose Kb / Kc stays below 0.1, or is not known, has no rigid joints.
         if (c.kb > 8 && sjIni >= c.rigidLimit / kNcmPerkNm)
-            line(classes, c.kbOverKc < 0
+            stiffnessLine(c.kbOverKc < 0
                               ? format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; starr nur mit Kb/Kc >= 0.1, "
                                        "Stuetzenhoehe fehlt)",
                                        sjIni)
                               : format("Steifigkeit: verformbar (Sj,ini = %3.0f kNm/rad; Kb/Kc = %3.3f < 0.1)", sjIni,
                                        c.kbOverKc));
         else
-            line(classes, format("Steifigkeit: verformbar (0.5 E Ib / Lb = %3.0f < Sj,ini = %3.0f < %g E Ib / Lb = "
+            stiffnessLine(format("Steifigkeit: verformbar (0.5 E Ib / Lb = %3.0f < Sj,ini = %3.0f < %g E Ib / Lb = "
                                  "%3.0f kNm/rad)",
                                  c.pinnedLimit / kNcmPerkNm, sjIni, c.kb, c.rigidLimit / kNcmPerkNm));
         break;
@@ -103,152 +108,164 @@ void classificationLines(FX::FXTreeItem* parent, const OSCBJoint::Model& m) {
     const double mjRd = m.mjRd / kNcmPerkNm, mplRd = c.fullStrengthLimit / kNcmPerkNm;
     switch (c.strength) {
     case JointClassification::Strength::fullStrength:
-        line(classes, format("Tragfaehigkeit: volltragfaehig (Mj,Rd = %3.1f >= Mpl,Rd = %3.1f kNm)", mjRd, mplRd));
+        strengthLine(format("Tragfaehigkeit: volltragfaehig (Mj,Rd = %3.1f >= Mpl,Rd = %3.1f kNm)", mjRd, mplRd));
         break;
     case JointClassification::Strength::partialStrength:
-        line(classes, format("Tragfaehigkeit: teiltragfaehig (0.25 Mpl,Rd = %3.1f <= Mj,Rd = %3.1f < Mpl,Rd = %3.1f kNm)",
-                             c.pinnedStrengthLimit / kNcmPerkNm, mjRd, mplRd));
+        strengthLine(format("Tragfaehigkeit: teiltragfaehig (0.25 Mpl,Rd = %3.1f <= Mj,Rd = %3.1f < Mpl,Rd = %3.1f kNm)",
+                            c.pinnedStrengthLimit / kNcmPerkNm, mjRd, mplRd));
         break;
     case JointClassification::Strength::pinned:
-        line(classes, format("Tragfaehigkeit: gelenkig (Mj,Rd = %3.1f < 0.25 Mpl,Rd = %3.1f kNm)", mjRd,
-                             c.pinnedStrengthLimit / kNcmPerkNm));
+        strengthLine(format("Tragfaehigkeit: gelenkig (Mj,Rd = %3.1f < 0.25 Mpl,Rd = %3.1f kNm)", mjRd,
+                            c.pinnedStrengthLimit / kNcmPerkNm));
         break;
     }
     if (c.rotationCapacity)
-        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: ausreichend (%s, t = %3.0f mm <= "
-                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
-                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+        valueLine(out, classes,
+                  format("Rotationskapazitaet fuer plastische Berechnung: ausreichend (%s, t = %3.0f mm <= "
+                         "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                         c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm),
+                  Clause::rotationCapacity);
     else
-        line(classes, format("Rotationskapazitaet fuer plastische Berechnung: nicht nachgewiesen (%s, t = %3.0f mm, "
-                             "0.36 d sqrt(fub/fy) = %3.1f mm)",
-                             c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm));
+        valueLine(out, classes,
+                  format("Rotationskapazitaet fuer plastische Berechnung: nicht nachgewiesen (%s, t = %3.0f mm, "
+                         "0.36 d sqrt(fub/fy) = %3.1f mm)",
+                         c.governing.c_str(), c.thickness * mmPerCm, c.thicknessLimit * mmPerCm),
+                  Clause::rotationCapacity);
 }
 
-void boltLines(FX::FXTreeItem* parent, const BoltRow* row) {
-    auto failed = [parent, row](const char* text) { marked(parent, text, Outline::red, true, row); };
-    if (!row->columnProofOk) {
-        if (row->ftUtilization > 1) failed("Zugwiderstand nicht ausreichend");
-        if (row->fvUtilization > 1) failed("Abscherwiderstand nicht ausreichend");
-        if (row->bearingUtilizationColumn > 1) failed("Abscherwiderstand stuetzenseitig nicht ausreichend");
-        if (row->interactionColumn > 1) failed("Interaktionswiderstand stuetzenseitig nicht ausreichend");
-    }
-    if (!row->beamProofOk) {
-        if (row->bearingUtilizationBeam > 1) failed("Abscherwiderstand traegerseitig nicht ausreichend");
-        if (row->interactionBeam > 1) failed("Interaktionswiderstand traegerseitig nicht ausreichend");
+// The words for a row's failed bolt check.
+const char* boltFailure(CheckId id) {
+    switch (id) {
+    case CheckId::boltTension: return "Zugwiderstand nicht ausreichend";
+    case CheckId::boltShear: return "Abscherwiderstand nicht ausreichend";
+    case CheckId::boltBearingColumn: return "Abscherwiderstand stuetzenseitig nicht ausreichend";
+    case CheckId::boltInteractionColumn: return "Interaktionswiderstand stuetzenseitig nicht ausreichend";
+    case CheckId::boltBearingBeam: return "Abscherwiderstand traegerseitig nicht ausreichend";
+    case CheckId::boltInteractionBeam: return "Interaktionswiderstand traegerseitig nicht ausreichend";
+    default: return nullptr;
     }
 }
 
 }  // namespace
 
-void OSCBJoint::OSCBResult::createTree() const {
-    Outline::begin();
-    if (!variant) return;
+Outline OSCBJoint::OSCBResult::details() const {
+    Outline out;
+    if (!variant) return out;
     const OSCBJoint::Model& m = *variant;
 
     // The joint's resistances and actions and the moment proof.
-    FX::FXTreeItem* joint = group(nullptr, "Stirnblechanschluss (T-Stummel-Modell):");
-    line(joint, format("Hebelsarm: %3.1f cm", m.z));
-    marked(joint, m.fullStrength ? "volltragfaehig" : "teiltragfaehig", Outline::black, true);
-    FX::FXTreeItem* resistance = group(joint, "Widerstand:");
-    line(resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd));
+    const Level joint = out.group(Outline::top, "Stirnblechanschluss (T-Stummel-Modell):");
+    valueLine(out, joint, format("Hebelsarm: %3.1f cm", m.z), Clause::leverArm);
+    valueLine(out, joint, m.fullStrength ? "volltragfaehig" : "teiltragfaehig", Clause::strengthClass).bold = true;
+    const Level resistance = out.group(joint, "Widerstand:");
+    valueLine(out, resistance, format("Reine Biegung: %3.0f kNcm", m.mjRd), Clause::momentResistance);
     if (m.cutBy != Joint::CutBy::none)
-        line(resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)));
-    line(resistance, format("Reiner Zug: %3.1f kN", m.ntRd));
-    line(resistance, format("Reiner Druck: %3.1f kN", m.ncRd));
-    line(resistance, format("Reiner Schub: %3.1f kN", m.vjRd));
-    FX::FXTreeItem* actions = group(joint, "Einwirkungen (am Stirnblech):");
+        valueLine(out, resistance, format("Zugkraefte der Reihen begrenzt durch: %s", Joint::cutByText(m.cutBy)),
+                  Clause::rowForceCut);
+    valueLine(out, resistance, format("Reiner Zug: %3.1f kN", m.ntRd), Clause::tensionResistance);
+    valueLine(out, resistance, format("Reiner Druck: %3.1f kN", m.ncRd), Clause::compressionResistance);
+    valueLine(out, resistance, format("Reiner Schub: %3.1f kN", m.vjRd), Clause::shearResistance);
+    const Level actions = out.group(joint, "Einwirkungen (am Stirnblech):");
     if (Forces const* beamForces = m.beamForces()) {
-        line(actions, format("Biegung: %3.0f kNcm", beamForces->msdCut));
-        line(actions, beamForces->nsdCut > 0 ? format("Zug: %3.1f kN", beamForces->nsdCut)
-                                             : format("Druck: %3.1f kN", beamForces->nsdCut));
-        line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
+        out.line(actions, format("Biegung: %3.0f kNcm", beamForces->msdCut));
+        out.line(actions, beamForces->nsdCut > 0 ? format("Zug: %3.1f kN", beamForces->nsdCut)
+                                                 : format("Druck: %3.1f kN", beamForces->nsdCut));
+        out.line(actions, format("Schub: %3.1f kN", beamForces->vsdCut));
     }
-    classificationLines(joint, m);
-    FX::FXTreeItem* proofs = group(joint, "Nachweise:");
+    classificationLines(out, joint, m);
+    const Level proofs = out.group(joint, "Nachweise:");
     // The moment proof takes the moment at the node, not the one at the end plate shown above.
     if (Forces const* beamForces = m.beamForces())
-        line(proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd));
-    ratioLine(proofs, momentProofText(m), m.mnUtilization);
+        valueLine(out, proofs, format("Msd (Knoten): %3.0f kNcm", beamForces->msd), Clause::momentProof);
+    checkLine(out, proofs, m.check(CheckId::jointMoment));
 
     // The end plate's welds.
-    FX::FXTreeItem* welds = group(nullptr, "Stirnblechschweissnaehte:");
-    const Weld* webweld = m.endPlate ? m.endPlate->webweld : nullptr;
-    const Weld* flangeweld = m.endPlate ? m.endPlate->flangeweld : nullptr;
-    if (m.webWeldOk)
-        marked(welds, "Stegnaht: Alle Nachweise erfuellt", Outline::black, false, webweld);
-    else
-        marked(welds, "Stegnaht: Schweissnahtdicke nicht ausreichend", Outline::red, true, webweld);
-    if (m.flangeWeldOk)
-        marked(welds, "Flanschnaht: Alle Nachweise erfuellt", Outline::black, false, flangeweld);
-    else
-        marked(welds, "Flanschnaht: Schweissnahtdicke nicht ausreichend", Outline::red, true, flangeweld);
+    const Level welds = out.group(Outline::top, "Stirnblechschweissnaehte:");
+    out.last().clause = Clause::weld;
+    if (const Check* web = m.check(CheckId::webWeld))
+        verdictLine(out, welds,
+                    failed(web->verdict) ? "Stegnaht: Schweissnahtdicke nicht ausreichend"
+                                         : "Stegnaht: Alle Nachweise erfuellt",
+                    *web);
+    if (const Check* flange = m.check(CheckId::flangeWeld))
+        verdictLine(out, welds,
+                    failed(flange->verdict) ? "Flanschnaht: Schweissnahtdicke nicht ausreichend"
+                                            : "Flanschnaht: Alle Nachweise erfuellt",
+                    *flange);
 
-    // The bolts: one line when all pass, else every failed proof of every row.
-    FX::FXTreeItem* bolts = group(nullptr, "Schrauben:");
-    if (m.boltsOk)
-        line(bolts, "Alle Nachweise erfuellt");
-    else
-        for (const BoltRow* row : m.rows) boltLines(bolts, row);
+    // The bolts: one line when all pass, else every failed check of every row.
+    const Level bolts = out.group(Outline::top, "Schrauben:");
+    out.last().clause = Clause::bolts;
+    bool boltFailed = false;
+    for (const Check& c : m.checks()) {
+        const char* words = boltFailure(c.id);
+        if (!words || !failed(c.verdict)) continue;
+        verdictLine(out, bolts, words, c);
+        boltFailed = true;
+    }
+    if (!boltFailed) valueLine(out, bolts, "Alle Nachweise erfuellt", Clause::bolts);
 
-    // The column: cross-section, web panel in shear and web in compression.
-    FX::FXTreeItem* column = group(nullptr, "Stuetze:");
-    memberProof(column, m.columnProof, "Querschnittsnachweis Stuetze oben:");
-    memberProof(column, m.lowerColumnProof, "Querschnittsnachweis Stuetze unten:");
-    FX::FXTreeItem* web = group(column, "Stegblech:");
-    FX::FXTreeItem* webResistance = group(web, "Widerstand:");
-    line(webResistance, format("Schub: %3.0f kN", m.vwpRd));
-    if (m.columnWebCompressionChecked) line(webResistance, format("Beulen: %3.0f kN", m.fcwcRd));
-    FX::FXTreeItem* webActions = group(web, "Einwirkungen:");
-    line(webActions, format("Schub: %3.0f kN", m.vwpEd));
-    line(webActions, compressionOrTension(m.fcEd));
-    FX::FXTreeItem* webProofs = group(web, "Nachweise:");
-    ratioLine(webProofs, ratioText("VwpEd/VwpRd", m.vwpUtilization, "VwpRd", m.vwpRd), m.vwpUtilization);
+    // The column: both cross-sections, web panel in shear and web in compression.
+    const Level column = out.group(Outline::top, "Stuetze:");
+    memberProof(out, column, m.columnProof, m.check(CheckId::upperColumnSection), "Querschnittsnachweis Stuetze oben:");
+    memberProof(out, column, m.lowerColumnProof, m.check(CheckId::lowerColumnSection),
+                "Querschnittsnachweis Stuetze unten:");
+    const Level web = out.group(column, "Stegblech:");
+    const Level webResistance = out.group(web, "Widerstand:");
+    valueLine(out, webResistance, format("Schub: %3.0f kN", m.vwpRd), Clause::webPanelShear);
     if (m.columnWebCompressionChecked)
-        ratioLine(webProofs, ratioText("FcwcEd/FcwcRd", m.fcwcUtilization, "FcwcRd", m.fcwcRd), m.fcwcUtilization);
+        valueLine(out, webResistance, format("Beulen: %3.0f kN", m.fcwcRd), Clause::columnWebCompression);
+    const Level webActions = out.group(web, "Einwirkungen:");
+    valueLine(out, webActions, format("Schub: %3.0f kN", m.vwpEd), Clause::webPanelAction);
+    out.line(webActions, compressionOrTension(m.fcEd));
+    const Level webProofs = out.group(web, "Nachweise:");
+    checkLine(out, webProofs, m.check(CheckId::webPanelShear));
+    if (m.columnWebCompressionChecked)
+        checkLine(out, webProofs, m.check(CheckId::columnWebCompression));
     else
-        line(webProofs, "Stegblechbeulen nicht massgebend");
+        valueLine(out, webProofs, "Stegblechbeulen nicht massgebend", Clause::columnWebCompression);
     if (m.compressionZoneStiffened) {
-        line(webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd));
-        ratioLine(webProofs, ratioText("FcEd/NcsRd", m.fcStiffenerUtilization, "NcsRd", m.fcStiffenerRd),
-                  m.fcStiffenerUtilization);
+        valueLine(out, webResistance, format("Drucksteife: %3.0f kN", m.fcStiffenerRd), Clause::compressionStiffener);
+        checkLine(out, webProofs, m.check(CheckId::compressionStiffener));
     }
 
     // The beam: cross-section, web and lower flange in compression, and the haunch.
-    FX::FXTreeItem* beam = group(nullptr, "Traeger:");
-    memberProof(beam, m.beamProof);
-    FX::FXTreeItem* flange = group(beam, "Stegblech und unterer Flansch:");
-    FX::FXTreeItem* flangeResistance = group(flange, "Widerstand:");
-    line(flangeResistance, format("Druck: %3.0f kN", m.fcfbRd));
-    if (m.counted.haunch) line(flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd));
-    FX::FXTreeItem* flangeActions = group(flange, "Einwirkungen:");
-    line(flangeActions, compressionOrTension(m.fcEd));
-    if (m.counted.haunch) line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
-    FX::FXTreeItem* flangeProofs = group(flange, "Nachweise:");
-    ratioLine(flangeProofs, ratioText("FcEd/FcfbRd", m.fcfbUtilization, "FcfbRd", m.fcfbRd), m.fcfbUtilization);
+    const Level beam = out.group(Outline::top, "Traeger:");
+    memberProof(out, beam, m.beamProof, m.check(CheckId::beamSection));
+    const Level flange = out.group(beam, "Stegblech und unterer Flansch:");
+    const Level flangeResistance = out.group(flange, "Widerstand:");
+    valueLine(out, flangeResistance, format("Druck: %3.0f kN", m.fcfbRd), Clause::beamFlangeCompression);
     if (m.counted.haunch)
-        ratioLine(flangeProofs,
-                  ratioText("Druck (Voute)/Widerstand Druck (Voute)", m.haunchUtilization,
-                            "Widerstand Druck (Voute)", m.fcHaunchRd),
-                  m.haunchUtilization);
+        valueLine(out, flangeResistance, format("Druck (Vouteneinleitung): %3.0f kN", m.fcHaunchRd),
+                  Clause::beamFlangeCompression);
+    const Level flangeActions = out.group(flange, "Einwirkungen:");
+    out.line(flangeActions, compressionOrTension(m.fcEd));
+    if (m.counted.haunch) out.line(flangeActions, format("Druck (Voute): %3.0f kN", m.fcHaunchEd));
+    const Level flangeProofs = out.group(flange, "Nachweise:");
+    checkLine(out, flangeProofs, m.check(CheckId::beamFlangeCompression));
+    if (m.counted.haunch) checkLine(out, flangeProofs, m.check(CheckId::haunchCompression));
 
     // The stiffness exists only where a row transmits moment.
     const bool momentRows =
         std::any_of(m.rows.begin(), m.rows.end(), [](const BoltRow* row) { return row->bendingmoment; });
-    if (!momentRows) return;
-    FX::FXTreeItem* stiffness = group(nullptr, "Steifigkeiten:");
-    FX::FXTreeItem* coefficients = group(stiffness, "Koeffizienten:");
-    line(coefficients, format("k1: %3.3f mm", m.k1 * mmPerCm));
-    line(coefficients, m.k2 >= rigidStiffness ? std::string("k2: unendlich") : format("k2: %3.3f mm", m.k2 * mmPerCm));
+    if (!momentRows) return out;
+    const Level stiffness = out.group(Outline::top, "Steifigkeiten:");
+    const Level coefficients = out.group(stiffness, "Koeffizienten:");
+    auto coefficient = [&](const std::string& text) { valueLine(out, coefficients, text, Clause::stiffnessCoefficient); };
+    coefficient(format("k1: %3.3f mm", m.k1 * mmPerCm));
+    coefficient(m.k2 >= rigidStiffness ? std::string("k2: unendlich") : format("k2: %3.3f mm", m.k2 * mmPerCm));
     if (m.rows.size() == 1) {
-        line(coefficients, format("k3: %3.3f mm", m.k3 * mmPerCm));
-        line(coefficients, format("k4: %3.3f mm", m.k4 * mmPerCm));
-        line(coefficients, format("k5: %3.3f mm", m.k5 * mmPerCm));
-        line(coefficients, format("k10: %3.3f mm", m.k10 * mmPerCm));
+        coefficient(format("k3: %3.3f mm", m.k3 * mmPerCm));
+        coefficient(format("k4: %3.3f mm", m.k4 * mmPerCm));
+        coefficient(format("k5: %3.3f mm", m.k5 * mmPerCm));
+        coefficient(format("k10: %3.3f mm", m.k10 * mmPerCm));
     } else {
-        line(coefficients, format("keq: %3.3f mm", m.keq * mmPerCm));
+        valueLine(out, coefficients, format("keq: %3.3f mm", m.keq * mmPerCm), Clause::equivalentStiffness);
     }
-    FX::FXTreeItem* rotation = group(stiffness, "Rotationssteifigkeit:");
-    line(rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm));
-    line(rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm));
-    line(rotation, format("Sj (Tragwerksberechnung): %3.1f kNm", m.classification.sjFrame / kNcmPerkNm));
+    const Level rotation = out.group(stiffness, "Rotationssteifigkeit:");
+    valueLine(out, rotation, format("Sjini: %3.1f kNm", m.sjIni / kNcmPerkNm), Clause::initialStiffness);
+    valueLine(out, rotation, format("Sj (bei Mj,Rd): %3.1f kNm", m.sj / kNcmPerkNm), Clause::secantStiffness);
+    valueLine(out, rotation, format("Sj (Tragwerksberechnung): %3.1f kNm", m.classification.sjFrame / kNcmPerkNm),
+              Clause::frameStiffness);
+    return out;
 }

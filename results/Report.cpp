@@ -1,41 +1,53 @@
-// The results report: the joint's members and forces, and for every variant its parts, the
-// "Ergebnis" outline with the clause of every check, findings, bolt rows, T-stubs, stiffness and
-// moment-rotation curve; written as plain text or as one HTML page.
+// The results report: the title block, a summary line per variant, the joint's members and forces,
+// and for every variant its parts and end-plate drawing, the "Ergebnis" outline with the clause of
+// every check, findings, bolt rows, T-stubs, stiffness and moment-rotation curve; put together as a
+// document that the text, HTML and PDF back ends write.
 
 #include "results/Report.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <regex>
 
-#include "app/RTree.h"
+#include "base/Constants.h"
+#include "base/Messages.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
+#include "chart/Plot.h"
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/Profile.h"
+#include "files/XML.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
-#include "model/Constants.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/MPhiCurve.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/Workspace.h"
 #include "results/Checker.h"
 #include "results/Diagram.h"
+#include "results/PlateDrawing.h"
+#include "results/ReportHtml.h"
+#include "results/ReportPdf.h"
+#include "results/ReportSummary.h"
+#include "results/ReportText.h"
 
-using Outline::format;
+using Text::format;
 
 namespace {
 
 const char* const programName = "Nodrin";
-// Width of a text line up to the clause beside it.
-const std::size_t clauseColumn = 66;
+const char* const programVersion = NODRIN_VERSION;
+const char* const unitsText = "Laengen in mm, Kraefte in kN, Momente in kNm, Drehsteifigkeiten in kNm/rad";
 
 // Rotations are shown in mrad.
 const double mradPerRad = 1000.0;
@@ -47,96 +59,6 @@ std::string kN(double value) { return format("%.1f", value); }
 
 std::string steelName(BaseSteel const* steel) { return steel ? steel->name : "?"; }
 
-// Where an "Ergebnis" line's check comes from. A rule holds for a line under a top-level group
-// starting with `top`, directly under a group starting with `parent`, whose text starts with
-// `line` (an empty text matches every one); the first rule that holds gives the clause.
-struct ClauseRule {
-    const char* top;
-    const char* parent;
-    const char* line;
-    const char* clause;
-};
-
-const ClauseRule clauseRules[] = {
-    {"Stirnblechanschluss", "", "Hebelsarm", "6.2.7.2"},
-    {"Stirnblechanschluss", "", "volltragfaehig", "5.2.3"},
-    {"Stirnblechanschluss", "", "teiltragfaehig", "5.2.3"},
-    {"Stirnblechanschluss", "Widerstand", "Reine Biegung", "6.2.7.2"},
-    {"Stirnblechanschluss", "Widerstand", "Zugkraefte der Reihen", "6.2.7.2 (7)"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Zug", "6.2.7.1 (3)"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Druck", "6.2.6.2, 6.2.6.7"},
-    {"Stirnblechanschluss", "Widerstand", "Reiner Schub", "3.6.1, Tab. 3.4"},
-    {"Stirnblechanschluss", "Klassifizierung", "Steifigkeit", "5.2.2.5"},
-    {"Stirnblechanschluss", "Klassifizierung", "Klassifizierung", "5.2.2.5"},
-    {"Stirnblechanschluss", "Klassifizierung", "Tragfaehigkeit", "5.2.3"},
-    {"Stirnblechanschluss", "Klassifizierung", "Rotationskapazitaet", "6.4.2 (2)"},
-    {"Stirnblechanschluss", "Nachweise", "Msd/Mrd+", "6.2.7.1 (3)"},
-    {"Stirnblechanschluss", "Nachweise", "", "6.2.7.1 (1)"},
-    {"Stirnblechschweissnaehte", "", "", "4.5.3"},
-    {"Schrauben", "", "", "3.6.1, Tab. 3.4"},
-    // The cross-section proofs of the members.
-    {"", "Widerstand", "Mrd", "EN 1993-1-1, 6.2.5"},
-    {"", "Widerstand", "Nrd", "EN 1993-1-1, 6.2.4"},
-    {"", "Widerstand", "Vrd", "EN 1993-1-1, 6.2.6"},
-    {"", "Nachweis:", "Rho", "EN 1993-1-1, 6.2.8"},
-    {"", "Nachweis:", "", "EN 1993-1-1, 6.2.1 (7)"},
-    // The column web panel.
-    {"Stuetze", "Widerstand", "Schub", "6.2.6.1"},
-    {"Stuetze", "Widerstand", "Beulen", "6.2.6.2"},
-    {"Stuetze", "Einwirkungen", "Schub", "5.3 (3)"},
-    {"Stuetze", "Widerstand", "Drucksteife", "EN 1993-1-5, 9.1"},
-    {"Stuetze", "Nachweise", "Vwp", "6.2.6.1"},
-    {"Stuetze", "Nachweise", "FcEd/NcsRd", "EN 1993-1-5, 9.1"},
-    {"Stuetze", "Nachweise", "", "6.2.6.2"},
-    // The beam flange and web in compression, with the haunch.
-    {"Traeger", "Widerstand", "Druck", "6.2.6.7"},
-    {"Traeger", "Nachweise", "", "6.2.6.7"},
-    {"Steifigkeiten", "Koeffizienten", "keq", "6.3.3.1"},
-    {"Steifigkeiten", "Koeffizienten", "", "6.3.2, Tab. 6.11"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sjini", "6.3.1 (4)"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sj (Tragwerksberechnung)", "5.1.2 (3), Tab. 5.2"},
-    {"Steifigkeiten", "Rotationssteifigkeit", "Sj", "6.3.1 (6)"},
-};
-
-bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string padded(const std::string& text, std::size_t width, bool right) {
-    if (text.size() >= width) return text;
-    const std::string fill(width - text.size(), ' ');
-    return right ? fill + text : text + fill;
-}
-
-// Numbers (and the dash of a value that does not exist) stand right-aligned in their column.
-bool isNumber(const std::string& cell) {
-    if (cell == "-" || cell == "unendlich") return true;
-    char* end = nullptr;
-    std::strtod(cell.c_str(), &end);
-    return !cell.empty() && end && *end == '\0';
-}
-
-// A column of numbers is right-aligned; so is none whose heading is the row label.
-std::vector<bool> rightAligned(const std::vector<std::vector<std::string>>& rows, std::size_t columns) {
-    std::vector<bool> right(columns, true);
-    for (const auto& cells : rows)
-        for (std::size_t i = 0; i < cells.size() && i < columns; ++i)
-            if (!isNumber(cells[i])) right[i] = false;
-    if (columns > 0) right[0] = false;
-    return right;
-}
 
 // The single-row T-stub of the row on one side, whose resistance is the row's on that side.
 TStub const* ownTStub(const std::vector<TStub*>& tstubs, BoltRow const* row) {
@@ -145,26 +67,6 @@ TStub const* ownTStub(const std::vector<TStub*>& tstubs, BoltRow const* row) {
     return nullptr;
 }
 
-const char* const htmlStyle =
-    "@page { size: A4; margin: 15mm 12mm 15mm 15mm; }\n"
-    "body { font-family: 'DejaVu Sans', Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; margin: 0; }\n"
-    "h1 { font-size: 15pt; margin: 0 0 6pt 0; }\n"
-    "h2 { font-size: 12.5pt; border-bottom: 1.5pt solid #000; margin: 0 0 6pt 0; padding-bottom: 2pt; }\n"
-    "h3 { font-size: 10.5pt; margin: 12pt 0 4pt 0; page-break-after: avoid; break-after: avoid; }\n"
-    "p { margin: 2pt 0; }\n"
-    "table { border-collapse: collapse; margin: 2pt 0 4pt 0; }\n"
-    "tr { page-break-inside: avoid; break-inside: avoid; }\n"
-    "th, td { border: 0.5pt solid #888; padding: 1pt 5pt; vertical-align: top; }\n"
-    "th { background: #e8e8e8; text-align: center; font-weight: bold; }\n"
-    "td.n { text-align: right; white-space: nowrap; }\n"
-    "table.fields td, table.outline td { border: none; padding: 0.5pt 8pt 0.5pt 0; }\n"
-    "table.fields td.label { font-weight: bold; white-space: nowrap; }\n"
-    "td.clause { color: #333; white-space: nowrap; padding-left: 16pt; }\n"
-    ".fail, .fail td { color: #d00000; font-weight: bold; }\n"
-    "section.joint, section.variant { margin-top: 14pt; }\n"
-    "section.variant { page-break-before: always; break-before: page; }\n"
-    "figure { margin: 4pt 0; page-break-inside: avoid; break-inside: avoid; }\n";
-
 }  // namespace
 
 Report::Format Report::formatFor(const std::string& path) {
@@ -172,147 +74,152 @@ Report::Format Report::formatFor(const std::string& path) {
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return text;
     std::string extension = path.substr(dot + 1);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "pdf") return pdf;
     return extension == "html" || extension == "htm" ? html : text;
 }
 
-Report::Report(Format format, const std::string& jointFile, std::time_t when)
-    : kind(format), jointFile(jointFile), when(when) {}
+Report::Report(Format format, const std::string& jointFile, std::time_t when, bool latin1)
+    : kind(format), latin1(latin1), jointFile(jointFile), when(when) {}
 
-std::string Report::clauseOf(const std::vector<std::string>& groups, const std::string& line) {
-    const std::string top = groups.empty() ? line : groups.front();
-    const std::string parent = groups.empty() ? std::string() : groups.back();
-    for (const ClauseRule& rule : clauseRules)
-        if (startsWith(top, rule.top) && startsWith(parent, rule.parent) && startsWith(line, rule.line))
-            return rule.clause;
-    return std::string();
+bool Report::save(const Document& document, const std::string& path, bool ask, bool latin1) {
+    if (ask) {
+        if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
+            std::fclose(existing);
+            if (!messages || !messages->question("Datei vorhanden", "Vorhandene Datei ueberschreiben?")) return false;
+        }
+    }
+    Report report(formatFor(path), document.fileName(), std::time(nullptr), latin1);
+    if (Joint const* joint = document.joint()) report.write(*joint);
+
+    // Written like the joint files: a failure leaves the old report as it was.
+    std::string bytes, reason;
+    if (!report.render(bytes, reason) || !XML::replaceFile(path.c_str(), bytes, &reason)) {
+        XML::reportWriteFailure(path, reason);
+        return false;
+    }
+    return true;
 }
 
-std::string Report::authored(const std::string& markup) const {
-    if (kind == text) {
-        std::string out;
-        for (char c : markup)
-            if (c != '{' && c != '}') out += c;
-        return out;
-    }
+void Report::write(const Joint& joint) {
+    auto const* oscb = dynamic_cast<const OSCBJoint*>(&joint);
+    if (!oscb) return;
+    this->joint(*oscb);
+    for (BaseModel const* model : oscb->models)
+        if (auto const* variant = dynamic_cast<const OSCBJoint::Model*>(model)) this->variant(*variant);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Feeding the document. Authored texts mark subscripts with braces ("F{t,Rd}"); everything goes
+// into the document in UTF-8.
+
+namespace {
+
+std::string authored(const std::string& markup) {
     std::string out;
-    for (char c : escapeHtml(Checker::utf8(markup))) {
+    for (char c : Text::utf8(markup)) {
         if (c == '{')
-            out += "<sub>";
+            out += ReportDocument::subBegin;
         else if (c == '}')
-            out += "</sub>";
+            out += ReportDocument::subEnd;
         else
             out += c;
     }
-    // The rotation's symbol.
-    const std::string phi = "&phi;";
-    for (std::size_t at = out.find("phi"); at != std::string::npos; at = out.find("phi", at + phi.size()))
-        out.replace(at, 3, phi);
     return out;
 }
 
-std::string Report::modelText(const std::string& raw) const {
-    return kind == text ? raw : escapeHtml(Checker::utf8(raw));
+std::string modelText(const std::string& raw) { return Text::utf8(raw); }
+
+}  // namespace
+
+std::string Report::inReportUnits(const std::string& line) {
+    static const std::regex moment("(-?[0-9]+(\\.[0-9]+)?) kNcm\\b");
+    static const std::regex length("(-?[0-9]+(\\.[0-9]+)?) cm\\b");
+    static const std::regex stiffness("^(Sj[^:]*: -?[0-9.]+ kNm)$");
+    auto convert = [](const std::string& text, const std::regex& unit, double factor, int shift, const char* name) {
+        std::string out;
+        auto last = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), unit), end; it != end; ++it) {
+            const std::smatch& m = *it;
+            out.append(last, m[0].first);
+            const int decimals = m[2].matched ? static_cast<int>(m[2].length()) - 1 : 0;
+            out += format("%.*f", std::max(0, decimals + shift), 0.0 + std::stod(m[1].str()) * factor) + " " +
+                   name;
+            last = m[0].second;
+        }
+        out.append(last, text.cend());
+        return out;
+    };
+    std::string out = convert(line, moment, 1 / kNcmPerkNm, 2, "kNm");
+    out = convert(out, length, mmPerCm, -1, "mm");
+    out = std::regex_replace(out, stiffness, "$1/rad");
+    const std::pair<const char*, const char*> signs[] = {{"<=", "\u2264"}, {">=", "\u2265"}};
+    for (const auto& sign : signs)
+        for (std::size_t at = out.find(sign.first); at != std::string::npos; at = out.find(sign.first, at))
+            out.replace(at, 2, sign.second);
+    return out;
 }
 
 void Report::heading(int level, const std::string& title, bool failed) {
-    if (kind == html) {
-        const std::string tag = "h" + std::to_string(level);
-        body += "<" + tag + (failed ? " class=\"fail\">" : ">") + modelText(title) + "</" + tag + ">\n";
-        return;
-    }
-    const std::string line = (failed ? "! " : "") + title;
-    if (level > 1) body += "\n";
-    body += line + "\n" + std::string(line.size(), level == 3 ? '-' : '=') + "\n";
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::Heading;
+    b.level = level;
+    b.text = modelText(title);
+    b.failed = failed;
+    doc.blocks.push_back(std::move(b));
 }
 
 void Report::paragraph(const std::string& line, bool failed) {
-    if (kind == html)
-        body += std::string(failed ? "<p class=\"fail\">" : "<p>") + authored(line) + "</p>\n";
-    else
-        body += (failed ? "! " : "  ") + authored(line) + "\n";
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::Paragraph;
+    b.text = authored(line);
+    b.failed = failed;
+    doc.blocks.push_back(std::move(b));
 }
 
 void Report::table(const Table& t) {
-    const bool fields = t.columns.empty();
-    std::vector<std::vector<std::string>> cells;
-    for (const Row& row : t.rows) cells.push_back(row.cells);
-    const std::vector<bool> right = rightAligned(cells, fields ? 0 : t.columns.size());
-    if (kind == html) {
-        body += fields ? "<table class=\"fields\">\n" : "<table>\n";
-        if (!fields) {
-            body += "<tr>";
-            for (const std::string& c : t.columns) body += "<th>" + authored(c) + "</th>";
-            body += "</tr>\n";
-        }
-        for (const Row& row : t.rows) {
-            body += row.failed ? "<tr class=\"fail\">" : "<tr>";
-            for (std::size_t i = 0; i < row.cells.size(); ++i) {
-                const char* style = fields ? (i == 0 ? " class=\"label\"" : "") : (right[i] ? " class=\"n\"" : "");
-                body += std::string("<td") + style + ">" + authored(row.cells[i]) + "</td>";
-            }
-            body += "</tr>\n";
-        }
-        body += "</table>\n";
-        return;
-    }
-
-    // Plain text: columns as wide as their widest cell, the first left, the numbers right.
-    std::vector<std::vector<std::string>> lines;
-    if (!fields) {
-        lines.emplace_back();
-        for (const std::string& c : t.columns) lines.back().push_back(authored(c));
-    }
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::TableBlock;
+    for (const std::string& c : t.columns) b.table.columns.push_back(authored(c));
     for (const Row& row : t.rows) {
-        lines.emplace_back();
-        for (const std::string& c : row.cells) lines.back().push_back(authored(c));
+        b.table.rows.push_back({{}, row.failed});
+        for (const std::string& c : row.cells) b.table.rows.back().cells.push_back(authored(c));
     }
-    std::vector<std::size_t> width;
-    for (const auto& cells : lines)
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (width.size() <= i) width.push_back(0);
-            width[i] = std::max(width[i], cells[i].size() + (fields && i == 0 ? 1 : 0));
-        }
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const bool header = !fields && n == 0;
-        const bool failed = !header && t.rows[n - (fields ? 0 : 1)].failed;
-        std::string out = failed ? "! " : "  ";
-        for (std::size_t i = 0; i < lines[n].size(); ++i) {
-            const std::string cell = fields && i == 0 ? lines[n][i] + ":" : lines[n][i];
-            const bool last = i + 1 == lines[n].size();
-            if (i > 0) out += "  ";
-            const bool alignRight = !fields && right[i];
-            out += !alignRight && last ? cell : padded(cell, width[i], alignRight);
-        }
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        body += out + "\n";
-        if (header) {
-            std::size_t total = 0;
-            for (std::size_t w : width) total += w;
-            body += "  " + std::string(total + 2 * (width.size() - 1), '-') + "\n";
-        }
-    }
+    doc.blocks.push_back(std::move(b));
 }
 
-void Report::outline(const std::vector<Outline::Entry>& lines, const std::vector<std::string>& clauses) {
-    if (kind == html) {
-        body += "<table class=\"outline\">\n";
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            body += lines[i].red ? "<tr class=\"fail\">" : "<tr>";
-            body += format("<td style=\"padding-left: %.1fem\">", 1.5 * lines[i].depth) + modelText(lines[i].text) +
-                    "</td><td class=\"clause\">" + modelText(clauses[i]) + "</td></tr>\n";
-        }
-        body += "</table>\n";
-        return;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string out = (lines[i].red ? "! " : "  ") + std::string(2 * lines[i].depth, ' ') + lines[i].text;
-        if (!clauses[i].empty()) out = padded(out, clauseColumn - 1, false) + " [" + clauses[i] + "]";
-        body += out + "\n";
-    }
+void Report::outline(const std::vector<OutlineLine>& lines) {
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::OutlineBlock;
+    for (const OutlineLine& line : lines)
+        b.lines.push_back({line.depth, inReportUnits(modelText(line.text)), line.clause, line.red()});
+    doc.blocks.push_back(std::move(b));
 }
+
+void Report::section(int level) {
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::Section;
+    b.level = level;
+    doc.blocks.push_back(std::move(b));
+}
+
+void Report::figure(const ReportDocument::Figure& f) {
+    ReportDocument::Block b;
+    b.kind = ReportDocument::Block::FigureBlock;
+    b.figure = f;
+    b.figure.caption = modelText(f.caption);
+    doc.blocks.push_back(std::move(b));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The content
 
 void Report::joint(const OSCBJoint& joint) {
-    if (kind == html) body += "<section class=\"joint\">\n";
+    doc.titleBlock = joint.project.titleBlock();
+    doc.project = joint.project.project;
+    doc.position = joint.project.position;
+    summary(joint);
+
+    section(1);
     heading(2, "Verbindung");
     table({{}, {{{"Verbindungsart", joint.configuration()}}, {{"Modelle", std::to_string(joint.models.size())}}}});
 
@@ -322,7 +229,7 @@ void Report::joint(const OSCBJoint& joint) {
         if (!member) continue;
         members.rows.push_back({{member == joint.beam ? "Traeger" : "Stuetze",
                                  member->profile() ? member->profile()->name : "?", steelName(member->steel()),
-                                 member->typeofproof == 1 ? "elastisch" : "plastisch"}});
+                                 member->typeofproof == Girder::TypeOfProof::elastic ? "elastisch" : "plastisch"}});
     }
     table(members);
 
@@ -339,20 +246,52 @@ void Report::joint(const OSCBJoint& joint) {
     table(forces);
     paragraph("Knoten: im Systempunkt; Anschnitt: an der Anschlussflaeche des anderen Bauteils. N > 0 ist Zug.");
 
-    // The page shows the curves of all variants as the diagram does; the text has their tables.
-    if (kind == html) {
+    // The pages show the curves of all variants as the diagram does; the text has their tables.
+    if (kind != text) {
         heading(3, "Momenten-Rotations-Diagramm aller Modelle");
-        body += "<figure>\n" + Diagram::jointSvg(joint) + "</figure>\n</section>\n";
+        const std::vector<MPhiCurve> curves = Diagram::curves(joint.models);
+        figure({Diagram::defaultWidth, Diagram::defaultHeight,
+                [curves](Painter& painter, double width, double height) {
+                    Diagram::paint(painter, curves, width, height, true);
+                },
+                ""});
     }
+}
+
+void Report::summary(const OSCBJoint& joint) {
+    section(0);
+    heading(2, "Zusammenfassung");
+    Table t{{"Modell", "Ergebnis", "Massgebender Nachweis", "Ausnutzung", "Abschnitt", "M{j,Rd} [kNm]",
+             "S{j,ini} [kNm/rad]", "Einstufung"},
+            {}};
+    int number = 0;
+    for (BaseModel const* base : joint.models) {
+        ++number;
+        auto const* m = dynamic_cast<OSCBJoint::Model const*>(base);
+        if (!m) continue;
+        const ReportSummary::Line line = ReportSummary::of(*m);
+        t.rows.push_back({{std::to_string(number) + ": " + m->getName(), line.fails ? "nicht erfuellt" : "erfuellt",
+                           line.check, line.ratioText(), line.clause, kNm(line.mjRd),
+                           line.sjIni > 0 ? format("%.1f", line.sjIni / kNcmPerkNm) : "-", line.classification},
+                          line.fails});
+    }
+    if (t.rows.empty()) {
+        paragraph("Keine Modelle");
+        return;
+    }
+    table(t);
+    paragraph("Massgebend ist der Nachweis mit der hoechsten Ausnutzung; ein Modell ohne ueberschrittene Ausnutzung, "
+              "das dennoch nicht erfuellt ist, nennt den Grund. Markierte Zeilen sind nicht erfuellt.");
 }
 
 void Report::variant(const OSCBJoint::Model& model) {
     ++variants;
     const bool fails = Checker::variantFails(&model);
-    if (kind == html) body += "<section class=\"variant\">\n";
+    section(2);
     heading(2, "Modell " + std::to_string(variants) + ": " + model.getName(), fails);
     paragraph(fails ? "Nachweise nicht erfuellt (markierte Zeilen)" : "Alle Nachweise erfuellt", fails);
     variantParts(model);
+    variantPlate(model);
     variantResult(model);
     variantErrors(model);
     variantRows(model);
@@ -360,7 +299,18 @@ void Report::variant(const OSCBJoint::Model& model) {
     variantTStubs(model, false);
     variantStiffness(model);
     variantCurve(model);
-    if (kind == html) body += "</section>\n";
+}
+
+void Report::variantPlate(const OSCBJoint::Model& m) {
+    // The text has the plate's sizes and the rows' positions in its tables.
+    if (kind == text) return;
+    const Drawing drawing = PlateDrawing::of(m);
+    if (drawing.empty()) return;
+    heading(3, "Stirnblech");
+    figure({PlateDrawing::naturalWidth, PlateDrawing::naturalHeight,
+            [drawing](Painter& painter, double width, double height) { drawing.paint(painter, width, height); },
+            "Ansicht vom Traeger auf das Stirnblech, Masse in mm: links die Abstaende von Rand zu Reihe zu Rand, "
+            "rechts jede Reihe vom oberen Rand und die Hoehe, unten Randabstaende, Schraubenabstaende und Breite."});
 }
 
 void Report::variantParts(const OSCBJoint::Model& m) {
@@ -385,18 +335,17 @@ void Report::variantParts(const OSCBJoint::Model& m) {
         parts.rows.push_back({{"Voute", steelName(h->material) + ", h = " + mm(h->h) + " mm, w = " + mm(h->w) +
                                             " mm (Achsmasse), tw = " + mm(h->tw) + " mm, tf = " + mm(h->tf) +
                                             " mm, b = " + mm(h->b) + " mm, Neigung " +
-                                            format("%.1f\xB0", h->angleDegree())}});
+                                            format("%.1f°", h->angleDegree())}});
     if (WebPlate const* w = m.webPlate) {
-        const bool known = w->position >= 0 && w->position <= 2;
         parts.rows.push_back({{"Stegblech", steelName(w->material) + ", t = " + mm(w->t) + " mm, h = " + mm(w->h) +
                                                 " mm, z = " + mm(w->posz) + " mm, " +
-                                                (known ? WebPlate::web_position[w->position] : "undefiniert") +
+                                                WebPlate::positionText(w->position) +
                                                 ", Naht " + weldText(w->weld)}});
     }
     if (BackingPlate const* b = m.backingPlate)
         parts.rows.push_back({{"Unterlegblech", steelName(b->material) + ", t = " + mm(b->t) + " mm, h = " + mm(b->h) +
                                                     " mm, z = " + mm(b->posz) + " mm"}});
-    parts.rows.push_back({{"Schraubenkraefte", m.distribution == 1 ? "elastisch verteilt" : "plastisch verteilt"}});
+    parts.rows.push_back({{"Schraubenkraefte", m.distribution == BoltForceDistribution::elastic ? "elastisch verteilt" : "plastisch verteilt"}});
     table(parts);
 
     Table rows{{"Reihe", "Schrauben", "Festigkeitsklasse", "Lochspiel [mm]", "z [mm]", "y{1} [mm]", "y{2} [mm]",
@@ -418,22 +367,11 @@ void Report::variantParts(const OSCBJoint::Model& m) {
 
 void Report::variantResult(const OSCBJoint::Model& m) {
     heading(3, "Ergebnis");
-    RTree* tree = workspace ? workspace->resultTree() : nullptr;
-    if (!m.result || !tree) {
+    if (!m.result) {
         paragraph("Kein Ergebnis");
         return;
     }
-    m.result->createTree();
-    const std::vector<Outline::Entry> lines = Outline::entries(tree);
-    Outline::begin();
-    std::vector<std::string> clauses;
-    std::vector<std::string> groups;  // the groups above the current line, outermost first
-    for (const Outline::Entry& line : lines) {
-        groups.resize(std::min<std::size_t>(groups.size(), line.depth));
-        clauses.push_back(clauseOf(groups, line.text));
-        groups.push_back(line.text);
-    }
-    outline(lines, clauses);
+    outline(m.result->details().lines());
     paragraph("Abschnitte nach EN 1993-1-8, sonst mit Norm genannt.");
 }
 
@@ -529,38 +467,29 @@ void Report::variantCurve(const OSCBJoint::Model& m) {
         paragraph("Keine Kurve");
         return;
     }
-    Table t{{"Punkt", "phi [mrad]", "M{j} [kNm]"}, {}};
+    Table t{{"Punkt", "φ [mrad]", "M{j} [kNm]"}, {}};
     for (std::size_t i = 0; i < points.rotation.size() && i < points.moment.size(); ++i)
         t.rows.push_back({{std::to_string(i), format("%.3f", points.rotation[i] * mradPerRad), kNm(points.moment[i])}});
     table(t);
-    paragraph(format("M{j,Rd} = %s kNm, S{j,ini} = %.1f kNm/rad; linear bis 2/3 M{j,Rd}, darueber S{j,ini} / mu mit "
-                     "mu = (1.5 M{j} / M{j,Rd})^2.7",
+    paragraph(format("M{j,Rd} = %s kNm, S{j,ini} = %.1f kNm/rad; linear bis 2/3 M{j,Rd}, darueber S{j,ini} / μ mit "
+                     "μ = (1.5 M{j} / M{j,Rd})^2.7",
                      kNm(m.mjRd).c_str(), m.sjIni / kNcmPerkNm));
 }
 
-std::string Report::document() const {
+bool Report::render(std::string& bytes, std::string& error) const {
     char date[32] = "";
     std::tm local{};
     if (localtime_r(&when, &local)) std::strftime(date, sizeof date, "%d.%m.%Y %H:%M", &local);
-    const std::string title = std::string(programName) + " - Ergebnisbericht";
-    const std::string file = jointFile.empty() ? "(nicht gespeichert)" : jointFile;
-
-    if (kind == text) {
-        std::string head = title + "\n" + std::string(title.size(), '=') + "\n";
-        head += std::string("  Programm: ") + programName + "\n";
-        head += std::string("  Datum:    ") + date + "\n";
-        head += "  Datei:    " + file + "\n";
-        head += "  Einheiten: Laengen in mm, Kraefte in kN, Momente in kNm\n";
-        return head + body;
-    }
-    std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<title>" + escapeHtml(title + ": " + Checker::utf8(file)) + "</title>\n";
-    page += std::string("<style>\n") + htmlStyle + "</style>\n</head>\n<body>\n";
-    page += "<h1>" + escapeHtml(title) + "</h1>\n<table class=\"fields\">\n";
-    page += std::string("<tr><td class=\"label\">Programm</td><td>") + programName + "</td></tr>\n";
-    page += std::string("<tr><td class=\"label\">Datum</td><td>") + date + "</td></tr>\n";
-    page += "<tr><td class=\"label\">Datei</td><td>" + escapeHtml(Checker::utf8(file)) + "</td></tr>\n";
-    page += "<tr><td class=\"label\">Einheiten</td><td>Laengen in mm, Kraefte in kN, Momente in kNm</td></tr>\n";
-    page += "</table>\n";
-    return page + body + "</body>\n</html>\n";
+    ReportDocument out = doc;
+    out.title = std::string(programName) + " - Ergebnisbericht";
+    out.program = std::string(programName) + " " + programVersion;
+    out.date = date;
+    out.file = jointFile.empty() ? "(nicht gespeichert)" : modelText(jointFile);
+    out.units = unitsText;
+    for (auto& field : out.titleBlock) field.second = modelText(field.second);
+    out.project = modelText(out.project);
+    out.position = modelText(out.position);
+    if (kind == pdf) return ReportPdf::write(out, bytes, error);
+    bytes = kind == html ? ReportHtml::write(out) : ReportText::write(out, latin1);
+    return true;
 }

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "files/Document.h"
-#include "model/Constants.h"
+#include "base/Constants.h"
+#include "base/Text.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/MPhiCurve.h"
 #include "model/OSCBJoint.h"
@@ -77,12 +78,12 @@ std::string json(const Joint& joint) {
         const JointClassification& c = m->classification;
         out += first ? "\n  {" : ",\n  {";
         first = false;
-        out += "\"name\": " + Checker::jsonString(m->getName());
+        out += "\"name\": " + Text::jsonString(m->getName());
         out += ", \"sjIni\": " + Checker::jsonNumber(m->sjIni / kNcmPerkNm);
         out += ", \"sjFrame\": " + Checker::jsonNumber(c.sjFrame / kNcmPerkNm);
         out += ", \"mjRd\": " + Checker::jsonNumber(m->mjRd / kNcmPerkNm);
-        out += ", \"stiffness\": " + Checker::jsonString(JointClassification::stiffnessText(c.stiffness));
-        out += ", \"strength\": " + Checker::jsonString(JointClassification::strengthText(c.strength));
+        out += ", \"stiffness\": " + Text::jsonString(JointClassification::stiffnessText(c.stiffness));
+        out += ", \"strength\": " + Text::jsonString(JointClassification::strengthText(c.strength));
         MPhiCurve curve;
         m->curve(curve);
         std::string rotation, moment;

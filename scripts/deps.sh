@@ -2,7 +2,8 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config python3 libfox-1.6-dev libexpat1-dev libgl1-mesa-dev libglu1-mesa-dev
-      nlohmann-json3-dev locales googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+      nlohmann-json3-dev libcairo2-dev libpango1.0-dev fonts-dejavu-core locales googletest libgtest-dev
+      libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

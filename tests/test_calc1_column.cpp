@@ -18,7 +18,7 @@ const double hebAv = 149.08 - 2 * 30 * 1.9 + (1.1 + 2 * 2.7) * 1.9;
 
 TEST_F(ColumnFormulas, WebAndFlange) {
     Column* column = makeColumn();
-    WebPlate* plate = keep(new WebPlate(0, 1.0, 10.0, 30.0, 0.8, s235, column));
+    WebPlate* plate = keep(new WebPlate(WebPlate::Position::front, 1.0, 10.0, 30.0, 0.8, s235, column));
     EXPECT_DOUBLE_EQ(column->webThickness(), 1.1);
     EXPECT_DOUBLE_EQ(column->webThicknessSum(nullptr), 1.1);
     EXPECT_DOUBLE_EQ(column->webThicknessSum(plate), 1.1 + 1.0);
@@ -50,7 +50,7 @@ TEST_F(ColumnFormulas, OmegaOverTransformationParameter) {
 
     // Web plates on both sides add the plate breadth times the column web's thickness, once.
     column->beta = 1.0;
-    WebPlate* plate = keep(new WebPlate(2, 1.0, 10.0, 30.0, 0.8, s235, column));
+    WebPlate* plate = keep(new WebPlate(WebPlate::Position::bothSides, 1.0, 10.0, 30.0, 0.8, s235, column));
     EXPECT_NEAR(column->omega(beff, plate), 1 / std::sqrt(1 + 1.3 * std::pow(beff * 1.1 / (hebAv + hebDc * 1.1), 2)),
                 1e-12);
 }
@@ -59,7 +59,7 @@ TEST_F(ColumnFormulas, StiffnessCoefficients) {
     Column* column = makeColumn();
     // Plates on both sides: k1 takes the plate's breadth times the column web's thickness once, k2
     // the plate thickness once.
-    WebPlate* plate = keep(new WebPlate(2, 1.0, 10.0, 30.0, 0.8, s235, column));
+    WebPlate* plate = keep(new WebPlate(WebPlate::Position::bothSides, 1.0, 10.0, 30.0, 0.8, s235, column));
     const double beff = 20.0;
     const double z = 25.0;
     struct Case {
@@ -82,19 +82,19 @@ TEST_F(ColumnFormulas, StiffnessCoefficients) {
 TEST_F(ColumnFormulas, WebPlateAreaAndWidth) {
     Column* column = makeColumn();
     struct Case {
-        int position;
+        WebPlate::Position position;
         double av;
     } cases[] = {
         // The plate's breadth dc times the web's own 11 mm, whatever the plate's 12 mm, and a second
         // plate on the other side adds nothing more.
-        {0, hebDc * 1.1},
-        {1, hebDc * 1.1},
-        {2, hebDc * 1.1},
+        {WebPlate::Position::front, hebDc * 1.1},
+        {WebPlate::Position::back, hebDc * 1.1},
+        {WebPlate::Position::bothSides, hebDc * 1.1},
     };
     for (const Case& c : cases) {
         WebPlate* plate = keep(new WebPlate(c.position, 1.2, 10.0, 30.0, 0.8, s235, column));
         EXPECT_NEAR(plate->b(), hebDc, 1e-12);
-        EXPECT_NEAR(plate->av(), c.av, 1e-12) << "position " << c.position;
+        EXPECT_NEAR(plate->av(), c.av, 1e-12) << "position " << WebPlate::positionText(c.position);
     }
 }
 
@@ -104,21 +104,21 @@ TEST_F(ColumnFormulas, FactorCrossTensionAtItsLimits) {
     const double limit = ts / std::sqrt(2.0);
     struct Case {
         const char* what;
-        int position;
+        WebPlate::Position position;
         double a;
         BaseSteel const* steel;
         double factor;
     } cases[] = {
-        {"a = ts/sqrt2, S235", 0, limit, s235, 1.4},
-        {"a = ts/sqrt2, S275", 1, limit, s275, 1.4},
-        {"a = ts/sqrt2, S355", 2, limit, s355, 1.4},
-        {"a = ts/sqrt2, S420", 0, limit, s420, 1.3},
-        {"a = ts/sqrt2, S460", 0, limit, s460, 1.3},
-        {"thinner weld", 0, limit - 0.01, s235, 1.0},
-        {"a = ts, one plate in front", 0, ts, s235, 1.5},
-        {"a = ts, one plate behind", 1, ts, s460, 1.5},
-        {"a = ts, plates on both sides", 2, ts, s235, 2.0},
-        {"a > ts", 2, ts + 0.5, s235, 2.0},
+        {"a = ts/sqrt2, S235", WebPlate::Position::front, limit, s235, 1.4},
+        {"a = ts/sqrt2, S275", WebPlate::Position::back, limit, s275, 1.4},
+        {"a = ts/sqrt2, S355", WebPlate::Position::bothSides, limit, s355, 1.4},
+        {"a = ts/sqrt2, S420", WebPlate::Position::front, limit, s420, 1.3},
+        {"a = ts/sqrt2, S460", WebPlate::Position::front, limit, s460, 1.3},
+        {"thinner weld", WebPlate::Position::front, limit - 0.01, s235, 1.0},
+        {"a = ts, one plate in front", WebPlate::Position::front, ts, s235, 1.5},
+        {"a = ts, one plate behind", WebPlate::Position::back, ts, s460, 1.5},
+        {"a = ts, plates on both sides", WebPlate::Position::bothSides, ts, s235, 2.0},
+        {"a > ts", WebPlate::Position::bothSides, ts + 0.5, s235, 2.0},
     };
     for (const Case& c : cases) {
         WebPlate* plate = keep(new WebPlate(c.position, ts, 10.0, 30.0, c.a, c.steel, column));

@@ -42,10 +42,10 @@ protected:
         return part;
     }
 
-    Beam* makeBeam(Profile const* profile = nullptr, int typeofproof = 1) {
+    Beam* makeBeam(Profile const* profile = nullptr, Girder::TypeOfProof typeofproof = Girder::TypeOfProof::elastic) {
         return keep(new Beam(profile ? profile : ipe300, s235, typeofproof, "beam1"));
     }
-    Column* makeColumn(Profile const* profile = nullptr, int typeofproof = 1) {
+    Column* makeColumn(Profile const* profile = nullptr, Girder::TypeOfProof typeofproof = Girder::TypeOfProof::elastic) {
         return keep(new Column(profile ? profile : heb300, s235, typeofproof));
     }
     // End plate 20 mm, 400 mm high from z = -175 to 225 mm, 160 mm wide, web weld 4 mm, flange weld 6 mm.

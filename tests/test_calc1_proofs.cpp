@@ -47,20 +47,20 @@ TEST_F(MemberProofs, BeamProofShearReduction) {
     const double vRd = ipeAv * 23.5 / std::sqrt(3.0);
     struct Case {
         const char* what;
-        int typeofproof;
+        Girder::TypeOfProof typeofproof;
         double v;
         double rho, nRd, iy, w;
     } cases[] = {
-        {"elastic, V = 0.5 VRd", 1, 0.5 * (ipeAv * 23.5 / std::sqrt(3.0)), 0, 23.5 * 53.81, 8356, 2 * 8356.0 / 30},
-        {"plastic, V = 0.5 VRd", 0, 0.5 * (ipeAv * 23.5 / std::sqrt(3.0)), 0, 23.5 * 53.81, 8356, 628.4},
-        {"elastic, V = 0.75 VRd", 1, 0.75 * vRd, 0.25, 23.5 * (53.81 - 0.25 * ipeAv),
+        {"elastic, V = 0.5 VRd", Girder::TypeOfProof::elastic, 0.5 * (ipeAv * 23.5 / std::sqrt(3.0)), 0, 23.5 * 53.81, 8356, 2 * 8356.0 / 30},
+        {"plastic, V = 0.5 VRd", Girder::TypeOfProof::plastic, 0.5 * (ipeAv * 23.5 / std::sqrt(3.0)), 0, 23.5 * 53.81, 8356, 628.4},
+        {"elastic, V = 0.75 VRd", Girder::TypeOfProof::elastic, 0.75 * vRd, 0.25, 23.5 * (53.81 - 0.25 * ipeAv),
          8356 - 0.25 * 0.71 * 30 * 30 * 30 / 12, 2 * (8356 - 0.25 * 0.71 * 30 * 30 * 30 / 12) / 30},
-        {"plastic, V = 0.75 VRd", 0, 0.75 * vRd, 0.25, 23.5 * (53.81 - 0.25 * ipeAv), 8356,
+        {"plastic, V = 0.75 VRd", Girder::TypeOfProof::plastic, 0.75 * vRd, 0.25, 23.5 * (53.81 - 0.25 * ipeAv), 8356,
          628.4 - 0.25 * ipeAv * 30 / 4},
-        {"plastic, negative V = -VRd", 0, -vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
+        {"plastic, negative V = -VRd", Girder::TypeOfProof::plastic, -vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
         // Beyond VRd the web is fully taken (ρ stays 1) and the shear ratio decides: 1.5 > 1.
-        {"plastic, V = 1.5 VRd", 0, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
-        {"elastic, V = 1.5 VRd", 1, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356 - 0.71 * 30 * 30 * 30 / 12,
+        {"plastic, V = 1.5 VRd", Girder::TypeOfProof::plastic, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356, 628.4 - ipeAv * 30 / 4},
+        {"elastic, V = 1.5 VRd", Girder::TypeOfProof::elastic, 1.5 * vRd, 1.0, 23.5 * (53.81 - ipeAv), 8356 - 0.71 * 30 * 30 * 30 / 12,
          2 * (8356 - 0.71 * 30 * 30 * 30 / 12) / 30},
     };
     for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(MemberProofs, ColumnProofWithHoles) {
     const double nu = 0.9 * (149.08 - holeArea) * 36 / 1.25;
     ASSERT_LT(nu, 23.5 * 149.08);  // the net section governs in tension
     Column* column = makeColumn();
-    WebPlate* plate = keep(new WebPlate(0, 1.0, 0, 30, 0.8, s235, column));
+    WebPlate* plate = keep(new WebPlate(WebPlate::Position::front, 1.0, 0, 30, 0.8, s235, column));
     const double vRd = hebAv * 23.5 / std::sqrt(3.0);
     struct Case {
         const char* what;
@@ -128,25 +128,25 @@ TEST_F(MemberProofs, ColumnHolesInBendingWhenFlangeOutweighsNetSection) {
     for (int i = 0; i < 4; ++i) holes.emplace_back(zHole, 1.9, 2.2);
     const double a = 1.9 * 2.2;
     struct Case {
-        int typeofproof;
+        Girder::TypeOfProof typeofproof;
         double iy, w;
     } cases[] = {
         // elastic: each hole's second moment taken about the axis upperFlangeCenter below the origin
-        {1, 25170 - 4 * (2.2 * 1.9 * 1.9 * 1.9 / 12 + a * (zHole + zHole) * (zHole + zHole)),
+        {Girder::TypeOfProof::elastic, 25170 - 4 * (2.2 * 1.9 * 1.9 * 1.9 / 12 + a * (zHole + zHole) * (zHole + zHole)),
          2 * (25170 - 4 * (2.2 * 1.9 * 1.9 * 1.9 / 12 + a * (2 * zHole) * (2 * zHole))) / 30},
         // plastic: each hole's first moment
-        {0, 25170, 1869 - 4 * a * zHole},
+        {Girder::TypeOfProof::plastic, 25170, 1869 - 4 * a * zHole},
     };
     for (const Case& c : cases) {
         Column* column = makeColumn(&section, c.typeofproof);
         Forces* forces = keep(new Forces(-2000, 500, 0, 30, "Stuetze oben", "columnforces"));
         GirderProof* proof = keep(new GirderProof(forces, column, holes, "Stuetzennachweis", nullptr));
         EXPECT_NEAR(proof->nRd, 0.9 * (60 - 4 * a) * 36 / 1.25, 1e-9);
-        EXPECT_NEAR(proof->iy, c.iy, 1e-9) << c.typeofproof;
-        EXPECT_NEAR(proof->w, c.w, 1e-9) << c.typeofproof;
+        EXPECT_NEAR(proof->iy, c.iy, 1e-9) << Girder::typeofProof(c.typeofproof);
+        EXPECT_NEAR(proof->w, c.w, 1e-9) << Girder::typeofProof(c.typeofproof);
     }
     // A sagging moment leaves the holes out of bending.
-    Column* column = makeColumn(&section, 0);
+    Column* column = makeColumn(&section, Girder::TypeOfProof::plastic);
     Forces* forces = keep(new Forces(2000, 500, 0, 30, "Stuetze oben", "columnforces"));
     GirderProof* proof = keep(new GirderProof(forces, column, holes, "Stuetzennachweis", nullptr));
     EXPECT_NEAR(proof->w, 1869, 1e-9);
@@ -161,7 +161,7 @@ TEST_F(MemberProofs, HolesWiderThanTheSectionLeaveNoResistance) {
     // Nu = 0.9 (60 - 152) 36 / 1.25 < 0; plastic W = 1869 - 4 * 38 * 14.05 = -266.6 cm3.
     std::vector<ProfileHole> holes;
     for (int i = 0; i < 4; ++i) holes.emplace_back(15 - 1.9 / 2, 1.9, 20.0);
-    Column* column = makeColumn(&section, 0);
+    Column* column = makeColumn(&section, Girder::TypeOfProof::plastic);
     Forces* forces = keep(new Forces(-2000, 500, 0, 30, "Stuetze oben", "columnforces"));
     GirderProof* proof = keep(new GirderProof(forces, column, holes, "Stuetzennachweis", nullptr));
     EXPECT_NEAR(proof->w, 1869 - 4 * 38 * 14.05, 1e-9);
@@ -171,8 +171,8 @@ TEST_F(MemberProofs, HolesWiderThanTheSectionLeaveNoResistance) {
 }
 
 TEST_F(MemberProofs, MomentResistanceWithAndWithoutHaunch) {
-    Beam* elastic = makeBeam(nullptr, 1);
-    Beam* plastic = makeBeam(nullptr, 0);
+    Beam* elastic = makeBeam(nullptr, Girder::TypeOfProof::elastic);
+    Beam* plastic = makeBeam(nullptr, Girder::TypeOfProof::plastic);
     Haunch* haunch = keep(new Haunch(20, 40, 15, 0.8, 1.2, s235, elastic));
     // With the haunch: an I of depth 30 + 20 with the beam's flanges and web.
     const double d = 30 + 20 - 1.07;
@@ -193,8 +193,8 @@ TEST_F(MemberProofs, MomentResistanceWithAndWithoutHaunch) {
 }
 
 TEST_F(MemberProofs, ProfileValues) {
-    Column* column = makeColumn(nullptr, 0);
-    WebPlate* plate = keep(new WebPlate(2, 1.0, 0, 30, 0.8, s235, column));
+    Column* column = makeColumn(nullptr, Girder::TypeOfProof::plastic);
+    WebPlate* plate = keep(new WebPlate(WebPlate::Position::bothSides, 1.0, 0, 30, 0.8, s235, column));
     double iy = -1, w = -1, zero = -1, area = -1, shearArea = -1;
     column->profileValues(iy, w, zero, area, shearArea, nullptr, plate);
     EXPECT_DOUBLE_EQ(iy, 25170);

@@ -656,7 +656,7 @@ TEST_F(TStubs, WebPlateRaisesTheWebsOwnThickness) {
     const double values[16] = {30, 30, 1.28, 1.9, 2.7, 0, 152, 0, 25500, 12.95, 1700, 1900, 8563, 570.9, 870, 190};
     IProfile section("H300", values);
     Column* thickWeb = makeColumn(&section);
-    WebPlate* webPlate = keep(new WebPlate(0, 1.5, 10.0, 30.0, 1.5 / std::sqrt(2.0), s235, thickWeb));
+    WebPlate* webPlate = keep(new WebPlate(WebPlate::Position::front, 1.5, 10.0, 30.0, 1.5 / std::sqrt(2.0), s235, thickWeb));
     ASSERT_EQ(webPlate->factorCrossTension(), 1.4);
     BoltRow* row = twoBoltRow(10.0);
     std::vector<BoltRow*> rows = sorted({row});

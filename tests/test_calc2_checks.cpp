@@ -222,15 +222,15 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
         // sp = tp + min(overhang 3, tp) = 2 + 2 of the 20 mm end plate: 29.767, so the plate must reach
         // 14.465 + 14.884 = 29.349 up and as far down.
         {"web plate 50 high: short above", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech oben um 43 mm zu kurz", true, 1},
+         [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.2, 0, 50, 0.6); }, "Stegblech oben um 43 mm zu kurz", true, 1},
         {"web plate 50 high: short below", columnSide,
-         [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 50, 0.6); }, "Stegblech unten um 43 mm zu kurz", true, 1},
-        {"web plate 60 high", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.6); },
+         [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.2, 0, 50, 0.6); }, "Stegblech unten um 43 mm zu kurz", true, 1},
+        {"web plate 60 high", columnSide, [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.2, 0, 60, 0.6); },
          "Stegblech *", true, 0},
-        {"web plate thinner than the web", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.0, 0, 60, 0.6); },
+        {"web plate thinner than the web", columnSide, [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.0, 0, 60, 0.6); },
          "Zusaetzliches Stegblech darf nicht duenner als der Stuetzensteg sein.", true, 1},
         // 0.1 cm next to the 1.1 cm web: (sqrt(11) - 0.5)/10 - 0.1 = 0.182 cm -> 1 mm
-        {"web plate weld too thin", columnSide, [](Calc2Checks& t) { t.addWebPlate(0, 1.2, 0, 60, 0.1); },
+        {"web plate weld too thin", columnSide, [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.2, 0, 60, 0.1); },
          "Schweissnaht am zusaetzlichen Stegblech um 1 mm zu schwach.", false, 1},
     };
     for (const Case& c : cases) {

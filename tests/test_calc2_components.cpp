@@ -358,21 +358,20 @@ TEST_F(Calc2Components, MomentResistanceByDistributionOfTheBoltForces) {
     r1->ftEd = r2->ftEd = 100;
     r3->ftEd = 500;  // carries no moment, so it never counts
     struct Case {
-        int distribution;
+        BoltForceDistribution distribution;
         double mjRd;
     };
     const Case cases[] = {
-        {0, 100 * 40 + 100 * 20},                      // plastic: 6000 kNcm
-        {1, 100.0 * 40 * 40 / 40 + 100.0 * 20 * 20 / 40},  // elastic: 5000 kNcm
-        {2, 0},
+        {BoltForceDistribution::plastic, 100 * 40 + 100 * 20},                      // 6000 kNcm
+        {BoltForceDistribution::elastic, 100.0 * 40 * 40 / 40 + 100.0 * 20 * 20 / 40},  // 5000 kNcm
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.distribution);
+        SCOPED_TRACE(c.distribution == BoltForceDistribution::plastic ? "plastic" : "elastic");
         EXPECT_NEAR(Joint::calcBendingMomentResistance(model->rows, c.distribution), c.mjRd, tol);
     }
     // The elastic distribution without a lever arm of the highest row has no scale.
     r1->leverArm = 0;
-    EXPECT_EQ(Joint::calcBendingMomentResistance(model->rows, 1), 0);
+    EXPECT_EQ(Joint::calcBendingMomentResistance(model->rows, BoltForceDistribution::elastic), 0);
 }
 
 TEST_F(Calc2Components, WebPanelResistanceGainsTheFrameOfStiffenersAtBothFlanges) {

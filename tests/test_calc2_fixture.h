@@ -56,7 +56,7 @@ public:
         return model->backingPlate;
     }
 
-    WebPlate* addWebPlate(int position, double t, double posz, double h, double weld) {
+    WebPlate* addWebPlate(WebPlate::Position position, double t, double posz, double h, double weld) {
         model->webPlate = new WebPlate(position, t, posz, h, weld, s235, column);
         model->insertComponentIntoTree(model->webPlate);
         return model->webPlate;

@@ -7,88 +7,57 @@
 #include <regex>
 #include <sstream>
 
-#include "app/RTree.h"
 #include "calc/TStub.h"
 #include "calc/Utilization.h"
 #include "model/Result.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "results/Checker.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
+#include "results/JsonFields.h"
+#include "results/OutlineText.h"
 #include "test_calc2_fixture.h"
 
 namespace {
 
-// Every number the variant shows, its rows show and its curve holds. A ratio may also be that of
-// a check without resistance (infinite, shown as "kein Widerstand"), but never NaN or negative.
+// The numbers of the object's fields in the checker's JSON that are not finite; a ratio may also be
+// that of a check without resistance (infinite, shown as "kein Widerstand"), but never NaN or negative.
+template <typename T>
+void nonFinite(std::ostringstream& out, const std::string& object, const std::vector<JsonField<T>>& fields,
+               T const* value) {
+    if (!value) return;
+    for (const JsonField<T>& field : fields) {
+        const JsonValue v = field.value(*value);
+        const bool wrong = v.kind == JsonValue::Kind::number   ? !std::isfinite(v.number)
+                           : v.kind == JsonValue::Kind::ratio ? std::isnan(v.number) || v.number < 0
+                                                              : false;
+        if (wrong) out << object << field.name << "=" << v.number << " ";
+    }
+}
+
+// Every number the checker reports of the variant, its proofs, rows and T-stubs, and its curve.
 std::string nonFinite(const OSCBJoint::Model& m) {
     std::ostringstream out;
-    auto check = [&out](const char* name, double v) {
-        if (!std::isfinite(v)) out << name << "=" << v << " ";
-    };
-    auto checkRatio = [&out](const char* name, double v) {
-        if (std::isnan(v) || v < 0) out << name << "=" << v << " ";
-    };
-    check("z", m.z);
-    check("fcEd", m.fcEd);
-    check("compressionCentre", m.compressionCentre);
-    check("mjRd", m.mjRd);
-    check("ntRd", m.ntRd);
-    check("ncRd", m.ncRd);
-    check("vjRd", m.vjRd);
-    checkRatio("mnUtilization", m.mnUtilization);
-    check("vwpEd", m.vwpEd);
-    check("vwpRd", m.vwpRd);
-    checkRatio("vwpUtilization", m.vwpUtilization);
-    check("fcwcRd", m.fcwcRd);
-    checkRatio("fcwcUtilization", m.fcwcUtilization);
-    check("beffCwc", m.beffCwc);
-    check("fcfbRd", m.fcfbRd);
-    checkRatio("fcfbUtilization", m.fcfbUtilization);
-    check("fcHaunchRd", m.fcHaunchRd);
-    check("fcHaunchEd", m.fcHaunchEd);
-    checkRatio("haunchUtilization", m.haunchUtilization);
-    check("k1", m.k1);
-    check("k2", m.k2);
-    check("k3", m.k3);
-    check("k4", m.k4);
-    check("k5", m.k5);
-    check("k10", m.k10);
-    check("keq", m.keq);
-    check("sj", m.sj);
-    check("sjIni", m.sjIni);
-    for (BoltRow const* r : m.rows) {
-        check("row.leverArm", r->leverArm);
-        check("row.ftRdTStub", r->ftRdTStub);
-        check("row.ftEd", r->ftEd);
-        check("row.fvEd", r->fvEd);
-        checkRatio("row.ftUtilization", r->ftUtilization);
-        checkRatio("row.fvUtilization", r->fvUtilization);
-        checkRatio("row.bearingUtilizationColumn", r->bearingUtilizationColumn);
-        checkRatio("row.bearingUtilizationBeam", r->bearingUtilizationBeam);
-        checkRatio("row.interactionColumn", r->interactionColumn);
-        checkRatio("row.interactionBeam", r->interactionBeam);
-        check("row.k3", r->k3);
-        check("row.keff", r->keff);
-    }
+    nonFinite(out, "", JsonFields::results, &m);
+    nonFinite(out, "classification.", JsonFields::classification, &m.classification);
+    for (GirderProof const* proof : {m.beamProof, m.columnProof, m.lowerColumnProof})
+        nonFinite(out, "proof.", JsonFields::proof, proof);
+    for (BoltRow const* r : m.rows) nonFinite(out, "row.", JsonFields::row, r);
     for (auto const* list : {&m.columnTStubs, &m.endPlateTStubs})
-        for (TStub const* t : *list) check("tstub.ftRd", t->ftRd);
+        for (TStub const* t : *list) nonFinite(out, "tstub.", JsonFields::tstub, t);
     MPhiCurve curve;
     m.curve(curve);
     for (size_t i = 0; i < curve.rotation.size(); ++i) {
-        check("curve.rotation", curve.rotation[i]);
-        check("curve.moment", curve.moment[i]);
+        if (!std::isfinite(curve.rotation[i])) out << "curve.rotation=" << curve.rotation[i] << " ";
+        if (!std::isfinite(curve.moment[i])) out << "curve.moment=" << curve.moment[i] << " ";
     }
     return out.str();
 }
 
-// Lines of the result tree that show a number printed from NaN or infinity.
-void collectNonFinite(FX::FXTreeItem const* item, std::ostringstream& out) {
+// Lines of an outline that show a number printed from NaN or infinity.
+void collectNonFinite(const Outline& outline, std::ostringstream& out) {
     static const std::regex printed("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
-    for (; item; item = item->getNext()) {
-        std::string text = item->getText().text();
-        if (std::regex_search(text, printed)) out << "'" << text << "' ";
-        collectNonFinite(item->getFirst(), out);
-    }
+    for (const OutlineLine& line : outline.lines())
+        if (std::regex_search(line.text, printed)) out << "'" << line.text << "' ";
 }
 
 // What the result item, the rows and the T-stubs show in the result tree.
@@ -100,16 +69,14 @@ std::string nonFiniteLines(const OSCBJoint::Model& m) {
         for (TStub const* t : *list) shown.push_back(static_cast<Component const*>(t->treeItem));
     for (Component const* c : shown) {
         if (!c) continue;
-        c->createTree();
-        collectNonFinite(workspace->resultTree()->getFirstItem(), out);
+        collectNonFinite(c->details(), out);
     }
     return out.str();
 }
 
 // Whether the item's outline holds the line in red (the checker's "! " mark).
 bool showsInRed(Component const* item, const std::string& text) {
-    item->createTree();
-    std::istringstream outline(Checker::outlineText(workspace->resultTree()));
+    std::istringstream outline(OutlineText::plain(item->details()));
     for (std::string line; std::getline(outline, line);)
         if (line.substr(line.find_first_not_of(' ')) == "! " + text) return true;
     return false;
@@ -403,7 +370,7 @@ TEST_F(Calc2Sequence, ACheckWithoutResistanceFails) {
         model->calc();
         EXPECT_TRUE(withoutResistance(c.ratio(*this)));
         EXPECT_EQ(model->result->textColour(), FXRGB(255, 0, 0));
-        EXPECT_TRUE(showsInRed(c.shownBy(*this), c.line)) << Checker::outlineText(workspace->resultTree());
+        EXPECT_TRUE(showsInRed(c.shownBy(*this), c.line)) << OutlineText::plain(c.shownBy(*this)->details());
     }
 }
 
@@ -526,8 +493,7 @@ TEST_F(Calc2Sequence, ARowInTheBeamFlangeShowsNoEffectiveLengthOnTheEndPlate) {
     addRow(8);
     model->calc();
     ASSERT_EQ(inFlange->mBeam, 0);
-    inFlange->createTree();
-    const std::string outline = Checker::outlineText(workspace->resultTree());
+    const std::string outline = OutlineText::plain(inFlange->details());
     EXPECT_NE(outline.find("  Traeger:\n    m:   0 mm\n    leff(min): -\n"), std::string::npos) << outline;
 }
 

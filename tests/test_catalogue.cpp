@@ -14,7 +14,7 @@
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/Config.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 namespace {
 

@@ -34,6 +34,7 @@ public:
     void drawPolyline(const std::vector<Point>& points) override { polylines.push_back(Line{points, current, clip}); }
     void drawRectangle(const Rect&) override {}
     void fillRectangle(const Rect&, Colour) override {}
+    void drawCircle(Point, double) override {}
     void drawText(Point at, const std::string& text, Align) override {
         texts.push_back(Text{text, at, current.colour});
     }

@@ -133,8 +133,8 @@ TEST_F(ClassifiedJoint, RotationCapacityNeedsPlateBendingAndAThinPlate) {
 TEST(FrameData, MembersWriteTheirFrameDataOnlyWhenKnownAndReadItBack) {
     Config::clear();
     ASSERT_TRUE(Config::loadFile(NODRIN_SOURCE_DIR "/data/nodrin.cfg"));
-    Beam beam(Config::getProfile("IPE300"), Config::getBaseSteel("S235"), 0, "beam1");
-    Column column(Config::getProfile("HEB300"), Config::getBaseSteel("S235"), 1);
+    Beam beam(Config::getProfile("IPE300"), Config::getBaseSteel("S235"), Girder::TypeOfProof::plastic, "beam1");
+    Column column(Config::getProfile("HEB300"), Config::getBaseSteel("S235"), Girder::TypeOfProof::elastic);
     std::unique_ptr<XMLBlock> plain(beam.getXMLBlock());
     EXPECT_FALSE(plain->existsTag("span"));
     EXPECT_FALSE(plain->existsTag("braced"));

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/Document.h"
 #include "model/BaseModel.h"
+#include "model/Document.h"
 #include "model/Joint.h"
 #include "model/MPhiCurve.h"
 #include "results/Diagram.h"
@@ -25,17 +25,16 @@ namespace {
 // The diagram as the variants see it: the box's choice, and the curves they put into it.
 class DiagramWatch : public Workspace {
 public:
-    DiagramWatch() : inner(workspace) { workspace = this; }
-    ~DiagramWatch() override { workspace = inner; }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    DiagramWatch() : inner(workspace) { useWorkspace(this); }
+    ~DiagramWatch() override { useWorkspace(inner); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
     bool showAllModels() const override { return all; }
-    void showCurves(const std::vector<MPhiCurve>& curves) override {
+    void showCurves(const std::vector<BaseModel*>& models) override {
         shown.clear();
-        for (const MPhiCurve& c : curves) shown.push_back(c.label + " #" + std::to_string(c.number));
+        for (const MPhiCurve& c : Diagram::curves(models)) shown.push_back(c.label + " #" + std::to_string(c.number));
         ++refills;
     }
 

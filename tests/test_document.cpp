@@ -1,5 +1,5 @@
 // Joint files through the document: the examples read, written and read again; files refused as
-// a whole with their reason; files that hold anything at all; the results report.
+// a whole with their reason; files that hold anything at all; the project data; the results report.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,16 +15,21 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/BaseSteel.h"
-#include "files/Document.h"
+#include "files/Profile.h"
+#include "files/XML.h"
+#include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -32,10 +37,13 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
+#include "model/ProjectData.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
+#include "model/Workspace.h"
+#include "results/Report.h"
 #include "test_model_fixture.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
@@ -45,10 +53,9 @@ namespace {
 // to every question and otherwise hands everything to the workspace of the test run.
 class Listening : public Workspace {
 public:
-    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { workspace = this; }
-    ~Listening() override { workspace = inner; }
-    LTree* modelTree() const override { return inner->modelTree(); }
-    RTree* resultTree() const override { return inner->resultTree(); }
+    explicit Listening(bool answer = false) : answer(answer), inner(workspace) { useWorkspace(this); }
+    ~Listening() override { useWorkspace(inner); }
+    FX::FXTreeList* modelTree() const override { return inner->modelTree(); }
     void showModel(BaseModel* model) override { inner->showModel(model); }
     void showNoModel() override { inner->showNoModel(); }
     BaseModel* activeModel() const override { return inner->activeModel(); }
@@ -67,13 +74,6 @@ private:
     bool answer;
     Workspace* inner;
 };
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -125,12 +125,14 @@ std::vector<std::string> describe(const Joint* joint) {
     if (!j) return lines;
     auto member = [&](const char* what, const Girder* g) {
         lines.push_back(std::string(what) + " " + g->profile()->name + " " + g->steel()->name + " " +
-                        std::to_string(g->typeofproof));
+                        Girder::typeofProof(g->typeofproof));
     };
     auto forces = [&](const Forces* f) {
         lines.push_back(f->name() + " " + f->elementName + " " + number(f->msd) + " " + number(f->vsd) + " " +
                         number(f->nsd) + " cut " + number(f->msdCut));
     };
+    for (const ProjectData::Field& field : ProjectData::fields())
+        lines.push_back(std::string("project ") + field.tag + " " + j->project.*field.text);
     member("beam", j->beam);
     member("column", j->column);
     forces(j->beamForces);
@@ -155,7 +157,7 @@ std::vector<std::string> describe(const Joint* joint) {
                             number(s->posz) + " " + number(s->weld->thickness));
         if (const WebPlate* w = m->webPlate)
             lines.push_back("webplate " + w->material->name + " " + number(w->t) + " " + number(w->h) + " " +
-                            number(w->posz) + " " + std::to_string(w->position) + " " + number(w->weld->thickness));
+                            number(w->posz) + " " + WebPlate::positionText(w->position) + std::string(" ") + number(w->weld->thickness));
         if (const BackingPlate* b = m->backingPlate)
             lines.push_back("backingplate " + b->material->name + " " + number(b->t) + " " + number(b->h) + " " +
                             number(b->posz));
@@ -164,14 +166,6 @@ std::vector<std::string> describe(const Joint* joint) {
                             number(h->w) + " " + number(h->h) + " " + number(h->b));
     }
     return lines;
-}
-
-std::vector<std::string> examples() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(NODRIN_SOURCE_DIR) / "examples"))
-        if (entry.path().extension() == ".xml") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class DocumentFiles : public ModelTest {
@@ -193,7 +187,7 @@ protected:
 };
 
 TEST_F(DocumentFiles, EveryExampleReadsWritesAndReadsBackTheSame) {
-    const std::vector<std::string> names = examples();
+    const std::vector<std::string> names = Golden::examples();
     ASSERT_GE(names.size(), 4u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -227,18 +221,18 @@ std::vector<std::string> openingNames(const std::string& text) {
 }
 
 TEST_F(DocumentFiles, WritingKeepsTheOrderOfTheExamples) {
-    for (const std::string& name : examples()) {
+    for (const std::string& name : Golden::examples()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
         doc.saveDoc(file(name), false);
-        EXPECT_EQ(openingNames(readText(file(name))), openingNames(readText(example(name))));
+        EXPECT_EQ(openingNames(Golden::readFile(file(name))), openingNames(Golden::readFile(example(name))));
     }
 }
 
 // No example holds every part; a variant that has them all, given in another order, is written in
 // the order of the file format and laid out in the model tree in the order of a variant's items.
 TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
-    std::string text = readText(example("haunched_webplate.xml"));
+    std::string text = Golden::readFile(example("haunched_webplate.xml"));
     text = replaced(text, "<boltrow>",
                     "<backingplate>\n<material>S235</material>\n<t>1.5</t>\n<h>20.0</h>\n<posz>8.0</posz>\n"
                     "</backingplate>\n<boltrow>");
@@ -258,7 +252,7 @@ TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
 
     doc.saveDoc(path, false);
     std::vector<std::string> elements;
-    for (const std::string& name : openingNames(readText(path)))
+    for (const std::string& name : openingNames(Golden::readFile(path)))
         if (name == "endplate1" || name == "boltrow" || name == "haunch" || name == "backingplate" ||
             name == "stiffener" || name == "webplate")
             elements.push_back(name);
@@ -279,7 +273,7 @@ TEST_F(DocumentFiles, OnlyAWrittenFileBecomesTheDocumentsName) {
         EXPECT_FALSE(doc.saveDoc(kept, true));
         EXPECT_EQ(user.questions, 1);
     }
-    EXPECT_EQ(readText(kept), "keep");
+    EXPECT_EQ(Golden::readFile(kept), "keep");
     EXPECT_EQ(doc.fileName(), opened);
     EXPECT_TRUE(doc.isModified());
 
@@ -300,11 +294,11 @@ TEST_F(DocumentFiles, OnlyAWrittenFileBecomesTheDocumentsName) {
 }
 
 TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
-    const std::string base = readText(example("variants_compared.xml"));
-    const std::string haunched = readText(example("haunched_webplate.xml"));
-    const std::string stiffened = readText(example("extended_endplate_stiffened.xml"));
-    const std::string flush = readText(example("flush_endplate.xml"));
-    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const std::string base = Golden::readFile(example("variants_compared.xml"));
+    const std::string haunched = Golden::readFile(example("haunched_webplate.xml"));
+    const std::string stiffened = Golden::readFile(example("extended_endplate_stiffened.xml"));
+    const std::string flush = Golden::readFile(example("flush_endplate.xml"));
+    const std::string fourBolt = Golden::readFile(example("fourbolt_backingplate.xml"));
     const std::string row = flush.substr(flush.find("<boltrow>"), flush.find("</boltrow>") + 10 - flush.find("<boltrow>"));
     std::string crowded = flush;  // three rows and eighteen more
     for (int i = 0; i < 18; ++i) crowded = replaced(crowded, "</endplate1>", row + "</endplate1>");
@@ -392,9 +386,10 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
         // two variants of one name could not be told apart in any output
         {replaced(base, "<name>Stirnblech ueberstehend</name>", "<name>Stirnblech buendig</name>"),
          "Ein Modell mit diesem Namen gibt es schon: 'Stirnblech buendig' (joint/model[2]/name)"},
-        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2</name>"),
-                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.0</name>"),
-         "Ein Modell mit diesem Namen gibt es schon: '2' (joint/model[3]/name)"},
+        // also where the names are numbers (as written: "2" and "2.0" are two names)
+        {replaced(replaced(base, "<name>Stirnblech buendig</name>", "<name>2.5</name>"),
+                  "<name>Stirnblech ueberstehend mit Steifen</name>", "<name>2.5</name>"),
+         "Ein Modell mit diesem Namen gibt es schon: '2.5' (joint/model[3]/name)"},
     };
     const std::string path = file("refused.xml");
     for (const Case& c : cases) {
@@ -421,8 +416,8 @@ TEST_F(DocumentFiles, RefusedFilesLeaveNothingBehind) {
 // The part dialogs start their spinners at 0, and such parts are calculated and reported: a joint
 // saved with one opens again and saves the same, so no edit is lost to a refusal at opening.
 TEST_F(DocumentFiles, PartsAtTheDialogsLeastValuesOpenAgain) {
-    const std::string flush = readText(example("flush_endplate.xml"));
-    const std::string fourBolt = readText(example("fourbolt_backingplate.xml"));
+    const std::string flush = Golden::readFile(example("flush_endplate.xml"));
+    const std::string fourBolt = Golden::readFile(example("fourbolt_backingplate.xml"));
     const struct {
         const char* what;
         std::string text;
@@ -441,13 +436,13 @@ TEST_F(DocumentFiles, PartsAtTheDialogsLeastValuesOpenAgain) {
         ASSERT_TRUE(doc.saveDoc(first, false));
         ASSERT_TRUE(doc.openDoc(first)) << doc.lastError();
         ASSERT_TRUE(doc.saveDoc(second, false));
-        EXPECT_EQ(readText(second), readText(first));
+        EXPECT_EQ(Golden::readFile(second), Golden::readFile(first));
     }
 }
 
 // Numbers written otherwise than the program writes them, but whole numbers all the same.
 TEST_F(DocumentFiles, NumbersInAnyStrictDecimalForm) {
-    std::string text = readText(example("flush_endplate.xml"));
+    std::string text = Golden::readFile(example("flush_endplate.xml"));
     text = replaced(text, "<numbers>2</numbers>", "<numbers>2.0</numbers>");
     text = replaced(text, "<t>1.5</t>", "<t>15e-1</t>");
     text = replaced(text, "<posz>1.5</posz>", "<posz>+1.5</posz>");
@@ -480,18 +475,22 @@ TEST_F(DocumentFiles, BeamSpliceOpensEmptyAndIsNotWritten) {
 }
 
 TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
-    std::string text = readText(example("flush_endplate.xml"));
+    std::string text = Golden::readFile(example("flush_endplate.xml"));
     const std::string path = file("names.xml");
     struct Case {
         const char* written;
         const char* read;
     };
     // A name starting with a digit comes back as a number, an empty one as an empty element.
+    // Either keeps its text as the file wrote it.
     const std::string longest(200, 'n');  // the longest text a joint file may hold
     const std::string longestElement = "<name>" + longest + "</name>";
     const Case cases[] = {{"<name>2</name>", "2"},
                           {"<name>2.5</name>", "2.5"},
                           {"<name></name>", ""},
+                          {"<name>1.0</name>", "1.0"},
+                          {"<name>007</name>", "007"},
+                          {"<name>+3</name>", "+3"},
                           {longestElement.c_str(), longest.c_str()}};
     for (const Case& c : cases) {
         writeText(path, replaced(text, "<name>Stirnblech buendig</name>", c.written));
@@ -501,7 +500,7 @@ TEST_F(DocumentFiles, VariantNamesThatTheFileCannotHoldAsText) {
 }
 
 TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
-    const std::string base = readText(example("fourbolt_backingplate.xml"));
+    const std::string base = Golden::readFile(example("fourbolt_backingplate.xml"));
     std::string deep = "<joint><configuration>onesidecolumnbeamjoint</configuration>";
     for (int i = 0; i < 5000; ++i) deep += "<model>";
     std::string junk;
@@ -543,6 +542,79 @@ TEST_F(DocumentFiles, WhateverAFileHoldsNothingCrashes) {
     }
 }
 
+// The project data is an element of its own that a file needs only when a field is given: a joint
+// without it is written exactly as before it existed; every field comes back as it was typed, also
+// one that looks like a number, with markup characters or over several lines.
+TEST_F(DocumentFiles, ProjectDataIsOptionalAndComesBackAsTyped) {
+    for (const std::string& name : Golden::examples()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.openDoc(example(name))) << doc.lastError();
+        const bool given = !doc.joint()->project.empty();
+        ASSERT_TRUE(doc.saveDoc(file(name), false));
+        EXPECT_EQ(Golden::readFile(file(name)), Golden::readFile(example(name))) << "written byte for byte as it was read";
+        EXPECT_EQ(Golden::readFile(file(name)).find("<project>") != std::string::npos, given);
+    }
+
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::string original = Golden::readFile(example("flush_endplate.xml"));
+    ProjectData typed;
+    typed.project = "Halle 4 <Neubau> & Buero";
+    typed.position = "3.10";
+    typed.client = "M\xc3\xbcller GmbH";  // UTF-8 from the dialog
+    typed.author = "007";
+    typed.checker = "Pr\xfc" "fer";      // a Latin-1 byte as older files hold them
+    typed.revision = "1.0";
+    typed.remark = "erste Zeile\nzweite Zeile";
+    doc.joint()->project = typed;
+    const std::vector<std::string> before = describe(doc.joint());
+    ASSERT_TRUE(doc.saveDoc(file("project.xml"), false));
+    const std::string written = Golden::readFile(file("project.xml"));
+    EXPECT_EQ(written.find("<joint>\n\t<configuration>onesidecolumnbeamjoint</configuration>\n\t<project>\n"), 0u)
+        << "the title block's data opens the joint";
+    EXPECT_NE(written.find("<name>Halle 4 &lt;Neubau&gt; &amp; Buero</name>"), std::string::npos);
+    ASSERT_TRUE(doc.openDoc(file("project.xml"))) << doc.lastError();
+    EXPECT_TRUE(doc.joint()->project == typed);
+    EXPECT_EQ(describe(doc.joint()), before);
+
+    // Only the fields given are written; none given, no element.
+    doc.joint()->project = ProjectData();
+    doc.joint()->project.position = "12";
+    ASSERT_TRUE(doc.saveDoc(file("position.xml"), false));
+    EXPECT_NE(Golden::readFile(file("position.xml")).find("\t<project>\n\t\t<position>12</position>\n\t</project>\n"),
+              std::string::npos);
+    doc.joint()->project = ProjectData();
+    ASSERT_TRUE(doc.saveDoc(file("none.xml"), false));
+    EXPECT_EQ(Golden::readFile(file("none.xml")), original);
+
+    // A text longer than a joint file may hold would refuse the whole file: the data tells so first.
+    ProjectData longRemark;
+    longRemark.remark = std::string(200, 'r');
+    EXPECT_EQ(longRemark.refusal(), "");
+    longRemark.remark += "r";
+    EXPECT_EQ(longRemark.refusal(), "Bemerkung: Text mit 201 Zeichen ist laenger als 200 Zeichen");
+    doc.joint()->project = longRemark;
+    ASSERT_TRUE(doc.saveDoc(file("long.xml"), false));
+    Listening user;
+    EXPECT_FALSE(doc.openDoc(file("long.xml")));
+}
+
+// A reader passes by the elements it does not know, as readers before the project data pass by it:
+// a joint file of a later version with more than ours opens with everything ours knows.
+TEST_F(DocumentFiles, ElementsAReaderDoesNotKnowArePassedBy) {
+    const std::string text = Golden::readFile(example("flush_endplate.xml"));
+    writeText(file("later.xml"),
+              replaced(text, "<beam1>", "<drawing>\n<scale>20</scale>\n</drawing>\n<project>\n<name>P</name>\n"
+                                        "<sheet>4</sheet>\n</project>\n<beam1>"));
+    ASSERT_TRUE(doc.openDoc(file("later.xml"))) << doc.lastError();
+    EXPECT_EQ(doc.joint()->project.project, "P");
+    ASSERT_TRUE(doc.openDoc(example("flush_endplate.xml")));
+    const std::vector<std::string> plain = describe(doc.joint());
+    ASSERT_TRUE(doc.openDoc(file("later.xml")));
+    std::vector<std::string> later = describe(doc.joint());
+    later[0] = plain[0];  // the project's name
+    EXPECT_EQ(later, plain);
+}
+
 TEST_F(DocumentFiles, CurveNumbersFollowTheFileAndThenTheCount) {
     ASSERT_TRUE(doc.openDoc(example("variants_compared.xml")));
     auto* joint = static_cast<OSCBJoint*>(doc.joint());
@@ -559,29 +631,29 @@ TEST_F(DocumentFiles, ResultsReportAsksBeforeItReplacesAFile) {
     const std::string report = file("report.txt");
     {
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 0);
-        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
+        EXPECT_NE(Golden::readFile(report).find("Modell 1: "), std::string::npos);
     }
     writeText(report, "keep");
     {
         Listening user(false);
-        EXPECT_FALSE(doc.saveResult(report));
+        EXPECT_FALSE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
-        EXPECT_EQ(readText(report), "keep");
+        EXPECT_EQ(Golden::readFile(report), "keep");
     }
     {
         Listening user(true);
-        EXPECT_TRUE(doc.saveResult(report));
+        EXPECT_TRUE(Report::save(doc, report));
         EXPECT_EQ(user.questions, 1);
-        EXPECT_NE(readText(report).find("Modell 1: "), std::string::npos);
+        EXPECT_NE(Golden::readFile(report).find("Modell 1: "), std::string::npos);
     }
     {
         writeText(report, "keep");
         Listening user(false);
-        EXPECT_TRUE(doc.saveResult(report, false)) << "told not to ask, as the checker is";
+        EXPECT_TRUE(Report::save(doc, report, false)) << "told not to ask, as the checker is";
         EXPECT_EQ(user.questions, 0);
-        EXPECT_NE(readText(report), "keep");
+        EXPECT_NE(Golden::readFile(report), "keep");
     }
 }
 
@@ -594,7 +666,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        EXPECT_FALSE(doc.saveResult(nowhere));
+        EXPECT_FALSE(Report::save(doc, nowhere));
         std::cout.rdbuf(previous);
         EXPECT_EQ(console.str(), "Konnte Datei '" + nowhere + "' nicht speichern: " + std::strerror(ENOENT) + "\n");
         ASSERT_EQ(user.warnings.size(), 1u);
@@ -617,7 +689,7 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
         Listening user(true);
         std::ostringstream console;
         std::streambuf* previous = std::cout.rdbuf(console.rdbuf());
-        written = doc.saveResult(report);
+        written = Report::save(doc, report);
         std::cout.rdbuf(previous);
         warnings = user.warnings;
     }
@@ -626,10 +698,77 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
     EXPECT_FALSE(written);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "Datei nicht gespeichert | Datei '" + report + "': " + std::strerror(EFBIG));
-    EXPECT_EQ(readText(report), "the report of yesterday");
+    EXPECT_EQ(Golden::readFile(report), "the report of yesterday");
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"report.html"}) << "no half-written file stays behind";
 }
 
 }  // namespace
+
+namespace {
+
+std::string stateOf(const Document& doc) {
+    std::unique_ptr<XMLBlock> root(doc.joint()->getXMLBlock());
+    return XML::text(root.get());
+}
+
+}  // namespace
+
+// Undo reads the state before a command back as a file is opened; the saved state is known by its
+// text, so undo back to it is unmodified; a command after undoing drops what was undone.
+TEST_F(DocumentFiles, UndoAndRedoWalkTheStatesAndKnowTheSavedOne) {
+    ASSERT_TRUE(doc.openDoc((fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml").string()));
+    const std::string opened = stateOf(doc);
+    const std::vector<std::string> openedParts = describe(doc.joint());
+    const double mjRd = static_cast<OSCBJoint::Model*>(doc.joint()->models[0])->mjRd;
+    EXPECT_FALSE(doc.canUndo());
+
+    // An edit that changes nothing is no step.
+    doc.changed();
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_FALSE(doc.isModified());
+
+    auto thicken = [&](double t) {
+        auto* m = static_cast<OSCBJoint::Model*>(doc.joint()->models[0]);
+        m->endPlate->t = t;
+        m->reCalc();
+        doc.changed();
+    };
+    thicken(2.5);
+    const std::string thicker = stateOf(doc);
+    thicken(3.0);
+    EXPECT_TRUE(doc.isModified());
+
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(stateOf(doc), thicker);
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(stateOf(doc), opened);
+    EXPECT_EQ(describe(doc.joint()), openedParts);
+    // The joint read back is calculated as an opened one.
+    EXPECT_EQ(static_cast<OSCBJoint::Model*>(doc.joint()->models[0])->mjRd, mjRd);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_FALSE(doc.undo());
+    EXPECT_EQ(doc.fileName(), (fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml").string());
+
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(stateOf(doc), thicker);
+    EXPECT_TRUE(doc.isModified());
+    // Saved here: this is now the unmodified state, the opened one is not.
+    ASSERT_TRUE(doc.saveDoc(file("saved.xml"), false));
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_TRUE(doc.undo());
+    EXPECT_TRUE(doc.isModified());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_FALSE(doc.isModified());
+
+    // A new command drops the step that was undone.
+    EXPECT_TRUE(doc.canRedo());
+    thicken(1.5);
+    EXPECT_FALSE(doc.canRedo());
+    EXPECT_FALSE(doc.redo());
+
+    // Clearing the document forgets the history.
+    doc.clearDoc();
+    EXPECT_FALSE(doc.canUndo());
+}

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Messages.h"
 #include "files/Ini.h"
-#include "model/Workspace.h"
 
 namespace fs = std::filesystem;
 
@@ -126,19 +126,17 @@ TEST_F(IniFile, ExistingFileIsRewrittenInPlace) {
 }
 
 // Stands in for the main window: a message box is what must not open while it is destroyed.
-class Watching : public Workspace {
+class Watching : public Messages {
 public:
-    Watching() : previous(workspace) { workspace = this; }
-    ~Watching() override { workspace = previous; }
-    LTree* modelTree() const override { return nullptr; }
-    RTree* resultTree() const override { return nullptr; }
+    Watching() : previous(messages) { messages = this; }
+    ~Watching() override { messages = previous; }
     void warning(const std::string& title, const std::string& text) const override {
         warnings.push_back(title + ": " + text);
     }
     mutable std::vector<std::string> warnings;
 
 private:
-    Workspace* previous;
+    Messages* previous;
 };
 
 // A folder in the file's place (as a read-only folder or a full disk): save() says why; the

@@ -14,11 +14,11 @@
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "tests/test_model_fixture.h"
 
 // Public, so that tables of cases can build on it.
@@ -49,15 +49,15 @@ public:
     }
 
     // The members, their forces (moment, normal and shear force of the beam and of the column) and
-    // the joint. typeofproof of the beam: 0 plastic, 1 elastic.
+    // the joint.
     void makeJoint(const char* beamProfile = "IPE300", const char* columnProfile = "HEB300", double msd = 0,
                    double nsd = 0, double vsd = 0, double columnMsd = 0, double columnNsd = 0,
-                   double columnVsd = 0, int beamTypeofproof = 1) {
+                   double columnVsd = 0, Girder::TypeOfProof beamTypeofproof = Girder::TypeOfProof::elastic) {
         Profile const* bp = Config::getProfile(beamProfile);
         Profile const* cp = Config::getProfile(columnProfile);
         ASSERT_TRUE(bp && cp);
         beam = new Beam(bp, s235, beamTypeofproof, "beam1");
-        column = new Column(cp, s235, 1);
+        column = new Column(cp, s235, Girder::TypeOfProof::elastic);
         beamForces = new Forces(msd, nsd, vsd, cp->height(), "Traeger", "beam1");
         columnForces = new Forces(columnMsd, columnNsd, columnVsd, bp->height(), "Stuetze", "column");
         joint = new OSCBJoint(beam, column, beamForces, columnForces);

@@ -10,9 +10,8 @@
 
 #include <fx.h>
 
-#include "app/LTree.h"
-#include "app/RTree.h"
 #include "files/Config.h"
+#include "model/Outline.h"
 #include "model/Workspace.h"
 
 class ModelTest : public ::testing::Test {
@@ -23,7 +22,6 @@ protected:
     }
 
     void TearDown() override {
-        workspace->resultTree()->clearItems();
         workspace->modelTree()->clearItems();
     }
 
@@ -46,19 +44,11 @@ protected:
         return labels;
     }
 
-    // The result tree, one line per item, indented by two blanks per level.
-    static std::vector<std::string> resultLines() {
-        std::vector<std::string> lines;
-        collect(workspace->resultTree()->getFirstItem(), 0, lines);
-        return lines;
-    }
-
-private:
-    static void collect(const FX::FXTreeItem* item, int depth, std::vector<std::string>& lines) {
-        for (; item; item = item->getNext()) {
-            lines.push_back(std::string(2 * depth, ' ') + item->getText().text());
-            collect(item->getFirst(), depth + 1, lines);
-        }
+    // An outline, one text per line, indented by two blanks per level.
+    static std::vector<std::string> lines(const Outline& outline) {
+        std::vector<std::string> texts;
+        for (const OutlineLine& line : outline.lines()) texts.push_back(std::string(2 * line.depth, ' ') + line.text);
+        return texts;
     }
 };
 

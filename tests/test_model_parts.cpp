@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/FileError.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -14,7 +15,6 @@
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "test_model_fixture.h"
@@ -26,18 +26,20 @@ const double pi = 3.14159265358979323846;
 class ModelParts : public ModelTest {};
 
 TEST_F(ModelParts, TypeOfProofTexts) {
+    using P = Girder::TypeOfProof;
     struct Case {
         const char* text;
-        int value;
+        P value;
     };
-    const Case cases[] = {{"plastic", 0}, {"elastic", 1}, {"Plastic", 1}, {"", 1}, {"plastic ", 1}};
-    for (const Case& c : cases) EXPECT_EQ(Girder::typeOfProof(c.text), c.value) << "'" << c.text << "'";
-    EXPECT_STREQ(Girder::typeofProof(0), "plastic");
-    EXPECT_STREQ(Girder::typeofProof(1), "elastic");
+    // Only the exact text "plastic" is the plastic proof; anything else reads as elastic.
+    const Case cases[] = {{"plastic", P::plastic}, {"elastic", P::elastic}, {"Plastic", P::elastic},
+                          {"", P::elastic},        {"plastic ", P::elastic}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Girder::typeofProof(Girder::typeOfProof(c.text)), Girder::typeofProof(c.value)) << "'" << c.text << "'";
+    EXPECT_STREQ(Girder::typeofProof(P::plastic), "plastic");
+    EXPECT_STREQ(Girder::typeofProof(P::elastic), "elastic");
 
-    // Any value but 0 is the elastic proof, and so it is written.
-    Beam beam(Config::getProfile("IPE300"), Config::getBaseSteel("S235"), 7, "beam1");
-    EXPECT_EQ(beam.typeofproof, 1);
+    Beam beam(Config::getProfile("IPE300"), Config::getBaseSteel("S235"), P::elastic, "beam1");
     std::unique_ptr<XMLBlock> block(beam.getXMLBlock());
     EXPECT_STREQ(block->cTag("typeofproof"), "elastic");
 }
@@ -114,11 +116,11 @@ TEST_F(ModelParts, CopiesHaveTheirOwnWelds) {
     EXPECT_DOUBLE_EQ(stiffener.weld->thickness, 0.4);
     EXPECT_FALSE(stiffenerCopy.weld->twoSided());
 
-    WebPlate web(1, 1.2, 0, 60, 0.5, steel, nullptr);
+    WebPlate web(WebPlate::Position::back, 1.2, 0, 60, 0.5, steel, nullptr);
     WebPlate webCopy(web);
     webCopy.weld->thickness = 0.7;
     EXPECT_DOUBLE_EQ(web.weld->thickness, 0.5);
-    EXPECT_EQ(webCopy.position, 1);
+    EXPECT_EQ(webCopy.position, WebPlate::Position::back);
 }
 
 TEST_F(ModelParts, ForcesAtTheCut) {
@@ -149,11 +151,13 @@ TEST_F(ModelParts, ForcesAtTheCut) {
 TEST_F(ModelParts, WebPlatePositionInTheFile) {
     struct Case {
         const char* text;
-        int position;
+        WebPlate::Position position;
         const char* written;
     };
-    const Case cases[] = {{"front", 0, "front"}, {"back", 1, "back"}, {"both", 2, "both"},
-                          {"Both", 2, "both"},   {"left", 2, "both"}, {nullptr, 2, "both"}};
+    using W = WebPlate::Position;
+    const Case cases[] = {{"front", W::front, "front"},    {"back", W::back, "back"},
+                          {"both", W::bothSides, "both"},  {"Both", W::bothSides, "both"},
+                          {"left", W::bothSides, "both"},  {nullptr, W::bothSides, "both"}};
     for (const Case& c : cases) {
         XMLBlock block("webplate");
         block.addTag("material", new XMLBlock::CValue("S235"));

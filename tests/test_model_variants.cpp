@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RTree.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
+#include "model/BoltRowRootItem.h"
 #include "model/EndPlate.h"
 #include "model/ErrorItem.h"
 #include "model/Forces.h"
@@ -15,8 +17,7 @@
 #include "model/OSCBJoint.h"
 #include "model/RootItem.h"
 #include "model/WebPlate.h"
-#include "results/BoltRowRootItem.h"
-#include "results/WeldRootItem.h"
+#include "model/WeldRootItem.h"
 #include "tests/test_joint_fixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ class Variants : public JointTest {
 protected:
     void SetUp() override {
         JointTest::SetUp();
-        makeJoint("IPE300", "HEB300", 15000, 0, 100, 7500, -400, 40, 0);
+        makeJoint("IPE300", "HEB300", 15000, 0, 100, 7500, -400, 40, Girder::TypeOfProof::plastic);
     }
 
     OSCBJoint::Model* addVariant(const std::string& name) {
@@ -70,7 +71,7 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
     EXPECT_EQ(childLabels(model->weldRootItem),
               (Labels{"Flanschnaht Stirnblech-Traeger", "Stegnaht Stirnblech-Traeger"}));
     EXPECT_TRUE(model->result->isBold());
-    EXPECT_EQ(model->distribution, 0);
+    EXPECT_EQ(model->distribution, BoltForceDistribution::plastic);
 
     model->setName("B");
     EXPECT_EQ(model->name(), "Modell: B");
@@ -79,7 +80,7 @@ TEST_F(Variants, TreeOfTheJointAndOfAVariant) {
 TEST_F(Variants, NewPartsKeepTheOrderOfTheVariantsItems) {
     OSCBJoint::Model* model = addVariant("A");
     addStiffener(model, 14.5);
-    model->webPlate = new WebPlate(2, 1.1, 0, 60, 0.5, s235, column);
+    model->webPlate = new WebPlate(WebPlate::Position::bothSides, 1.1, 0, 60, 0.5, s235, column);
     model->insertComponentIntoTree(model->webPlate);
     addStiffener(model, -14.5);
     model->haunch = new Haunch(15, 40, 18, 0.71, 1.07, s235, beam);
@@ -158,16 +159,19 @@ TEST_F(Variants, ErrorListAndItsItem) {
     EXPECT_EQ(item->textColour(), FXRGB(255, 0, 0));
     EXPECT_TRUE(item->isBold());
 
-    item->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Keine", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    EXPECT_EQ(lines(item->details()),
+              (Labels{"Fehler:", "  Keine", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
     model->addError("Steife", "Kollision", true, model->endPlate);
-    item->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Fehler:", "  Steife: Kollision", "Warnungen:",
-                                     "  Zugaenglichkeit: Abstand evt. zu gering"}));
-    // Each line leads to the part at fault.
-    FX::FXTreeItem* errorLine = workspace->resultTree()->getFirstItem()->getFirst();
-    workspace->resultTree()->setCurrentItem(errorLine);
-    workspace->resultTree()->handle(nullptr, FXSEL(FX::SEL_CLICKED, 0), errorLine);
+    EXPECT_EQ(lines(item->details()), (Labels{"Fehler:", "  Steife: Kollision", "Warnungen:",
+                                              "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    // Each line leads to the part at fault, also once the result tree shows it.
+    EXPECT_EQ(item->details().lines()[1].link, model->endPlate);
+    FX::FXMainWindow shell(FX::FXApp::instance(), "Ergebnisse");
+    RTree* results = new RTree(&shell);
+    results->show(item->details());
+    FX::FXTreeItem* errorLine = results->getFirstItem()->getFirst();
+    results->setCurrentItem(errorLine);
+    results->handle(nullptr, FXSEL(FX::SEL_CLICKED, 0), errorLine);
     EXPECT_EQ(workspace->modelTree()->getCurrentItem(), model->endPlate);
 
     model->clearErrors();
@@ -178,13 +182,10 @@ TEST_F(Variants, ErrorListAndItsItem) {
 
 TEST_F(Variants, DetailTreesOfTheJointAndTheVariant) {
     OSCBJoint::Model* model = addVariant("A");
-    joint->rootItem->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
-    model->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
-    model->distribution = 1;
-    model->createTree();
-    EXPECT_EQ(resultLines(), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
+    EXPECT_EQ(lines(joint->rootItem->details()), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));
+    EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  plastische Verteilung der Schraubenkraefte"}));
+    model->distribution = BoltForceDistribution::elastic;
+    EXPECT_EQ(lines(model->details()), (Labels{"Allgemeines:", "  elastische Verteilung der Schraubenkraefte"}));
 }
 
 }  // namespace

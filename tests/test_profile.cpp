@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Profile.h"
+#include "files/Profile.h"
 
 namespace {
 

@@ -4,56 +4,38 @@
 
 #include <limits>
 
-#include "app/RTreeItem.h"
+#include "base/Text.h"
 #include "calc/TStub.h"
 #include "files/BaseSteel.h"
-#include "model/Profile.h"
+#include "files/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "results/BoltRowRootItem.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
-#include "results/Outline.h"
-#include "results/WeldRootItem.h"
+#include "model/BoltRowRootItem.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
+#include "model/WeldRootItem.h"
 
 using DetailTree = UncalculatedVariant;
 
-namespace {
-
-// The result-tree item with this text, searched depth first.
-const FX::FXTreeItem* findItem(const FX::FXTreeItem* item, const std::string& text) {
-    for (; item; item = item->getNext()) {
-        if (text == item->getText().text()) return item;
-        if (const FX::FXTreeItem* found = findItem(item->getFirst(), text)) return found;
-    }
-    return nullptr;
-}
-
-const FX::FXTreeItem* shownItem(const std::string& text) {
-    return findItem(workspace->resultTree()->getFirstItem(), text);
-}
-
-}  // namespace
-
 TEST_F(DetailTree, MemberProfileItemStaysCollapsedUnderOpenGroups) {
-    beam->createTree();
-    const FX::FXTreeItem* general = shownItem("Allgemeines:");
-    const FX::FXTreeItem* profile = shownItem("Profil: IPE300");
-    const FX::FXTreeItem* method = shownItem("Nachweisverfahren:");
+    show(*beam);
+    const OutlineLine* general = shownLine("Allgemeines:");
+    const OutlineLine* profile = shownLine("Profil: IPE300");
+    const OutlineLine* method = shownLine("Nachweisverfahren:");
     ASSERT_TRUE(general && profile && method);
-    EXPECT_TRUE(general->isExpanded());
-    EXPECT_TRUE(method->isExpanded());
-    EXPECT_FALSE(profile->isExpanded());
-    EXPECT_EQ(profile->getParent(), general);
-    EXPECT_EQ(profile->getNumChildren(), 11);
+    EXPECT_TRUE(general->expanded);
+    EXPECT_TRUE(method->expanded);
+    EXPECT_FALSE(profile->expanded);
+    EXPECT_EQ(shownChildren("Allgemeines:"), (std::vector<std::string>{"Profil: IPE300", "Stahlguete: S235"}));
+    EXPECT_EQ(shownChildren("Profil: IPE300").size(), 11u);
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "    h: 300.0 mm"), 1);
     EXPECT_EQ(countLine(lines, "    tf: 10.7 mm"), 1);
     EXPECT_EQ(countLine(lines, "  Stahlguete: S235"), 1);
     EXPECT_EQ(countLine(lines, "  elastisch"), 1);
 
-    column->typeofproof = 0;
-    column->createTree();
+    column->typeofproof = Girder::TypeOfProof::plastic;
+    show(*column);
     lines = shownLines();
     EXPECT_EQ(countLine(lines, "  Profil: HEB300"), 1);
     EXPECT_EQ(countLine(lines, "  plastisch"), 1);
@@ -71,7 +53,7 @@ TEST_F(DetailTree, WeldThicknessIsCutToWholeMillimetres) {
     };
     for (const Case& c : cases) {
         Weld weld("Flanschnaht Stirnblech-Traeger", c.thickness, 1);
-        weld.createTree();
+        show(weld);
         EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.thickness;
     }
 }
@@ -82,7 +64,7 @@ TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
     weld.tau = 3.0;
     weld.proofOk = false;
     weld.steel1 = s235;
-    weld.createTree();
+    show(weld);
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "  einseitig"), 1);
     EXPECT_FALSE(hasLineContaining(lines, "Grundwerkstoffe"));
@@ -93,32 +75,30 @@ TEST_F(DetailTree, WeldShowsSidesGradesOnlyWhenBothKnownAndItsProof) {
     weld.setMode(1);
     weld.steel2 = Config::getBaseSteel("S355");
     weld.proofOk = true;
-    weld.createTree();
+    show(weld);
     lines = shownLines();
     EXPECT_EQ(countLine(lines, "  beidseitig"), 1);
     EXPECT_EQ(countLine(lines, "  Stahlguete der Grundwerkstoffe: S235 und S355"), 1);
     EXPECT_EQ(countLine(lines, "  Nachweis erfuellt: ja"), 1);
-    EXPECT_TRUE(static_cast<const RTreeItem*>(shownItem("Nachweis erfuellt: ja"))->isBold());
+    EXPECT_TRUE(shownLine("Nachweis erfuellt: ja")->bold);
     EXPECT_EQ(countLine(lines, "Allgemeines"), 1);
     EXPECT_EQ(countLine(lines, "Spannungen"), 1);
 }
 
-TEST_F(DetailTree, WebPlatePositionOutsideItsThreeValuesIsUndefined) {
-    WebPlate webPlate(0, 1.0, 0, 30, 0.5, s235, column);
+TEST_F(DetailTree, WebPlatePositionsShown) {
+    WebPlate webPlate(WebPlate::Position::front, 1.0, 0, 30, 0.5, s235, column);
     struct Case {
-        int position;
+        WebPlate::Position position;
         const char* shown;
     } cases[] = {
-        {0, "  Position: vorne"},
-        {1, "  Position: hinten"},
-        {2, "  Position: beidseitig"},
-        {3, "  Position: undefiniert"},
-        {-1, "  Position: undefiniert"},
+        {WebPlate::Position::front, "  Position: vorne"},
+        {WebPlate::Position::back, "  Position: hinten"},
+        {WebPlate::Position::bothSides, "  Position: beidseitig"},
     };
     for (const Case& c : cases) {
         webPlate.position = c.position;
-        webPlate.createTree();
-        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.position;
+        show(webPlate);
+        EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.shown;
     }
     EXPECT_EQ(countLine(shownLines(), "  Staerke: 10 mm"), 1);
     EXPECT_EQ(countLine(shownLines(), "  Schweissnaht:   5 mm"), 1);
@@ -126,7 +106,7 @@ TEST_F(DetailTree, WebPlatePositionOutsideItsThreeValuesIsUndefined) {
 
 TEST_F(DetailTree, StiffnessOfABoltRowOnlyForTwoBoltRowsThatTransmitMoment) {
     FourBoltRow* four = addFourBoltRow(10, true);
-    four->createTree();
+    show(*four);
     std::vector<std::string> lines = shownLines();
     EXPECT_FALSE(hasLineContaining(lines, "Steifigkeiten:"));
     EXPECT_EQ(countLine(lines, "  Schraubenanzahl: 4"), 1);
@@ -139,33 +119,31 @@ TEST_F(DetailTree, StiffnessOfABoltRowOnlyForTwoBoltRowsThatTransmitMoment) {
     two->mBeam = 3.5;
     two->tEndPlate = 2.0;
     two->leffBeam = 20;
-    two->createTree();
+    show(*two);
     lines = shownLines();
     EXPECT_FALSE(hasLineContaining(lines, "Steifigkeiten:"));
     EXPECT_EQ(countLine(lines, "  ! Momentenuebertragung: nein"), 1);
 
     // Without a column-side m only the beam side and k10.
     two->bendingmoment = true;
-    two->createTree();
+    show(*two);
     lines = shownLines();
     EXPECT_EQ(countLine(lines, "  Momentenuebertragung: ja"), 1);
-    const FX::FXTreeItem* stiffness = shownItem("Steifigkeiten:");
-    ASSERT_NE(stiffness, nullptr);
-    ASSERT_EQ(stiffness->getNumChildren(), 2);
-    EXPECT_STREQ(stiffness->getFirst()->getText().text(), "Traeger:");
+    std::vector<std::string> stiffness = shownChildren("Steifigkeiten:");
+    ASSERT_EQ(stiffness.size(), 2u);
+    EXPECT_EQ(stiffness.front(), "Traeger:");
     EXPECT_EQ(countLine(lines, "    m:  35 mm"), 1);
     EXPECT_EQ(countLine(lines, "    leff(min): 200 mm"), 1);
     EXPECT_TRUE(hasLineContaining(lines, "    k5: "));
-    EXPECT_EQ(std::string(stiffness->getLast()->getText().text()).rfind("k10: ", 0), 0u);
+    EXPECT_EQ(stiffness.back().rfind("k10: ", 0), 0u);
 
     two->mColumn = 2.5;
     two->tColumnFlange = 1.9;
     two->leffColumn = 18;
-    two->createTree();
-    stiffness = shownItem("Steifigkeiten:");
-    ASSERT_NE(stiffness, nullptr);
-    ASSERT_EQ(stiffness->getNumChildren(), 3);
-    EXPECT_STREQ(stiffness->getFirst()->getText().text(), "Stuetze:");
+    show(*two);
+    stiffness = shownChildren("Steifigkeiten:");
+    ASSERT_EQ(stiffness.size(), 3u);
+    EXPECT_EQ(stiffness.front(), "Stuetze:");
     EXPECT_EQ(countLine(shownLines(), "    m:  25 mm"), 1);
 }
 
@@ -188,7 +166,7 @@ TEST_F(DetailTree, EffectiveLengthOnlyFromTheRowsOwnTStub) {
         row->mBeam = c.mBeam;
         row->leffBeam = c.leffBeam;
         row->tEndPlate = c.mBeam > 0 ? 2.0 : 0;
-        row->createTree();
+        show(*row);
         EXPECT_EQ(countLine(shownLines(), c.shown), 1) << c.what;
         EXPECT_FALSE(hasLineContaining(shownLines(), "10000000000")) << c.what;
     }
@@ -204,7 +182,7 @@ TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     row->interactionBeam = 1.5;
     row->columnProofOk = true;
     row->beamProofOk = false;
-    row->createTree();
+    show(*row);
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "  FtEd/FtRd = 1.000 <= 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  ! Abscheren: FvEd/FvRd = 1.010 <= 1.0"), 1);
@@ -213,7 +191,7 @@ TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     EXPECT_EQ(countLine(lines, "  Stuetze Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 0.000 <= 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 1.500 <= 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  ! Nachweise erfuellt: nein"), 1);
-    EXPECT_FALSE(static_cast<const RTreeItem*>(shownItem("Abscheren: FvEd/FvRd = 1.010 <= 1.0"))->isBold());
+    EXPECT_FALSE(shownLine("Abscheren: FvEd/FvRd = 1.010 <= 1.0")->bold);
 }
 
 TEST_F(DetailTree, BoltRowProofsWithoutResistanceNameIt) {
@@ -228,7 +206,7 @@ TEST_F(DetailTree, BoltRowProofsWithoutResistanceNameIt) {
     row->interactionColumn = none;
     row->interactionBeam = none;
     row->columnProofOk = row->beamProofOk = false;
-    row->createTree();
+    show(*row);
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "  ! Stuetze Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = -12.5)"), 1);
     EXPECT_EQ(countLine(lines, "  ! Traeger Lochleibung: FvEd/FbRd: kein Widerstand (FbRd = 0)"), 1);
@@ -257,12 +235,12 @@ TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
         stub.ftRd1 = c.ftRd1;
         stub.ftRd2 = c.ftRd2;
         stub.ftRd3 = c.ftRd3;
-        item.createTree();
+        show(item);
         std::vector<std::string> lines = shownLines();
         int red = 0;
         for (int mode = 1; mode <= 3; ++mode) {
             const double value = mode == 1 ? c.ftRd1 : mode == 2 ? c.ftRd2 : c.ftRd3;
-            const std::string text = Outline::format("Mode %d: %3.2f kN", mode, value);
+            const std::string text = Text::format("Mode %d: %3.2f kN", mode, value);
             const bool isRed = countLine(lines, "  ! " + text) == 1;
             EXPECT_EQ(isRed, mode == c.marked) << c.ftRd1 << "/" << c.ftRd2 << "/" << c.ftRd3 << " mode " << mode;
             if (isRed) ++red;
@@ -280,16 +258,16 @@ TEST_F(DetailTree, TStubShowsWebResistanceOnlyWhenCheckedAndLinksItsRows) {
     TStubItem item(&stub);
     stub.ftRdWeb = 0;
     stub.ftRd = 123.456;
-    item.createTree();
+    show(item);
     std::vector<std::string> lines = shownLines();
     EXPECT_FALSE(hasLineContaining(lines, "Tragfaehigkeit des Stegs"));
     EXPECT_EQ(countLine(lines, "  eff. Tragfaehigkeit des T-Stummels: 123.46 kN"), 1);
-    auto* rowLine = dynamic_cast<const RTreeItem*>(shownItem("Reihe 3"));
+    const OutlineLine* rowLine = shownLine("Reihe 3");
     ASSERT_NE(rowLine, nullptr);
-    EXPECT_EQ(rowLine->linked(), row);
+    EXPECT_EQ(rowLine->link, row);
 
     stub.ftRdWeb = 250;
-    item.createTree();
+    show(item);
     EXPECT_EQ(countLine(shownLines(), "  Tragfaehigkeit des Stegs: 250.00 kN"), 1);
 }
 
@@ -301,7 +279,7 @@ TEST_F(DetailTree, FourBoltExtensionRowShowsItsLeverToTheFlange) {
     std::vector<BoltRow*> all = {row};
     TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
     TStubItem item(&stub);
-    item.createTree();
+    show(item);
     EXPECT_EQ(countLine(shownLines(), "  m: 27.08 mm"), 1);
 }
 
@@ -312,16 +290,16 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     lower->rowIndex = 1;
 
     BoltRowRootItem rowsItem(&model->rows);
-    rowsItem.createTree();
+    show(rowsItem);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schraubenreihen", "  Reihe 0", "  Reihe 1"}));
-    EXPECT_EQ(static_cast<const RTreeItem*>(shownItem("Reihe 1"))->linked(), lower);
+    EXPECT_EQ(shownLine("Reihe 1")->link, lower);
 
     WeldRootItem welds({endPlate->flangeweld, endPlate->webweld});
-    welds.createTree();
+    show(welds);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schweissnaehte", "  Flanschnaht Stirnblech-Traeger",
                                                        "  Stegnaht Stirnblech-Traeger"}));
     WeldRootItem noWelds(std::vector<Weld*>{});
-    noWelds.createTree();
+    show(noWelds);
     EXPECT_EQ(shownLines(), std::vector<std::string>{"Schweissnaehte"});
 
     // A T-stub with its own item is linked to it; one without is a plain line. Both stay open.
@@ -333,16 +311,16 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     TStubRootItem side(&stubs, true);
     EXPECT_EQ(side.name(), "T-Stummel - stuetzenseitig");
     EXPECT_EQ(TStubRootItem(&stubs, false).name(), "T-Stummel - traegerseitig");
-    side.createTree();
+    show(side);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"T-Stummel", "  Stummel 0", "    Reihe 0", "    Reihe 1",
                                                        "  Stummel 1", "    Reihe 1"}));
-    auto* first = dynamic_cast<const RTreeItem*>(shownItem("Stummel 0"));
+    const OutlineLine* first = shownLine("Stummel 0");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->linked(), &ownItem);
-    EXPECT_TRUE(first->isExpanded());
-    const FX::FXTreeItem* second = shownItem("Stummel 1");
-    EXPECT_EQ(dynamic_cast<const RTreeItem*>(second), nullptr);
-    EXPECT_TRUE(second->isExpanded());
-    workspace->resultTree()->clearItems();
+    EXPECT_EQ(first->link, &ownItem);
+    EXPECT_TRUE(first->expanded);
+    const OutlineLine* second = shownLine("Stummel 1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->link, nullptr);
+    EXPECT_TRUE(second->expanded);
     for (TStub* t : stubs) delete t;
 }

@@ -2,7 +2,7 @@
 #define NODRIN_TEST_RESULTS_FIXTURE_H
 
 // The shared joint with one variant that is never calculated: the tests set the results they want
-// to see directly and read the outlines the tree items build from them.
+// to see directly, record the checks from them and read the outlines the tree items build.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LTree.h"
-#include "app/RTree.h"
 #include "calc/GirderProof.h"
 #include "files/Config.h"
 #include "model/BoltRow.h"
@@ -20,14 +18,15 @@
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/OSCBJoint.h"
+#include "model/Outline.h"
 #include "model/Workspace.h"
-#include "results/Checker.h"
+#include "results/OutlineText.h"
 #include "tests/test_joint_fixture.h"
 
-// The result tree as the checker prints it, one string per line.
-inline std::vector<std::string> shownLines() {
+// An outline as the checker prints it, one string per line.
+inline std::vector<std::string> printedLines(const Outline& outline) {
     std::vector<std::string> lines;
-    std::istringstream text(Checker::outlineText(workspace->resultTree()));
+    std::istringstream text(OutlineText::plain(outline));
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
@@ -66,10 +65,38 @@ protected:
         return row;
     }
 
+    // The variant's checks, recorded from the results the test set as the calculation records them.
     std::vector<std::string> resultLines() {
-        model->result->createTree();
-        return shownLines();
+        model->recordChecks();
+        return printedLines(model->result->details());
     }
+
+    // What the result tree shows for the item, kept for the questions below.
+    void show(const Component& item) {
+        model->recordChecks();
+        shown = item.details();
+    }
+    std::vector<std::string> shownLines() const { return printedLines(shown); }
+    // The shown line with this text, or none.
+    const OutlineLine* shownLine(const std::string& text) const {
+        for (const OutlineLine& line : shown.lines())
+            if (line.text == text) return &line;
+        return nullptr;
+    }
+    // The texts of the lines directly under the shown line with this text.
+    std::vector<std::string> shownChildren(const std::string& text) const {
+        std::vector<std::string> children;
+        const std::vector<OutlineLine>& lines = shown.lines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].text != text) continue;
+            for (std::size_t k = i + 1; k < lines.size() && lines[k].depth > lines[i].depth; ++k)
+                if (lines[k].depth == lines[i].depth + 1) children.push_back(lines[k].text);
+            break;
+        }
+        return children;
+    }
+
+    Outline shown;
 };
 
 #endif

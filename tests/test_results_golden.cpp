@@ -1,9 +1,5 @@
-// The checker's output for every example joint file against the checked-in golden files, the
-// checker's verdicts, and the form of its JSON.
-//
-// Texts must match exactly, numbers within a relative difference of 1e-9: a harmless reordering
-// of floating-point operations moves the last digits of the JSON's numbers (and may turn a printed
-// 0.0 into -0.0), a changed result moves far more.
+// The checker's output for every example joint file against the checked-in golden files (compared
+// as tests/test_golden_files.h says), the checker's verdicts, and the form of its JSON.
 //
 // After a deliberate change of the results, remake the golden files in the source directory (after
 // a build, with the checker in build/):
@@ -31,30 +27,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Text.h"
 #include "files/Config.h"
 #include "results/Checker.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The examples, as the paths the golden files were made with (relative to the source directory).
-std::vector<std::string> examples() {
-    std::vector<std::string> paths;
-    const fs::path dir = fs::path(NODRIN_SOURCE_DIR) / "examples";
-    if (fs::is_directory(dir))
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().extension() == ".xml") paths.push_back("examples/" + entry.path().filename().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
 
 // The checker runs in the source directory, so that the paths it reports are those of the goldens.
 class InSourceDirectory : public ::testing::Test {
@@ -74,75 +54,13 @@ protected:
     std::string previous;
 };
 
-// Numbers of a golden file and of the checker's output agree within this relative difference; at
-// zero, where a relative difference means nothing, within the absolute floor (far below any length
-// in cm or force in kN the program shows).
-constexpr double goldenTolerance = 1e-9;
-constexpr double goldenZeroFloor = 1e-12;
-
-bool numbersAgree(double actual, double expected) {
-    const double difference = std::fabs(actual - expected);
-    return actual == expected || difference <= goldenZeroFloor ||
-           difference <= goldenTolerance * std::max(std::fabs(actual), std::fabs(expected));
-}
-
-// A line of text cut into its texts and its numbers. A number is a decimal standing on its own: the
-// digits of names such as IPE300, M20 or S235 belong to their text. How a number is written (its
-// decimals, an exponent) counts as text: 24.4 and 24.40 differ.
-struct Pieces {
-    std::vector<std::string> texts;  // the text before each number, its form, and the rest of the line
-    std::vector<double> numbers;
-};
-
-Pieces cut(const std::string& line) {
-    static const std::regex number(R"((^|[^A-Za-z0-9_.])([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)(?![A-Za-z0-9_]))");
-    Pieces pieces;
-    auto rest = line.cbegin();
-    for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        pieces.texts.emplace_back(rest, m[2].first);
-        const std::string written = m[2].str();
-        pieces.numbers.push_back(std::strtod(written.c_str(), nullptr));
-        const size_t point = written.find('.'), exponent = written.find_first_of("eE");
-        const size_t digitsEnd = exponent == std::string::npos ? written.size() : exponent;
-        pieces.texts.push_back((point == std::string::npos ? "" : "." + std::to_string(digitsEnd - point - 1)) +
-                               (exponent == std::string::npos ? "" : "e"));
-        rest = m[2].second;
-    }
-    pieces.texts.emplace_back(rest, line.cend());
-    return pieces;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (!text.empty() && text.back() == '\n') lines.push_back("");  // a missing last newline shows
-    return lines;
-}
-
-// The lines of the checker's text output that differ from the golden file's, at most a few of them.
-std::vector<std::string> textDifferences(const std::string& actual, const std::string& expected) {
-    const std::vector<std::string> a = linesOf(actual), e = linesOf(expected);
-    std::vector<std::string> found;
-    if (a.size() != e.size())
-        found.push_back(std::to_string(a.size()) + " lines instead of " + std::to_string(e.size()));
-    for (size_t i = 0; i < std::min(a.size(), e.size()) && found.size() < 10; ++i) {
-        const Pieces pa = cut(a[i]), pe = cut(e[i]);
-        bool same = pa.texts == pe.texts;
-        for (size_t k = 0; same && k < pa.numbers.size(); ++k) same = numbersAgree(pa.numbers[k], pe.numbers[k]);
-        if (!same) found.push_back("line " + std::to_string(i + 1) + ": \"" + a[i] + "\" instead of \"" + e[i] + "\"");
-    }
-    return found;
-}
-
 // The places where the checker's JSON differs from the golden file's: same members in the same order,
 // the same texts, flags and nulls, numbers within the tolerance.
 void jsonDifferences(const nlohmann::ordered_json& a, const nlohmann::ordered_json& e, const std::string& where,
                      std::vector<std::string>& found) {
     if (found.size() >= 10) return;
     if (a.is_number() && e.is_number()) {
-        if (!numbersAgree(a.get<double>(), e.get<double>()))
+        if (!Golden::numbersAgree(a.get<double>(), e.get<double>()))
             found.push_back(where + ": " + a.dump() + " instead of " + e.dump());
     } else if (a.type() != e.type()) {
         found.push_back(where + ": " + a.dump() + " instead of " + e.dump());
@@ -166,12 +84,6 @@ void jsonDifferences(const nlohmann::ordered_json& a, const nlohmann::ordered_js
     }
 }
 
-std::string listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += "\n  " + line;
-    return text;
-}
-
 using CheckerGolden = InSourceDirectory;
 using CheckerVerdict = InSourceDirectory;
 
@@ -190,7 +102,8 @@ void expectNoNull(const nlohmann::json& j, const std::string& where) {
 }  // namespace
 
 TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
-    const std::vector<std::string> files = examples();
+    std::vector<std::string> files;
+    for (const std::string& name : Golden::examples()) files.push_back("examples/" + name);
     ASSERT_FALSE(files.empty()) << "no example joint files in " NODRIN_SOURCE_DIR "/examples";
     for (const std::string& file : files) {
         const std::string stem = fs::path(file).stem().string();
@@ -199,15 +112,15 @@ TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
         ASSERT_TRUE(fs::exists(golden.string() + ".json")) << "no golden JSON for " << file;
 
         Checker::FileCheck text = Checker::checkFile(file, false);
-        const std::vector<std::string> textDiffs = textDifferences(text.output, readFile(golden.string() + ".txt"));
-        EXPECT_TRUE(textDiffs.empty()) << golden.string() << ".txt:" << listed(textDiffs);
+        const std::vector<std::string> textDiffs = Golden::differences(text.output, Golden::readFile(golden.string() + ".txt"));
+        EXPECT_TRUE(textDiffs.empty()) << golden.string() << ".txt:" << Golden::listed(textDiffs);
         const std::string json = Checker::jsonDocument({Checker::checkFile(file, true)});
         std::vector<std::string> jsonDiffs;
         nlohmann::ordered_json expectedJson;
-        ASSERT_NO_THROW(expectedJson = nlohmann::ordered_json::parse(readFile(golden.string() + ".json")))
+        ASSERT_NO_THROW(expectedJson = nlohmann::ordered_json::parse(Golden::readFile(golden.string() + ".json")))
             << golden.string() << ".json";
         jsonDifferences(nlohmann::ordered_json::parse(json), expectedJson, "", jsonDiffs);
-        EXPECT_TRUE(jsonDiffs.empty()) << golden.string() << ".json:" << listed(jsonDiffs);
+        EXPECT_TRUE(jsonDiffs.empty()) << golden.string() << ".json:" << Golden::listed(jsonDiffs);
 
         // Both forms agree on the verdict, and the JSON is well-formed UTF-8 without a NaN.
         nlohmann::json parsed;
@@ -232,7 +145,8 @@ TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
 }
 
 TEST_F(CheckerGolden, ARunWritesEachFileAsSoonAsItIsChecked) {
-    const std::vector<std::string> files = examples();
+    std::vector<std::string> files;
+    for (const std::string& name : Golden::examples()) files.push_back("examples/" + name);
     ASSERT_GE(files.size(), 2u);
     for (const bool json : {true, false}) {
         std::ostringstream out;
@@ -341,7 +255,7 @@ TEST(CheckerJson, TextsBecomeUtf8AndNumbersRoundTrip) {
         {"Modell \xC3\xBC", "\"Modell \xC3\xBC\""},  // already UTF-8 (a name from a file): kept
         {"a\nb\x01", "\"a\\nb\\u0001\""},
     };
-    for (const Case& c : texts) EXPECT_EQ(Checker::jsonString(c.text), c.literal);
+    for (const Case& c : texts) EXPECT_EQ(Text::jsonString(c.text), c.literal);
 
     // Every number reads back as the same double to the last bit (the sign of a zero included), and
     // a JSON reader takes it as that number (JSON readers take -0 for the integer 0).

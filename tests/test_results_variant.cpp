@@ -5,10 +5,11 @@
 
 #include <limits>
 
-#include "app/RTreeItem.h"
-#include "results/Outline.h"
 #include "model/Haunch.h"
 #include "model/Weld.h"
+#include "results/VariantSummary.h"
+
+#include <functional>
 
 using VariantResultTree = UncalculatedVariant;
 
@@ -70,12 +71,11 @@ TEST_F(VariantResultTree, RatiosTurnRedAndBoldOnlyAboveOne) {
         EXPECT_EQ(countLine(resultLines(), c.shown), 1) << c.ratio;
     }
     model->mnUtilization = 1.5;
-    model->result->createTree();
-    const FX::FXTreeItem* joint = workspace->resultTree()->getFirstItem();
-    const FX::FXTreeItem* proof = joint->getLast()->getLast();
-    auto* marked = dynamic_cast<const RTreeItem*>(proof);
-    ASSERT_NE(marked, nullptr);
-    EXPECT_TRUE(marked->isBold());
+    show(*model->result);
+    const OutlineLine* proof = shownLine(shownChildren("Nachweise:").back());
+    ASSERT_NE(proof, nullptr);
+    EXPECT_TRUE(proof->red());
+    EXPECT_TRUE(proof->bold);
 }
 
 TEST_F(VariantResultTree, MomentProofWithoutResistanceNamesTheMissingOne) {
@@ -117,11 +117,13 @@ TEST_F(VariantResultTree, EachProofShowsTheMomentItUses) {
     for (const Case& c : cases) EXPECT_EQ(countLine(lines, c.shown), 1) << c.group;
     EXPECT_FALSE(hasLineContaining(lines, "Msd: "));
 
-    // The moment line stands right above the ratio it enters.
-    const FX::FXTreeItem* proofs = workspace->resultTree()->getFirstItem()->getLast();
-    EXPECT_STREQ(proofs->getText().text(), "Nachweise:");
-    EXPECT_STREQ(proofs->getFirst()->getText().text(), "Msd (Knoten): 10000 kNcm");
-    EXPECT_EQ(std::string(proofs->getLast()->getText().text()).rfind("Msd/Mrd", 0), 0u);
+    // The moment line stands right above the ratio it enters, as the joint's last group.
+    show(*model->result);
+    EXPECT_EQ(shownChildren("Stirnblechanschluss (T-Stummel-Modell):").back(), "Nachweise:");
+    const std::vector<std::string> proofs = shownChildren("Nachweise:");
+    ASSERT_EQ(proofs.size(), 2u);
+    EXPECT_EQ(proofs.front(), "Msd (Knoten): 10000 kNcm");
+    EXPECT_EQ(proofs.back().rfind("Msd/Mrd", 0), 0u);
 }
 
 TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {
@@ -225,7 +227,7 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     upper->ftUtilization = 1.0;
     upper->fvUtilization = 0.4;
     upper->bearingUtilizationColumn = 0.9;
-    upper->bearingUtilizationBeam = 1.5;  // ignored: the end-plate side passed
+    upper->bearingUtilizationBeam = 1.0;
     lines = resultLines();
     EXPECT_EQ(countLine(lines, "  ! Interaktionswiderstand stuetzenseitig nicht ausreichend"), 1);
     EXPECT_EQ(countLine(lines, "  Alle Nachweise erfuellt"), 0);
@@ -241,9 +243,7 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     lower->beamProofOk = false;
     lower->bearingUtilizationBeam = 1.1;
     lower->interactionBeam = 1.1;
-    model->result->createTree();
-    const FX::FXTreeItem* bolts = workspace->resultTree()->getFirstItem()->getNext()->getNext();
-    ASSERT_STREQ(bolts->getText().text(), "Schrauben:");
+    show(*model->result);
     const char* expected[] = {
         "Interaktionswiderstand stuetzenseitig nicht ausreichend",
         "Zugwiderstand nicht ausreichend",
@@ -254,58 +254,143 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
         "Interaktionswiderstand traegerseitig nicht ausreichend",
     };
     const BoltRow* linkedTo[] = {upper, lower, lower, lower, lower, lower, lower};
-    const FX::FXTreeItem* item = bolts->getFirst();
-    for (int i = 0; i < 7; ++i, item = item->getNext()) {
-        ASSERT_NE(item, nullptr) << i;
-        EXPECT_STREQ(item->getText().text(), expected[i]) << i;
-        auto* marked = dynamic_cast<const RTreeItem*>(item);
-        ASSERT_NE(marked, nullptr) << i;
-        EXPECT_EQ(marked->linked(), linkedTo[i]) << i;
-        EXPECT_EQ(marked->colour(), Outline::red) << i;
-        EXPECT_TRUE(marked->isBold()) << i;
+    const std::vector<OutlineLine>& all = shown.lines();
+    auto bolts = std::find_if(all.begin(), all.end(), [](const OutlineLine& l) { return l.text == "Schrauben:"; });
+    ASSERT_NE(bolts, all.end());
+    ASSERT_EQ(bolts->depth, 0);
+    auto line = bolts + 1;
+    for (int i = 0; i < 7; ++i, ++line) {
+        ASSERT_NE(line, all.end()) << i;
+        EXPECT_EQ(line->depth, 1) << i;
+        EXPECT_EQ(line->text, expected[i]) << i;
+        EXPECT_EQ(line->link, linkedTo[i]) << i;
+        EXPECT_TRUE(line->red()) << i;
+        EXPECT_TRUE(line->bold) << i;
     }
-    EXPECT_EQ(item, nullptr);
+    ASSERT_NE(line, all.end());
+    EXPECT_EQ(line->depth, 0) << "the list ends with the rows' failed proofs";
 }
 
 TEST_F(VariantResultTree, WeldLinesLinkToTheirWelds) {
     model->webWeldOk = true;
     model->flangeWeldOk = false;
-    model->result->createTree();
-    const FX::FXTreeItem* welds = workspace->resultTree()->getFirstItem()->getNext();
-    auto* web = dynamic_cast<const RTreeItem*>(welds->getFirst());
-    auto* flange = dynamic_cast<const RTreeItem*>(welds->getLast());
-    ASSERT_NE(web, nullptr);
-    ASSERT_NE(flange, nullptr);
-    EXPECT_STREQ(web->getText().text(), "Stegnaht: Alle Nachweise erfuellt");
-    EXPECT_EQ(web->colour(), Outline::black);
-    EXPECT_FALSE(web->isBold());
-    EXPECT_EQ(web->linked(), endPlate->webweld);
-    EXPECT_STREQ(flange->getText().text(), "Flanschnaht: Schweissnahtdicke nicht ausreichend");
-    EXPECT_EQ(flange->colour(), Outline::red);
-    EXPECT_TRUE(flange->isBold());
-    EXPECT_EQ(flange->linked(), endPlate->flangeweld);
+    show(*model->result);
+    EXPECT_EQ(shownChildren("Stirnblechschweissnaehte:"),
+              (std::vector<std::string>{"Stegnaht: Alle Nachweise erfuellt",
+                                        "Flanschnaht: Schweissnahtdicke nicht ausreichend"}));
+    const OutlineLine* web = shownLine("Stegnaht: Alle Nachweise erfuellt");
+    const OutlineLine* flange = shownLine("Flanschnaht: Schweissnahtdicke nicht ausreichend");
+    ASSERT_TRUE(web && flange);
+    EXPECT_FALSE(web->red());
+    EXPECT_FALSE(web->bold);
+    EXPECT_EQ(web->link, endPlate->webweld);
+    EXPECT_TRUE(flange->red());
+    EXPECT_TRUE(flange->bold);
+    EXPECT_EQ(flange->link, endPlate->flangeweld);
 }
 
 TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {
     addTwoBoltRow(10, true);
-    model->result->createTree();
+    show(*model->result);
     std::vector<std::string> top;
-    for (const FX::FXTreeItem* item = workspace->resultTree()->getFirstItem(); item; item = item->getNext())
-        top.push_back(item->getText().text());
+    for (const OutlineLine& line : shown.lines())
+        if (line.depth == 0) top.push_back(line.text);
     const std::vector<std::string> expected = {"Stirnblechanschluss (T-Stummel-Modell):", "Stirnblechschweissnaehte:",
                                                "Schrauben:", "Stuetze:", "Traeger:", "Steifigkeiten:"};
     EXPECT_EQ(top, expected);
 
-    // Every item that holds lines is open.
-    std::vector<const FX::FXTreeItem*> pending = {workspace->resultTree()->getFirstItem()};
-    while (!pending.empty()) {
-        const FX::FXTreeItem* item = pending.back();
-        pending.pop_back();
-        for (; item; item = item->getNext()) {
-            if (item->getFirst()) {
-                EXPECT_TRUE(item->isExpanded()) << item->getText().text();
-                pending.push_back(item->getFirst());
-            }
-        }
+    // Every line that holds lines is open.
+    const std::vector<OutlineLine>& lines = shown.lines();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i + 1].depth <= lines[i].depth || lines[i].expanded) << lines[i].text;
+}
+
+// The comparison of the variants reads the recorded checks: the largest ratio names its check,
+// checks that were not made do not count, and a demand without resistance governs.
+TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
+    TwoBoltRow* top = addTwoBoltRow(12, true);
+    TwoBoltRow* second = addTwoBoltRow(4, true);
+    top->rowIndex = 0;
+    second->rowIndex = 1;
+    Haunch haunch(20, 40, 15, 0.71, 1.07, s235, beam);
+    std::vector<ProfileHole> holes;
+    model->lowerColumnProof = new GirderProof(columnForces, column, holes, "Stuetzennachweis unten", nullptr);
+    // Every case starts from the same ratios: the web panel at 0.5 is the largest.
+    auto reset = [&] {
+        model->mnUtilization = 0.2;
+        model->vwpUtilization = 0.5;
+        model->beamProof->utilization = 0.3;
+        model->columnProof->utilization = 0.4;
+        model->lowerColumnProof->utilization = 0.1;
+        model->fcfbUtilization = 0.1;
+        model->columnWebCompressionChecked = false;
+        model->fcwcUtilization = 0;
+        model->compressionZoneStiffened = false;
+        model->counted.haunch = nullptr;
+        model->haunchUtilization = 0;
+        model->webWeldOk = model->flangeWeldOk = true;
+        for (BoltRow* row : model->rows)
+            row->ftUtilization = row->fvUtilization = row->bearingUtilizationColumn = row->interactionColumn =
+                row->bearingUtilizationBeam = row->interactionBeam = 0.05;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        double ratio;
+        const char* check;
+    };
+    const Case cases[] = {
+        {"the moment", [&] { model->mnUtilization = 0.91; }, 0.91, "Anschluss Biegung"},
+        {"the haunch",
+         [&] {
+             model->counted.haunch = &haunch;
+             model->haunchUtilization = 0.844;
+         },
+         0.844, "Voute"},
+        {"a haunch not counted", [&] { model->haunchUtilization = 2.0; }, 0.5, "Stuetzensteg Schub"},
+        {"web compression not checked", [&] { model->fcwcUtilization = 3.0; }, 0.5, "Stuetzensteg Schub"},
+        {"web compression checked",
+         [&] {
+             model->columnWebCompressionChecked = true;
+             model->fcwcUtilization = 0.7;
+         },
+         0.7, "Stuetzensteg Druck"},
+        {"the second row's bearing on the plate", [&] { second->bearingUtilizationBeam = 1.421; }, 1.421,
+         "Schrauben Reihe 2: Lochleibung Stirnblech"},
+        {"the column below", [&] { model->lowerColumnProof->utilization = 0.95; }, 0.95, "Querschnitt Stuetze unten"},
+        {"the tension of a row, 1 by construction", [&] { top->ftUtilization = 1.0; }, 0.5, "Stuetzensteg Schub"},
+        {"no resistance", [&] { model->fcfbUtilization = std::numeric_limits<double>::infinity(); },
+         std::numeric_limits<double>::infinity(), "Traegerflansch Druck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        c.set();
+        model->recordChecks();
+        GoverningCheck governing = governingCheck(*model);
+        EXPECT_EQ(governing.ratio, c.ratio);
+        EXPECT_EQ(governing.check, c.check);
     }
+}
+
+// One row of the comparison: what the variant's fields and its plate and rows come to.
+TEST_F(VariantResultTree, ComparisonRowOfAVariant) {
+    addTwoBoltRow(12, true);
+    model->rows.push_back(new FourBoltRow(grade109, m20, 4, 6, 12, true, 0.2, model));
+    model->insertComponentIntoTree(model->rows.back());
+    model->mjRd = 9228.4;
+    model->sjIni = 2345678;  // kNcm/rad: 23456.8 kNm/rad
+    model->vwpUtilization = 0.876;
+    model->webWeldOk = model->flangeWeldOk = true;
+    model->recordChecks();
+    VariantSummary s = summarize(*model);
+    // The fixture's plate: 400 x 200 x 20 mm, 40 * 20 * 2 = 1600 cm3 of steel at 7.85 g/cm3 = 12.56 kg;
+    // a row of two bolts and one of four.
+    EXPECT_NEAR(s.plateMass, 12.56, 1e-9);
+    EXPECT_EQ(s.bolts, 6);
+    EXPECT_EQ(comparisonRow(s), "A\t9228\t23456.8\t0.876\tStuetzensteg Schub\terfuellt\t400 x 200 x 20\t12.6\t6");
+    // A ratio above 1.0 fails the variant.
+    model->vwpUtilization = 1.2;
+    model->recordChecks();
+    EXPECT_FALSE(summarize(*model).passes);
 }

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <iostream>
 
-#include "files/Document.h"
 #include "model/BaseModel.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/Editing.h"
 #include "model/EndPlate.h"
 #include "model/HStiffener.h"

@@ -160,7 +160,7 @@ TEST(TStubPrivateStiffness, PlateAndBolt)
 // α = 6.65 + 0.5 (6.3 - 6.65) = 6.475 (rows 0.25 / 0.3 of column 0.5), α m = 25.9.
 
 struct TwoBoltCase {
-    int type;
+    int type;  // the row type's number; one past the last stands for a type the charts do not know
     double e1, w, bp, lcp, lnc;
     const char* why;
 };
@@ -186,7 +186,7 @@ TEST(TStubPrivateTwoBolt, SingleRowLengthsByType)
 {
     for (const TwoBoltCase& c : singleRowCases) {
         double lcp = -1, lnc = -1;
-        twoBoltSingleRowLengths(c.type, 4.0, c.e1, 4.0, 2.2, c.w, c.bp, lcp, lnc);
+        twoBoltSingleRowLengths(static_cast<RowType>(c.type), 4.0, c.e1, 4.0, 2.2, c.w, c.bp, lcp, lnc);
         EXPECT_NEAR(lcp, c.lcp, 1e-9) << "type " << c.type << ": " << c.why;
         EXPECT_NEAR(lnc, c.lnc, 1e-9) << "type " << c.type << ": " << c.why;
     }
@@ -212,7 +212,7 @@ TEST(TStubPrivateTwoBolt, GroupRowLengthsByType)
 {
     for (const TwoBoltCase& c : groupRowCases) {
         double lcp = -1, lnc = -1;
-        twoBoltGroupRowLengths(c.type, 4.0, c.e1, 4.0, 2.2, 8.0, lcp, lnc);
+        twoBoltGroupRowLengths(static_cast<RowType>(c.type), 4.0, c.e1, 4.0, 2.2, 8.0, lcp, lnc);
         EXPECT_NEAR(lcp, c.lcp, 1e-9) << "type " << c.type << ": " << c.why;
         EXPECT_NEAR(lnc, c.lnc, 1e-9) << "type " << c.type << ": " << c.why;
     }
@@ -291,7 +291,7 @@ TEST(TStubPrivateFourBolt, SingleRowLengthsByType)
 {
     for (const FourBoltCase& c : fourBoltCases) {
         double lcp = -1, lnc = -1;
-        fourBoltSingleRowLengths(c.type, 1.25, 0.6, 4.0, 5.0, 3.5, 3.0, 28.0, 6.0, 11.0, lcp, lnc);
+        fourBoltSingleRowLengths(static_cast<RowType>(c.type), 1.25, 0.6, 4.0, 5.0, 3.5, 3.0, 28.0, 6.0, 11.0, lcp, lnc);
         EXPECT_NEAR(lcp, c.lcp, 1e-9) << "type " << c.type << ": " << c.why;
         EXPECT_NEAR(lnc, c.lnc, 1e-9) << "type " << c.type << ": " << c.why;
     }

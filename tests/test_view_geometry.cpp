@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "tests/test_results_fixture.h"
 #include "view3d/Geometry.h"
@@ -195,7 +195,7 @@ TEST_F(PartPlacement, SceneBuilderPlacesEveryPartAndClampsTheRows) {
     auto* stiffener = new HStiffener(1.5, 12, -14.5, 0.5, s235, beam, column);
     model->stiffeners.push_back(stiffener);
     model->insertComponentIntoTree(stiffener);
-    auto* web = new WebPlate(2, 1, 0, 20, 0.5, s235, column);
+    auto* web = new WebPlate(WebPlate::Position::bothSides, 1, 0, 20, 0.5, s235, column);
     model->webPlate = web;
     model->insertComponentIntoTree(web);
     auto* haunch = new Haunch(20, 40, 15, 0.71, 1.07, s235, beam);
@@ -241,13 +241,15 @@ TEST_F(PartPlacement, SceneBuilderPlacesEveryPartAndClampsTheRows) {
 
     // Web plates on the faces of the column web, as wide as its straight depth dc.
     struct WebCase {
-        int position;
+        WebPlate::Position position;
         std::vector<double> across;
-    } webCases[] = {{0, {0.55 + 0.5}}, {1, {-0.55 - 0.5}}, {2, {1.05, -1.05}}};
+    } webCases[] = {{WebPlate::Position::front, {0.55 + 0.5}},
+                    {WebPlate::Position::back, {-0.55 - 0.5}},
+                    {WebPlate::Position::bothSides, {1.05, -1.05}}};
     for (const WebCase& c : webCases) {
         web->position = c.position;
         const std::vector<BoxShape> plates = GEOMETRY::webPlateBoxes(*web);
-        ASSERT_EQ(plates.size(), c.across.size()) << c.position;
+        ASSERT_EQ(plates.size(), c.across.size()) << WebPlate::positionText(c.position);
         for (std::size_t i = 0; i < plates.size(); ++i) {
             expectVec(plates[i].centre, 0, 0, c.across[i], "web plate");
             expectVec(plates[i].size, column->profile()->webHeight(), 20, 1, "web plate size");

@@ -17,21 +17,19 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "base/Messages.h"
 #include "files/XML.h"
 #include "files/XMLBlock.h"
-#include "model/Workspace.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Stands in for the user: answers the overwrite question and collects the warnings.
-class AnsweringWorkspace : public Workspace {
+class AnsweringMessages : public Messages {
 public:
-    explicit AnsweringWorkspace(bool answer) : answer(answer), previous(workspace) { workspace = this; }
-    ~AnsweringWorkspace() override { workspace = previous; }
-    LTree* modelTree() const override { return nullptr; }
-    RTree* resultTree() const override { return nullptr; }
+    explicit AnsweringMessages(bool answer) : answer(answer), previous(messages) { messages = this; }
+    ~AnsweringMessages() override { messages = previous; }
     void warning(const std::string& title, const std::string& text) const override {
         warnings.push_back(title + ": " + text);
     }
@@ -45,17 +43,17 @@ public:
     mutable std::vector<std::string> warnings;
 
 private:
-    Workspace* previous;
+    Messages* previous;
 };
 
-// No workspace at all, as before the main window exists.
-class NoWorkspace {
+// Nobody to tell or ask, as before the main window exists.
+class NoMessages {
 public:
-    NoWorkspace() : previous(workspace) { workspace = nullptr; }
-    ~NoWorkspace() { workspace = previous; }
+    NoMessages() : previous(messages) { messages = nullptr; }
+    ~NoMessages() { messages = previous; }
 
 private:
-    Workspace* previous;
+    Messages* previous;
 };
 
 std::string text(const XMLBlock& block) {
@@ -459,7 +457,7 @@ TEST(XMLBlockChildren, FoundByNameAndDeleted) {
 // Tests run as root, which may write into any read-only folder; a path through a regular file
 // fails for root too, and a directory in the target's place makes the final rename fail.
 TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     put(file("file.txt"), "keep");
     fs::create_directory(file("taken.xml"));
     XMLBlock root("r");
@@ -490,7 +488,7 @@ TEST_F(XMLFiles, FailedSaveReportsAndLeavesNothingBehind) {
 // A new file that a killed program left beside the joint goes with the next successful save of
 // that joint; files that only look alike stay.
 TEST_F(XMLFiles, LeftoverOfAnInterruptedSaveGoesAtTheNextSave) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     const std::string path = file("joint.xml");
     put(path, "<old>\n</old>\n");
     for (const char* name : {"joint.xml.nodrin-Ab3xY9", "joint.xml.nodrin-000000", "joint.xml.nodrin-abc",
@@ -518,7 +516,7 @@ TEST_F(XMLFiles, LeftoverOfAnInterruptedSaveGoesAtTheNextSave) {
 
 // A file size limit stops the write of the new file part way through.
 TEST_F(XMLFiles, WriteFailingMidwayKeepsTheOldFile) {
-    AnsweringWorkspace user(true);
+    AnsweringMessages user(true);
     std::string path = file("joint.xml");
     put(path, "<old>\n</old>\n");
     XMLBlock root("r");
@@ -548,19 +546,19 @@ TEST_F(XMLFiles, OverwriteOnlyWhenTheUserAgrees) {
     std::string path = file("joint.xml");
     XMLBlock root("r");
     {
-        NoWorkspace none;
+        NoMessages none;
         put(path, "old");
         EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(get(path), "old");
     }
     {
-        AnsweringWorkspace no(false);
+        AnsweringMessages no(false);
         EXPECT_FALSE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(no.questions, 1);
         EXPECT_EQ(get(path), "old");
     }
     {
-        AnsweringWorkspace yes(true);
+        AnsweringMessages yes(true);
         ASSERT_EQ(chmod(path.c_str(), 0640), 0);
         EXPECT_TRUE(XML::saveXMLFile(path.c_str(), &root, true));
         EXPECT_EQ(yes.questions, 1);

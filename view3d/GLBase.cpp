@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-#include "app/LTree.h"
 #include "model/Component.h"
 #include "model/Workspace.h"
 
@@ -46,9 +45,8 @@ void apply(const FX::FXMaterial& material) {
 }  // namespace
 
 void GLBase::setMarked() const {
-    LTree* tree = workspace ? workspace->modelTree() : nullptr;
     const Component* part = treeItem();
-    if (tree && part && tree->currentItem(part)) {
+    if (workspace && part && workspace->isCurrent(part)) {
         apply(_material1);
     } else if (newItem()) {
         glEnable(GL_BLEND);

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "files/Bolt.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 
 namespace {
@@ -171,9 +171,10 @@ BoxShape endPlateBox(const EndPlate& plate) {
 std::vector<BoxShape> webPlateBoxes(const WebPlate& plate) {
     std::vector<BoxShape> boxes;
     const double width = plate.b();
-    if (plate.position == 0 || plate.position == 2)
+    using Position = WebPlate::Position;
+    if (plate.position == Position::front || plate.position == Position::bothSides)
         boxes.push_back(box(0, plate.posz, plate.viewFrontFace + plate.t / 2, width, plate.h, plate.t, 0, Angles()));
-    if (plate.position == 1 || plate.position == 2)
+    if (plate.position == Position::back || plate.position == Position::bothSides)
         boxes.push_back(box(0, plate.posz, plate.viewBackFace - plate.t / 2, width, plate.h, plate.t, 0, Angles()));
     return boxes;
 }

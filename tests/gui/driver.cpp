@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/gui/gui_fixture.h"
+
 FXDEFMAP(Driver) DriverMap[] = {
     FXMAPFUNC(FX::SEL_TIMEOUT, Driver::ID_TICK, Driver::onTick),
 

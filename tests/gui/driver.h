@@ -56,15 +56,6 @@ private:
     bool gaveUp = false;
 };
 
-// Widgets found by class and text below a window, depth first.
-template <class W>
-void collectWidgets(FX::FXWindow* root, std::vector<W*>& found) {
-    for (FX::FXWindow* child = root->getFirst(); child; child = child->getNext()) {
-        if (auto* hit = dynamic_cast<W*>(child)) found.push_back(hit);
-        collectWidgets<W>(child, found);
-    }
-}
-
 // The entries of a menu pane as texts, "-" for a separator, "(aus)" after a disabled command.
 std::vector<std::string> menuTexts(FX::FXPopup* pane);
 FX::FXMenuCommand* menuCommand(FX::FXPopup* pane, const std::string& text);

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@
 #include "dialogs/DialogNewWizard.h"
 #include "dialogs/DialogOSCBJointNewModel.h"
 #include "files/Config.h"
-#include "files/Document.h"
+#include "model/Document.h"
 #include "model/OSCBJoint.h"
 #include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"
@@ -28,9 +27,7 @@ class EditingTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        openWithCatalogue();
         driver = new Driver;
     }
 
@@ -39,6 +36,15 @@ protected:
         EXPECT_TRUE(driver->finished()) << "steps were left that never ran";
         delete driver;
         WindowTest::TearDown();
+    }
+
+    // Opens an example joint; unsaved changes of the joint before are dropped ("Nein").
+    void openExample(const char* example) {
+        if (win->document()->isModified())
+            driver->when<FX::FXMessageBox>(
+                [](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_NO); });
+        win->openFile((std::filesystem::path(NODRIN_SOURCE_DIR) / "examples" / example).string(), false);
+        ASSERT_NE(joint(), nullptr);
     }
 
     // Sends a command to the main window as its menu entry would.
@@ -107,11 +113,6 @@ protected:
             driver = new Driver;
         }
         return texts;
-    }
-
-    static std::string readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     std::string title() const { return win->getTitle().text(); }

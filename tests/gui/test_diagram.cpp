@@ -45,9 +45,7 @@ class DiagramTab : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        openWithCatalogue();
         win->openFile(std::string(NODRIN_SOURCE_DIR) + "/examples/variants_compared.xml", false);
         ASSERT_NE(win->joint(), nullptr);
         ASSERT_EQ(win->joint()->models.size(), 3u);

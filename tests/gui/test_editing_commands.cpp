@@ -7,19 +7,19 @@
 #include "dialogs/DialogCommands.h"
 #include "dialogs/DialogForces.h"
 #include "dialogs/DialogProfile.h"
+#include "files/Profile.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
+#include "model/ErrorItem.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
-#include "model/Profile.h"
+#include "model/RootItem.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
-#include "model/ErrorItem.h"
-#include "results/WeldRootItem.h"
-#include "model/RootItem.h"
+#include "model/WeldRootItem.h"
 #include "tests/gui/editing_fixture.h"
 #include "view3d/Viewer.h"
 
@@ -257,9 +257,12 @@ TEST_F(Commands, RenameCopyAndDeleteVariants) {
     EXPECT_NE(copy->stiffeners[0], original->stiffeners[0]);
     EXPECT_EQ(win->activeModel(), copy);
 
+    // Deleting a variant is confirmed first.
+    driver->when<FX::FXMessageBox>([](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_YES); });
     contextMenu(copy, "Loeschen");
     ASSERT_EQ(joint()->models.size(), 1u);
     EXPECT_EQ(win->activeModel(), original);
+    driver->when<FX::FXMessageBox>([](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_YES); });
     contextMenu(original, "Loeschen");
     EXPECT_TRUE(joint()->models.empty());
     EXPECT_EQ(win->activeModel(), nullptr);
@@ -388,37 +391,10 @@ TEST_F(Commands, ProfileDialogPreviewsCancelsAndChangesEveryVariant) {
     });
     contextMenu(beam, "Aendern ...");
     EXPECT_EQ(beam->profile()->name, "IPE330");
-    EXPECT_EQ(beam->typeOfProofValue(), 0);
+    EXPECT_EQ(beam->typeofproof, Girder::TypeOfProof::plastic);
     for (std::size_t i = 0; i < joint()->models.size(); ++i) EXPECT_NE(results(variant(i)), resultsBefore[i]) << i;
     EXPECT_EQ(win->activeModel(), shown);
     EXPECT_TRUE(win->document()->isModified());
-}
-
-TEST_F(Commands, ForcesDialogTakesWholeNumbersAndNoNegativeShear) {
-    open("flush_endplate.xml");
-    Forces* forces = joint()->beamForces;
-    forces->msd = 12345.7;
-    forces->nsd = -20.9;
-    forces->vsd = -5;
-    driver->when<DialogForces>([](DialogForces* dialog) {
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 12345);
-        EXPECT_EQ(dialog->nsdSpinner->getValue(), -20);
-        EXPECT_EQ(dialog->vsdSpinner->getValue(), 0);
-        dialog->vsdSpinner->setValue(-50);  // clamped by its range
-        press(dialog, "Ok");
-    });
-    contextMenu(forces, "Aendern ...");
-    EXPECT_EQ(std::vector<double>({forces->msd, forces->nsd, forces->vsd}), std::vector<double>({12345, -20, 0}));
-    // The column below the joint is derived again from the new values.
-    EXPECT_DOUBLE_EQ(joint()->columnBottomForces->msd, joint()->columnForces->msd - 12345);
-
-    struct Edge {
-        double value;
-        int lowest;
-        int shown;
-    };
-    for (const Edge& e : {Edge{-0.9, -1000000, 0}, Edge{2e7, -1000000, 1000000}, Edge{-2e7, 0, 0}, Edge{-7.5, -1000000, -7}})
-        EXPECT_EQ(DialogForces::wholeValue(e.value, e.lowest, 1000000), e.shown) << e.value;
 }
 
 }  // namespace

@@ -17,13 +17,13 @@
 
 #include "app/Icon.h"
 #include "app/LTree.h"
-#include "tests/gui/driver.h"
-#include "tests/gui/gui_fixture.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
 #include "app/RTreeItem.h"
 #include "files/Ini.h"
 #include "model/Component.h"
+#include "tests/gui/driver.h"
+#include "tests/gui/gui_fixture.h"
 #include "view3d/Viewer.h"
 
 namespace fs = std::filesystem;
@@ -37,30 +37,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 };
-
-// Depth-first search for the widgets of a class below a window.
-template <class W>
-void collect(FX::FXWindow* root, std::vector<W*>& found) {
-    for (FX::FXWindow* child = root->getFirst(); child; child = child->getNext()) {
-        if (auto* hit = dynamic_cast<W*>(child)) found.push_back(hit);
-        collect<W>(child, found);
-    }
-}
-
-template <class W>
-W* findWidget(FX::FXWindow* root) {
-    std::vector<W*> found;
-    collect<W>(root, found);
-    return found.empty() ? nullptr : found.front();
-}
-
-FX::FXMenuTitle* menuTitle(MainWindow* win, const std::string& text) {
-    std::vector<FX::FXMenuTitle*> titles;
-    collect<FX::FXMenuTitle>(win, titles);
-    for (FX::FXMenuTitle* title : titles)
-        if (text == title->getText().text()) return title;
-    return nullptr;
-}
 
 // The entries of a menu pane as texts, "-" for a separator.
 std::vector<std::string> entries(FX::FXPopup* pane) {
@@ -92,22 +68,14 @@ std::vector<FX::FXMenuCommand*> recentEntries(MainWindow* win) {
     return found;
 }
 
-// A left or right click at (x, y) of the widget, delivered as the X server would deliver it.
-// The middle of an item's row in a tree list; -1 when the row is not visible.
-FX::FXint rowOf(FX::FXTreeList* list, FX::FXTreeItem* item) {
-    for (FX::FXint y = 0; y < list->getHeight(); ++y)
-        if (list->getItemAt(0, y) == item) return y + list->getItemHeight(item) / 2;
-    return -1;
-}
-
 // A part that shows one line in the result tree and remembers where its context menu was asked for.
 class Part : public Component {
 public:
     explicit Part(const char* name) : Component(name) {}
-    void createTree() const override {
-        RTree* tree = workspace->resultTree();
-        tree->clear();
-        tree->appendItem(nullptr, new FX::FXTreeItem(("Details von " + name()).c_str()));
+    Outline details() const override {
+        Outline out;
+        out.line(Outline::top, "Details von " + name());
+        return out;
     }
     void doRightClick(FX::FXObject* sender, int x, int y) override {
         menuSender = sender;
@@ -129,14 +97,16 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> titles;
     std::vector<FX::FXMenuTitle*> titleWidgets;
-    collect<FX::FXMenuTitle>(win, titleWidgets);
+    collectWidgets<FX::FXMenuTitle>(win, titleWidgets);
     for (FX::FXMenuTitle* title : titleWidgets) titles.push_back(title->getText().text());
-    EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Einfuegen", "Ansicht", "?"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Bearbeiten", "Einfuegen", "Ansicht", "?"}));
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
-              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...",
+              (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
                                         "Ergebnisse speichern ...", "Feder exportieren ...", "-", "", "", "", "", "-",
                                         "Beenden"}));
+    EXPECT_EQ(entries(menuTitle(win, "Bearbeiten")->getMenu()),
+              (std::vector<std::string>{"Rueckgaengig", "Wiederherstellen", "-", "Loeschen", "Neu berechnen"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
               (std::vector<std::string>{"Parallel", "Perspektive", "-", "Frontalansicht", "Rueckwaertige Ansicht",
                                         "Ansicht von links", "Ansicht von rechts", "Draufsicht",
@@ -153,7 +123,7 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> tips;
     std::vector<FX::FXButton*> buttons;
-    collect<FX::FXButton>(win, buttons);
+    collectWidgets<FX::FXButton>(win, buttons);
     for (FX::FXButton* button : buttons)
         if (button->getIcon()) tips.push_back(std::string(button->getTipText().text()) + "|" + button->getHelpText().text());
     EXPECT_EQ(tips, (std::vector<std::string>{
@@ -161,6 +131,8 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
                         "Oeffnen|Bestehenden Knoten oeffnen.",
                         "Speichern|Knoten speichern.",
                         "Speichern unter ..|Knoten unter anderem Namen speichern.",
+                        "Rueckgaengig (Ctrl+Z)|Letzten Befehl rueckgaengig machen.",
+                        "Wiederherstellen (Ctrl+Y)|Rueckgaengig gemachten Befehl wiederherstellen.",
                         "Perspektive|Auf perspektivische Projektion umschalten.",
                         "Parallelprojektion|Auf Parallelprojektion umschalten.",
                         "Frontalansicht|Frontalansicht.",
@@ -173,9 +145,9 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
 
     std::vector<std::string> tabs;
     std::vector<FX::FXTabItem*> tabWidgets;
-    collect<FX::FXTabItem>(win, tabWidgets);
+    collectWidgets<FX::FXTabItem>(win, tabWidgets);
     for (FX::FXTabItem* tab : tabWidgets) tabs.push_back(tab->getText().text());
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Vergleich", "Stirnblech"}));
 
     auto* box = findWidget<FX::FXComboBox>(win);
     ASSERT_NE(box, nullptr);
@@ -281,21 +253,24 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     for (std::sregex_iterator it(text.begin(), text.end(), open), end; it != end; ++it) names.push_back((*it)[1]);
     EXPECT_EQ(names, (std::vector<std::string>{"ini", "LastFiles", "last1", "last2", "last3", "last4", "Display",
                                                "ismaximized", "h_splitter0", "v_splitter0", "h_splitter1",
-                                               "v_splitter1"}));
+                                               "v_splitter1", "x", "y", "width", "height"}));
     for (const char* key : {"last1", "last2", "last3", "last4"})
         EXPECT_NE(text.find(std::string("<") + key + ">none</"), std::string::npos) << key;
 
     // Without settings the 3D view takes 40 % of the maximised window's width and the details half
-    // its height, so both are usable without dragging a splitter.
+    // the height of the tree and details, so both are usable without dragging a splitter.
     Ini settings(dir.c_str());
-    const int screenWidth = app()->getRootWindow()->getWidth();
-    const int screenHeight = app()->getRootWindow()->getHeight();
-    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * screenWidth, 2);
-    EXPECT_NEAR(settings.getInt("Display", "v_splitter1", -5), 0.5 * screenHeight, 2);
-    EXPECT_GT(settings.getInt("Display", "h_splitter0", -5), 0);
-    EXPECT_GT(settings.getInt("Display", "v_splitter0", -5), 0);
+    const int h0 = settings.getInt("Display", "h_splitter0", -5);
+    const int h1 = settings.getInt("Display", "h_splitter1", -5);
+    const int v0 = settings.getInt("Display", "v_splitter0", -5);
+    const int v1 = settings.getInt("Display", "v_splitter1", -5);
+    EXPECT_NEAR(h1, 0.4 * (h0 + h1), 8);
+    EXPECT_NEAR(v1, 0.5 * (v0 + v1), 8);
+    EXPECT_GT(h0, 0);
+    EXPECT_GT(v0, 0);
     int maximized = settings.getInt("Display", "ismaximized", -5);
     EXPECT_TRUE(maximized == 0 || maximized == 1);
+    EXPECT_EQ(settings.getInt("Display", "width", -5), app()->getRootWindow()->getWidth());
 }
 
 // Settings that cannot be written (here a folder in the file's place) are reported while the
@@ -328,19 +303,84 @@ TEST_F(MainWindowTest, QuitWithUnwritableSettingsWarnsAndEnds) {
     EXPECT_TRUE(fs::is_empty(dir / "nodrin.ini"));
 }
 
-TEST_F(MainWindowTest, SplitterSizesComeFromTheSettings) {
+// The panes of the window: the 3D view's frame beside the tree and tabs, the tree above the tabs.
+struct Panes {
+    int left, viewer, tree, tabs;
+};
+
+Panes panes(MainWindow* win) {
+    FX::FXWindow* viewerFrame = win->viewer()->getParent();
+    FX::FXWindow* treeFrame = win->modelTree()->getParent();
+    FX::FXWindow* tabFrame = treeFrame->getNext();
+    return {treeFrame->getParent()->getWidth(), viewerFrame->getWidth(), treeFrame->getHeight(), tabFrame->getHeight()};
+}
+
+TEST_F(MainWindowTest, LayoutSurvivesARestart) {
     {
+        // As a window 1000 wide left it: the view 40 % of the width, the details 30 % of the height.
         Ini settings(dir.c_str());
         settings.setInt("Display", "ismaximized", 0);
-        settings.setInt("Display", "h_splitter1", 333);
-        settings.setInt("Display", "v_splitter1", 150);
+        settings.setInt("Display", "h_splitter0", 600);
+        settings.setInt("Display", "v_splitter0", 420);
+        settings.setInt("Display", "h_splitter1", 400);
+        settings.setInt("Display", "v_splitter1", 180);
+        settings.setInt("Display", "x", 60);
+        settings.setInt("Display", "y", 30);
+        settings.setInt("Display", "width", 900);
+        settings.setInt("Display", "height", 700);
     }
     openWindow();
+    settle();
+    EXPECT_EQ(std::vector<int>({win->getX(), win->getY(), win->getWidth(), win->getHeight()}),
+              std::vector<int>({60, 30, 900, 700}));
+    Panes p = panes(win);
+    // Shares of the window as it is now, not the pixels of the old one.
+    EXPECT_NEAR(p.viewer, 0.4 * (p.left + p.viewer), 8);
+    EXPECT_NEAR(p.tabs, 0.3 * (p.tree + p.tabs), 8);
+
+    // The window grows: the panes keep their shares.
+    win->resize(1200, 800);
+    settle();
+    p = panes(win);
+    EXPECT_NEAR(p.viewer, 0.4 * (p.left + p.viewer), 8);
+    EXPECT_NEAR(p.tabs, 0.3 * (p.tree + p.tabs), 8);
+    win->move(20, 10);
+    settle();
     closeWindow();
+
     Ini settings(dir.c_str());
-    EXPECT_EQ(settings.getInt("Display", "ismaximized", -5), 0);
-    EXPECT_EQ(settings.getInt("Display", "h_splitter1", -5), 333);
-    EXPECT_EQ(settings.getInt("Display", "v_splitter1", -5), 150);
+    EXPECT_EQ(std::vector<int>({settings.getInt("Display", "x", -5), settings.getInt("Display", "y", -5),
+                                settings.getInt("Display", "width", -5), settings.getInt("Display", "height", -5)}),
+              std::vector<int>({20, 10, 1200, 800}));
+    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * (p.left + p.viewer), 8);
+}
+
+TEST_F(MainWindowTest, NoPaneIsRestoredBelowAUsableSize) {
+    struct Case {
+        const char* what;
+        int h0, h1, v0, v1;
+    };
+    // Splitters dragged to the ends, in a file of an older version without the window's place.
+    for (const Case& c : {Case{"tree and tabs squeezed", 2000, 3, 2, 2000}, Case{"view and tabs squeezed", 3, 2000, 2000, 2}}) {
+        SCOPED_TRACE(c.what);
+        {
+            Ini settings(dir.c_str());
+            settings.setInt("Display", "ismaximized", 1);
+            settings.setInt("Display", "h_splitter0", c.h0);
+            settings.setInt("Display", "v_splitter0", c.v0);
+            settings.setInt("Display", "h_splitter1", c.h1);
+            settings.setInt("Display", "v_splitter1", c.v1);
+        }
+        openWindow();
+        settle();
+        Panes p = panes(win);
+        EXPECT_GE(p.left, 250);
+        EXPECT_GE(p.viewer, 200);
+        EXPECT_GE(p.tree, 100);
+        EXPECT_GE(p.tabs, 150);
+        closeWindow();
+        fs::remove(dir / "nodrin.ini");
+    }
 }
 
 TEST_F(MainWindowTest, FileEntriesFollowTheWindowState) {
@@ -348,25 +388,26 @@ TEST_F(MainWindowTest, FileEntriesFollowTheWindowState) {
     FX::FXMenuTitle* file = menuTitle(win, "Datei");
     auto state = [&]() {
         std::string s;
-        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Ergebnisse speichern ..."})
+        for (const char* text : {"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
+                                 "Ergebnisse speichern ..."})
             s += entry(file, text)->isEnabled() ? '1' : '0';
         s += win->modelTree()->isEnabled() ? '1' : '0';
         s += win->resultTree()->isEnabled() ? '1' : '0';
         s += win->viewer()->isEnabled() ? '1' : '0';
         return s;
     };
-    EXPECT_EQ(state(), "11000000") << "inactive after start";
+    EXPECT_EQ(state(), "110000000") << "inactive after start";
 
     win->activateMainWindow(true);
-    EXPECT_EQ(state(), "11111111");
+    EXPECT_EQ(state(), "111111111");
 
     win->resultTree()->appendItem(nullptr, new FX::FXTreeItem("alt"));
     win->activateMainWindow(false);
-    EXPECT_EQ(state(), "11000000");
+    EXPECT_EQ(state(), "110000000");
     EXPECT_EQ(win->resultTree()->getNumItems(), 0) << "the result tree is cleared";
 
     // Without a joint the save commands do nothing, whichever widget sends them.
-    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS})
+    for (int id : {MainWindow::ID_SAVE, MainWindow::ID_SAVEAS, MainWindow::ID_SAVERESULTS, MainWindow::ID_PROJECT})
         EXPECT_EQ(win->handle(win, FXSEL(FX::SEL_COMMAND, id), nullptr), 1);
     EXPECT_STREQ(win->getTitle().text(), "Nodrin");
 
@@ -481,14 +522,24 @@ TEST_F(TreeTest, RightClickInModelTreeSelectsThenAsksForTheMenu) {
 TEST_F(TreeTest, LinkedResultLineSelectsItsPart) {
     win->setCurrentItem(beam);
     RTree* results = win->resultTree();
-    results->clear();
-    FX::FXTreeItem* heading = results->appendItem(nullptr, new FX::FXTreeItem("Fehler:"));
-    results->expandTree(heading);
-    auto* linked = new RTreeItem("Stuetze: Flansch zu duenn", column, RTreeItem::red, true);
-    auto* unlinked = new RTreeItem("Keine", RTreeItem::black, false);
-    results->appendItem(heading, linked);
-    results->appendItem(heading, unlinked);
+    Outline outline;
+    const Outline::Level findings = outline.group(Outline::top, "Fehler:");
+    OutlineLine& failed = outline.line(findings, "Stuetze: Flansch zu duenn");
+    failed.verdict = Verdict::fails;
+    failed.bold = true;
+    failed.link = column;
+    outline.line(findings, "Keine");
+    results->show(outline);
     settle();
+    FX::FXTreeItem* heading = results->getFirstItem();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->isExpanded());
+    auto* linked = dynamic_cast<RTreeItem*>(heading->getFirst());
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->colour(), RTreeItem::red);
+    EXPECT_TRUE(linked->isBold());
+    FX::FXTreeItem* unlinked = linked->getNext();
+    ASSERT_NE(unlinked, nullptr);
 
     // An unlinked line and a heading change nothing.
     for (FX::FXTreeItem* item : {static_cast<FX::FXTreeItem*>(unlinked), heading}) {

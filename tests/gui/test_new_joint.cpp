@@ -4,12 +4,13 @@
 #include <filesystem>
 
 #include "files/BaseSteel.h"
+#include "files/Profile.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/Girder.h"
-#include "model/Profile.h"
 #include "model/Weld.h"
 #include "tests/gui/editing_fixture.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ TEST_F(EditingTest, WizardFinishedAtOnceGivesTheFirstCatalogueEntriesAndNoVarian
     for (Girder* member : {static_cast<Girder*>(joint()->beam), static_cast<Girder*>(joint()->column)}) {
         EXPECT_EQ(member->profile(), firstProfile);
         EXPECT_EQ(member->steel(), firstSteel);
-        EXPECT_EQ(member->typeOfProofValue(), 1);
+        EXPECT_EQ(member->typeofproof, Girder::TypeOfProof::elastic);
     }
     for (Forces* forces : {joint()->beamForces, joint()->columnForces})
         EXPECT_EQ(std::vector<double>({forces->msd, forces->nsd, forces->vsd}), std::vector<double>({0, 0, 0}));
@@ -151,7 +152,7 @@ protected:
         EditingTest::SetUp();
         path = (dir / "joint.xml").string();
         fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml", path);
-        original = readFile(path);
+        original = Golden::readFile(path);
         win->openFile(path, true);
         ASSERT_NE(joint(), nullptr);
         EXPECT_EQ(title(), "Nodrin - " + path);
@@ -216,7 +217,7 @@ TEST_F(UnsavedChanges, QuitAsksAndDoesWhatTheAnswerSays) {
         win->openFile(path, false);
         copyVariant();
         EXPECT_EQ(quitAnswering(c.message, c.button), c.running);
-        std::string onDisk = readFile(path);
+        std::string onDisk = Golden::readFile(path);
         EXPECT_EQ(onDisk != original, c.saved);
         if (c.saved) {
             EXPECT_NE(onDisk.find("<model>"), onDisk.rfind("<model>"));
@@ -229,7 +230,7 @@ TEST_F(UnsavedChanges, QuitAsksAndDoesWhatTheAnswerSays) {
 
 TEST_F(UnsavedChanges, WithoutChangesNoQuestion) {
     EXPECT_FALSE(quitAnswering(FXSEL(FX::SEL_COMMAND, MainWindow::ID_QUIT), 0));
-    EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(Golden::readFile(path), original);
 }
 
 TEST_F(UnsavedChanges, OpenAndNewAskFirstAndCancelKeepsTheJoint) {
@@ -241,7 +242,7 @@ TEST_F(UnsavedChanges, OpenAndNewAskFirstAndCancelKeepsTheJoint) {
     win->openFile(path, false);
     EXPECT_EQ(joint(), before);
     EXPECT_EQ(joint()->models.size(), 2u);
-    EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(Golden::readFile(path), original);
 
     // "Ja" saves, then the file is read again as it now is.
     driver->when<FX::FXMessageBox>([](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_YES); });
@@ -272,7 +273,7 @@ TEST_F(UnsavedChanges, FailedSaveKeepsTheMarkAndTellsTheUser) {
     command(MainWindow::ID_SAVE);
     EXPECT_EQ(title(), "Nodrin - " + path);
     EXPECT_FALSE(win->document()->isModified());
-    EXPECT_NE(readFile(path).find("<model>"), readFile(path).rfind("<model>"));
+    EXPECT_NE(Golden::readFile(path).find("<model>"), Golden::readFile(path).rfind("<model>"));
 }
 
 }  // namespace

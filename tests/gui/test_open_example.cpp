@@ -22,6 +22,7 @@
 #include "files/Config.h"
 #include "model/Joint.h"
 #include "tests/gui/gui_fixture.h"
+#include "tests/test_golden_files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,9 +32,7 @@ class OpenExample : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        openWithCatalogue();
     }
 
     // The tree as indented labels; the T-stub items under their groups are left out (they are
@@ -48,10 +47,6 @@ protected:
         }
     }
 
-    static std::string readExample(const std::string& name) {
-        std::ifstream in(fs::path(NODRIN_SOURCE_DIR) / "examples" / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     static void writeFile(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -107,7 +102,7 @@ TEST_F(OpenExample, ModelTreeShowsTheJointAndItsVariantInOrder) {
 // of processor time (the wall time depends on what else the machine does); ten times as many take
 // about ten times as long, never twenty (the quadratic build of before took more than forty).
 TEST_F(OpenExample, ManyVariantsOpenInLinearTime) {
-    const std::string example = readExample("flush_endplate.xml");
+    const std::string example = Golden::readFile(fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml");
     const std::size_t begin = example.find("\t<model>");
     const std::size_t end = example.find("</model>\n") + std::string("</model>\n").size();
     ASSERT_NE(begin, std::string::npos);

@@ -13,7 +13,6 @@
 #include <fx.h>
 
 #include "app/MainWindow.h"
-#include "view3d/Viewer.h"
 #include "dialogs/DialogBackingPlate.h"
 #include "dialogs/DialogBoltRow.h"
 #include "dialogs/DialogEndPlate.h"
@@ -21,6 +20,7 @@
 #include "dialogs/DialogStiffener.h"
 #include "dialogs/DialogWebPlate.h"
 #include "files/Config.h"
+#include "files/Profile.h"
 #include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -29,11 +29,11 @@
 #include "model/HStiffener.h"
 #include "model/Haunch.h"
 #include "model/OSCBJoint.h"
-#include "model/Profile.h"
 #include "model/WebPlate.h"
 #include "model/Weld.h"
 #include "results/Checker.h"
 #include "tests/gui/editing_fixture.h"
+#include "view3d/Viewer.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(PartDialogs, EndPlateSpinnersStayLinked) {
     EndPlate* plate = model->endPlate;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Change, model);
+        DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Mode::Change, model);
         run(dialog, [&] {
             for (const Step& s : c.steps) {
                 std::string control = s.control;
@@ -144,7 +144,7 @@ TEST_F(PartDialogs, EndPlateSpinnersStayLinked) {
 
 TEST_F(PartDialogs, TypingAnEdgeDoesNotDragTheOtherOne) {
     EndPlate* plate = model->endPlate;  // from -40 to 21 cm
-    DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Change, model);
+    DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Mode::Change, model);
     run(dialog, [&] {
         ASSERT_EQ(dialog.lowerSpinner->getValue(), -400);
         for (int keystrokes : {1, 15, 150}) type(dialog.upperSpinner, keystrokes);
@@ -162,7 +162,7 @@ TEST_F(PartDialogs, AnUnchangedEndPlateIsStoredAgainUnchanged) {
     plate->t = 2.3;
     plate->b = 17.3;
     plate->flangeweld->thickness = 0.55;  // half a millimetre: the one value that cannot come back
-    DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Change, model);
+    DialogEndPlate dialog(view(), plate, plate->viewX, PartDialog::Mode::Change, model);
     run(dialog, [&] {
         EXPECT_EQ(dialog.thicknessSpinner->getValue(), 23);
         EXPECT_EQ(dialog.widthSpinner->getValue(), 173);
@@ -186,7 +186,7 @@ TEST_F(PartDialogs, NewWebPlateReachesAsFarBelowTheHaunch) {
     ASSERT_NE(model->haunch, nullptr);
     Profile const* beam = model->beam->profile();
     auto proposed = [&](const Haunch* haunch) {
-        DialogWebPlate dialog(view(), nullptr, model->column, model->beam, model->endPlate, haunch, PartDialog::New,
+        DialogWebPlate dialog(view(), nullptr, model->column, model->beam, model->endPlate, haunch, PartDialog::Mode::New,
                               model);
         int upper = 0, lower = 0;
         run(dialog, [&] {
@@ -211,7 +211,7 @@ TEST_F(PartDialogs, NewWebPlateReachesAsFarBelowTheHaunch) {
     EXPECT_NEAR(plain.second - haunched.second, lower, 1.0);
 
     // "Ok" makes the plate with the controls' values, placed on the column web's faces.
-    DialogWebPlate dialog(view(), nullptr, model->column, model->beam, model->endPlate, nullptr, PartDialog::New, model);
+    DialogWebPlate dialog(view(), nullptr, model->column, model->beam, model->endPlate, nullptr, PartDialog::Mode::New, model);
     run(dialog, [&] {
         dialog.positionBox->setCurrentItem(2);
         enter(dialog.thicknessSpinner, 12);
@@ -222,7 +222,7 @@ TEST_F(PartDialogs, NewWebPlateReachesAsFarBelowTheHaunch) {
     std::unique_ptr<Component> made(dialog.takeNewPart());
     auto* plate = dynamic_cast<WebPlate*>(made.get());
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->position, 2);
+    EXPECT_EQ(plate->position, WebPlate::Position::bothSides);
     EXPECT_DOUBLE_EQ(plate->t, 1.2);
     EXPECT_DOUBLE_EQ(plate->h, 40.0);
     EXPECT_DOUBLE_EQ(plate->posz, -2.0);
@@ -233,7 +233,7 @@ TEST_F(PartDialogs, NewWebPlateReachesAsFarBelowTheHaunch) {
 }
 
 TEST_F(PartDialogs, NewBackingPlateWithItsDefaults) {
-    DialogBackingPlate dialog(view(), nullptr, model->column, PartDialog::New, model);
+    DialogBackingPlate dialog(view(), nullptr, model->column, PartDialog::Mode::New, model);
     run(dialog, [&] {
         EXPECT_EQ(dialog.getTitle(), "Neues Unterlagsblech");
         EXPECT_EQ(dialog.upperSpinner->getValue(), 50);
@@ -254,7 +254,7 @@ TEST_F(PartDialogs, FourBoltDistancesAreStoredInnerFirstInBothModes) {
     BoltRow* template2 = model->rows.back();
     ASSERT_EQ(template2->numberOfBolts(), 2);
     // Mode New from a two-bolt template: four bolts chosen, y1 120 and y2 60 entered.
-    DialogBoltRow fresh(view(), template2, PartDialog::New, model);
+    DialogBoltRow fresh(view(), template2, PartDialog::Mode::New, model);
     run(fresh, [&] {
         EXPECT_EQ(fresh.getTitle(), "Neue Schraubenreihe");
         EXPECT_EQ(fresh.zSpinner->getValue(), 0);
@@ -284,7 +284,7 @@ TEST_F(PartDialogs, FourBoltDistancesAreStoredInnerFirstInBothModes) {
     // Mode Change of that row once it is the variant's: the count is fixed, the distances again swapped.
     model->rows.push_back(four);
     model->insertComponentIntoTree(made.release());
-    DialogBoltRow change(view(), four, PartDialog::Change, nullptr);
+    DialogBoltRow change(view(), four, PartDialog::Mode::Change, nullptr);
     run(change, [&] {
         EXPECT_EQ(change.getTitle(), "Schraubenreihe aendern");
         EXPECT_TRUE(change.fourBoltsButton->getCheck());
@@ -301,7 +301,7 @@ TEST_F(PartDialogs, FourBoltDistancesAreStoredInnerFirstInBothModes) {
 }
 
 TEST_F(PartDialogs, TwoBoltsDisableTheOuterDistance) {
-    DialogBoltRow dialog(view(), nullptr, PartDialog::New, model);
+    DialogBoltRow dialog(view(), nullptr, PartDialog::Mode::New, model);
     run(dialog, [&] {
         EXPECT_TRUE(dialog.twoBoltsButton->getCheck());
         EXPECT_EQ(dialog.y1Spinner->getValue(), 50);
@@ -325,7 +325,7 @@ TEST_F(PartDialogs, TwoBoltsDisableTheOuterDistance) {
 TEST_F(PartDialogs, AnUnofferedClearanceIsShownAndKept) {
     BoltRow* row = model->rows.front();
     row->holediff = 0.15;
-    DialogBoltRow keep(view(), row, PartDialog::Change, nullptr);
+    DialogBoltRow keep(view(), row, PartDialog::Mode::Change, nullptr);
     run(keep, [&] {
         EXPECT_EQ(keep.clearanceBox->getNumItems(), 4);
         EXPECT_EQ(keep.clearanceBox->getText(), "1.5mm");
@@ -333,7 +333,7 @@ TEST_F(PartDialogs, AnUnofferedClearanceIsShownAndKept) {
     });
     EXPECT_EQ(row->holediff, 0.15);
 
-    DialogBoltRow change(view(), row, PartDialog::Change, nullptr);
+    DialogBoltRow change(view(), row, PartDialog::Mode::Change, nullptr);
     run(change, [&] {
         change.clearanceBox->setCurrentItem(2);
         ok(change);
@@ -346,7 +346,7 @@ TEST_F(PartDialogs, StiffenerAtTheLowerFlangeOpensAsFlange) {
     const double asFlange = (beam->flangeWidth() - model->column->webThickness()) / 2;
     HStiffener stiffener(beam->flangeThickness(), asFlange, beam->lowerFlangeCenter(), 0.5, nullptr, model->beam,
                          model->column);
-    DialogStiffener dialog(view(), &stiffener, model->beam, model->column, PartDialog::Change, model);
+    DialogStiffener dialog(view(), &stiffener, model->beam, model->column, PartDialog::Mode::Change, model);
     run(dialog, [&] {
         EXPECT_EQ(dialog.getTitle(), "Steife aendern");
         EXPECT_TRUE(dialog.positionFlangeButton->getCheck());
@@ -375,7 +375,7 @@ TEST_F(PartDialogs, StiffenerAtTheLowerFlangeOpensAsFlange) {
 TEST_F(PartDialogs, NewStiffenerLikeTheFlange) {
     Profile const* beam = model->beam->profile();
     Profile const* column = model->column->profile();
-    DialogStiffener dialog(view(), nullptr, model->beam, model->column, PartDialog::New, model);
+    DialogStiffener dialog(view(), nullptr, model->beam, model->column, PartDialog::Mode::New, model);
     run(dialog, [&] {
         EXPECT_EQ(dialog.getTitle(), "Neue Steife");
         EXPECT_TRUE(dialog.sizeFreeButton->getCheck());
@@ -402,7 +402,7 @@ TEST_F(PartDialogs, NewStiffenerLikeTheFlange) {
 }
 
 TEST_F(PartDialogs, HaunchDimensionsThroughTheInclination) {
-    DialogHaunch dialog(view(), nullptr, model->beam, PartDialog::New, model);
+    DialogHaunch dialog(view(), nullptr, model->beam, PartDialog::Mode::New, model);
     run(dialog, [&] {
         EXPECT_EQ(dialog.getTitle(), "Neue Voute");
         EXPECT_TRUE(dialog.flangeBeamButton->getCheck());
@@ -438,7 +438,7 @@ TEST_F(PartDialogs, HaunchLikeTheBeamStoresTheBeamsExactValues) {
     Profile const* beam = model->beam->profile();
     // The example's haunch has the IPE 400's flange and web: it opens with both "wie Traeger".
     Haunch* haunch = model->haunch;
-    DialogHaunch change(view(), haunch, model->beam, PartDialog::Change, model);
+    DialogHaunch change(view(), haunch, model->beam, PartDialog::Mode::Change, model);
     run(change, [&] {
         EXPECT_EQ(change.getTitle(), "Voute aendern");
         EXPECT_TRUE(change.flangeBeamButton->getCheck());
@@ -454,7 +454,7 @@ TEST_F(PartDialogs, HaunchLikeTheBeamStoresTheBeamsExactValues) {
     EXPECT_EQ(haunch->b, beam->flangeWidth());
     EXPECT_EQ(haunch->tw, beam->webThickness());
 
-    DialogHaunch fresh(view(), nullptr, model->beam, PartDialog::New, model);
+    DialogHaunch fresh(view(), nullptr, model->beam, PartDialog::Mode::New, model);
     run(fresh, [&] {
         EXPECT_EQ(fresh.flangeThicknessSpinner->getValue(), 13);  // 13.5 mm, cut
         EXPECT_EQ(fresh.webThicknessSpinner->getValue(), 8);

@@ -18,59 +18,20 @@
 #include "app/LTree.h"
 #include "app/MainWindow.h"
 #include "app/RTree.h"
+#include "app/RTreeItem.h"
 #include "files/Config.h"
 #include "model/BaseModel.h"
 #include "model/ErrorItem.h"
 #include "model/Joint.h"
 #include "model/Result.h"
 #include "results/Checker.h"
-#include "results/Outline.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ResultTree : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-    }
-
-    // A left click on the item's row of the model tree, as the X server delivers it.
-    void click(FX::FXTreeItem* item) {
-        LTree* tree = win->modelTree();
-        tree->makeItemVisible(item);
-        settle();
-        FX::FXint y = -1;
-        for (FX::FXint row = 0; row < tree->getHeight() && y < 0; ++row)
-            if (tree->getItemAt(0, row) == item) y = row + tree->getItemHeight(item) / 2;
-        ASSERT_GE(y, 0) << "row of " << item->getText().text() << " not visible";
-        FX::FXEvent event{};
-        event.win_x = event.last_x = event.click_x = tree->getWidth() / 2;
-        event.win_y = event.last_y = event.click_y = y;
-        tree->translateCoordinatesTo(event.root_x, event.root_y, tree->getRoot(), event.win_x, y);
-        event.click_count = 1;
-        event.click_button = event.code = FX::LEFTBUTTON;
-        event.type = FX::SEL_LEFTBUTTONPRESS;
-        tree->handle(tree, FXSEL(FX::SEL_LEFTBUTTONPRESS, 0), &event);
-        event.type = FX::SEL_LEFTBUTTONRELEASE;
-        tree->handle(tree, FXSEL(FX::SEL_LEFTBUTTONRELEASE, 0), &event);
-        settle();
-    }
-
-};
-
-FX::FXMenuTitle* menuTitle(FX::FXWindow* root, const std::string& text) {
-    for (FX::FXWindow* child = root->getFirst(); child; child = child->getNext()) {
-        auto* title = dynamic_cast<FX::FXMenuTitle*>(child);
-        if (title && text == title->getText().text()) return title;
-        if (FX::FXMenuTitle* found = menuTitle(child, text)) return found;
-    }
-    return nullptr;
-}
+using ResultTree = WindowTest;
 
 // The checker's text cut at its "=== " headings: each heading with the lines below it.
 std::vector<std::pair<std::string, std::string>> sections(const std::string& text) {
@@ -87,7 +48,23 @@ std::vector<std::pair<std::string, std::string>> sections(const std::string& tex
 
 // A model-tree item as the checker heads its section.
 std::string heading(const Component* item) {
-    return std::string("=== ") + (item->textColour() == Outline::red ? "! " : "") + item->name();
+    return std::string("=== ") + (item->textColour() == Component::red ? "! " : "") + item->name();
+}
+
+// What the result tree draws, written as the checker prints an outline: two spaces per depth, red "! ".
+void drawn(const FX::FXTreeItem* item, int depth, std::string& out) {
+    for (; item; item = item->getNext()) {
+        auto* line = dynamic_cast<const RTreeItem*>(item);
+        const bool red = line && line->colour() == RTreeItem::red;
+        out += std::string(2 * depth, ' ') + (red ? "! " : "") + item->getText().text() + "\n";
+        drawn(item->getFirst(), depth + 1, out);
+    }
+}
+
+std::string drawn(const FX::FXTreeList* tree) {
+    std::string out;
+    drawn(tree->getFirstItem(), 0, out);
+    return out;
 }
 
 TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
@@ -103,7 +80,7 @@ TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", variant " + std::to_string(c.variant));
         const std::string path = std::string(NODRIN_SOURCE_DIR) + "/examples/" + c.file;
-        openWindow(true);
+        openWithCatalogue();
         // The checker reads its own copy of the joint through the window's trees and clears them
         // again before the user opens the file.
         Checker::FileCheck check = Checker::checkFile(path, false);
@@ -120,23 +97,23 @@ TEST_F(ResultTree, ErgebnisAndErrorListShowWhatTheCheckerReports) {
         while (at < report.size() && report[at].first != heading(variant)) ++at;
         ASSERT_LT(at + 2, report.size()) << "no section " << heading(variant) << " in\n" << check.output;
 
-        click(variant->result);
+        clickItem(win->modelTree(), variant->result);
         EXPECT_EQ(win->modelTree()->getCurrentItem(), variant->result);
         EXPECT_EQ(win->activeModel(), variant) << "the clicked item's variant is shown";
         EXPECT_GT(win->resultTree()->getNumItems(), 0);
         EXPECT_EQ(heading(variant->result), report[at + 1].first);
-        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 1].second);
+        EXPECT_EQ(drawn(win->resultTree()), report[at + 1].second);
 
-        click(variant->errorItem);
+        clickItem(win->modelTree(), variant->errorItem);
         EXPECT_EQ(win->modelTree()->getCurrentItem(), variant->errorItem);
         EXPECT_EQ(heading(variant->errorItem), report[at + 2].first);
-        EXPECT_EQ(Checker::outlineText(win->resultTree()), report[at + 2].second);
+        EXPECT_EQ(drawn(win->resultTree()), report[at + 2].second);
         closeWindow();
     }
 }
 
 TEST_F(ResultTree, OpeningAFileShowsItsFirstVariant) {
-    openWindow(true);
+    openWithCatalogue();
     win->openFile(std::string(NODRIN_SOURCE_DIR) + "/examples/variants_compared.xml", false);
     settle();
     ASSERT_NE(win->joint(), nullptr);

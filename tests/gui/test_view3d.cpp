@@ -17,16 +17,16 @@
 #include "app/MainWindow.h"
 #include "calc/TStub.h"
 #include "files/Bolt.h"
-#include "files/Document.h"
 #include "files/Config.h"
 #include "model/BoltRow.h"
+#include "model/Document.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/HStiffener.h"
 #include "model/Joint.h"
 #include "model/OSCBJoint.h"
-#include "results/TStubItem.h"
-#include "results/TStubRootItem.h"
+#include "model/TStubItem.h"
+#include "model/TStubRootItem.h"
 #include "tests/gui/driver.h"
 #include "tests/gui/gui_fixture.h"
 #include "view3d/GLBase.h"
@@ -97,9 +97,7 @@ class View3D : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Config::clear();
-        ASSERT_TRUE(Config::loadFile("nodrin.cfg")) << Config::lastError();
-        openWindow(true);
+        openWithCatalogue();
     }
 
     void open(const char* example) {

@@ -1,0 +1,74 @@
+#ifndef NODRIN_OUTLINE_H
+#define NODRIN_OUTLINE_H
+
+// What a part, a variant's result or its findings show in the result tree, as plain values
+// (Outline, OutlineLine): built by results/, drawn by the tree view, printed by the report and the checker.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Check.h"
+
+namespace FX {
+class FXTreeItem;
+}
+
+// One line of an outline.
+struct OutlineLine {
+    int depth = 0;  // 0 on the top level
+    std::string text;
+    // The verdict of the proof the line shows; none for a line that shows no proof.
+    std::optional<Verdict> verdict;
+    // Red although no proof failed: the governing mode of a T-stub, a row that carries no moment.
+    bool highlighted = false;
+    bool bold = false;
+    // The clause of EN 1993-1-8 behind the line (or of another standard, named), or none.
+    std::string clause;
+    // The model-tree item the line leads to when it is clicked, or none.
+    const FX::FXTreeItem* link = nullptr;
+    // A heading shown with its lines open.
+    bool expanded = false;
+
+    // Shown in red: a failed proof or a highlighted line.
+    bool red() const { return highlighted || (verdict && failed(*verdict)); }
+};
+
+// The lines of an outline, each with its depth below the top level. A line added to a level goes
+// after everything that level holds so far, as in a tree: a heading may still get lines after
+// later headings were added.
+class Outline {
+public:
+    // Where lines are added: the top level, or under a heading.
+    struct Level {
+        int heading;  // the heading's place among the lines added, -1 for the top level
+        int depth;
+    };
+    static constexpr Level top{-1, 0};
+
+    // A heading with the lines added under it open (or shut); returns the level of those lines.
+    Level group(Level at, const std::string& text, bool expanded = true);
+    // A line, returned so that it can be given a verdict, bold text, a clause or a link (until the
+    // next line is added or the lines are read).
+    OutlineLine& line(Level at, const std::string& text);
+    // The line last added, to give it a clause, a verdict or a link.
+    OutlineLine& last() {
+        ordered = false;
+        return added.back().line;
+    }
+
+    // The lines in reading order.
+    const std::vector<OutlineLine>& lines() const;
+    bool empty() const { return added.empty(); }
+
+private:
+    struct Added {
+        int heading;  // as in Level
+        OutlineLine line;
+    };
+    std::vector<Added> added;                // in the order they were added
+    mutable std::vector<OutlineLine> order;  // in reading order, made on demand
+    mutable bool ordered = true;
+};
+
+#endif

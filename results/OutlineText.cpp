@@ -1,0 +1,24 @@
+// A proof's ratio as text, and an outline as the checker prints it.
+
+#include "results/OutlineText.h"
+
+#include "base/Text.h"
+
+namespace OutlineText {
+
+std::string ratio(const std::string& symbols, double ratio, const std::string& resistanceSymbol, double resistance) {
+    // 0.0 + resistance, so that a resistance of -0 shows as 0.
+    if (verdictOf(ratio) == Verdict::noResistance)
+        return Text::format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol.c_str(),
+                            0.0 + resistance);
+    return Text::format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
+}
+
+std::string plain(const Outline& outline) {
+    std::string out;
+    for (const OutlineLine& line : outline.lines())
+        out += std::string(2 * line.depth, ' ') + (line.red() ? "! " : "") + line.text + "\n";
+    return out;
+}
+
+}  // namespace OutlineText

@@ -1,0 +1,2 @@
+// A higher header.
+#include "low/Lower.h"

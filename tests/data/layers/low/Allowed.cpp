@@ -1,0 +1,2 @@
+// Runs up the order where the map allows it.
+#include "high/Upper.h"

@@ -1,0 +1,2 @@
+// A lower unit.
+#include "low/Lower.h"

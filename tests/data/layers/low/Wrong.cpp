@@ -1,0 +1,3 @@
+// Runs up the order.
+#include "low/Lower.h"
+#include "high/Upper.h"
