@@ -25,7 +25,8 @@ public:
     static FX::FXIcon* getIcon(const char* name);
 
     // A new tool bar icon (filenew, fileopen, filesave, filesaveas, perspective, parallel, frontview,
-    // backview, leftview, rightview, topview, bottomview), owned by the caller; none for another name.
+    // backview, leftview, rightview, topview, bottomview, undo, redo), owned by the caller; none for
+    // another name.
     static FX::FXIcon* makeToolBarIcon(FX::FXApp* app, const char* name);
 
     struct NameLess {

@@ -28,6 +28,7 @@
 #include "results/PlateDrawing.h"
 #include "results/Report.h"
 #include "results/Spring.h"
+#include "results/VariantSummary.h"
 #include "view3d/SceneBuilder.h"
 #include "view3d/Viewer.h"
 
@@ -47,7 +48,7 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_CLIPBOARD_REQUEST, 0, MainWindow::onClipboardRequest),
     FXMAPFUNC(FX::SEL_CLICKED, MainWindow::ID_TREE, MainWindow::onCmdTreeClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_BOX, MainWindow::onCmdBoxClick),
-    FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
+    FXMAPFUNC(FX::SEL_RIGHTBUTTONRELEASE, MainWindow::ID_TREE, MainWindow::onCmdTreeRightClick),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST1, MainWindow::onCmdLast1),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST2, MainWindow::onCmdLast2),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_LAST3, MainWindow::onCmdLast3),
@@ -56,6 +57,13 @@ FXDEFMAP(MainWindow) MainWindowMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_ABOUT, MainWindow::onCmdAbout),
     FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_QUIT, MainWindow::onCmdQuit),
     FXMAPFUNC(FX::SEL_CLOSE, 0, MainWindow::onCmdQuit),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_UNDO, MainWindow::onCmdUndo),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_REDO, MainWindow::onCmdRedo),
+    FXMAPFUNC(FX::SEL_UPDATE, MainWindow::ID_UNDO, MainWindow::onUpdUndo),
+    FXMAPFUNC(FX::SEL_UPDATE, MainWindow::ID_REDO, MainWindow::onUpdRedo),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_DELETE, MainWindow::onCmdDelete),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_RECALC, MainWindow::onCmdRecalc),
+    FXMAPFUNC(FX::SEL_COMMAND, MainWindow::ID_COMPARISON, MainWindow::onCmdComparison),
 };
 
 FXIMPLEMENT(MainWindow, FX::FXMainWindow, MainWindowMap, ARRAYNUMBER(MainWindowMap))
@@ -67,13 +75,22 @@ const char* const lastFileKeys[MainWindow::lastFileCount] = {"last1", "last2", "
 // of its height.
 const double firstViewerShare = 0.4;
 const double firstDetailsShare = 0.5;
+// The least sizes (pixels) at which the panes are still of use: a few lines of the model tree, the
+// tab headers with a few lines, the tree's names, a view one can turn.
+const int leastTreeHeight = 100;
+const int leastTabsHeight = 150;
+const int leastTreeWidth = 250;
+const int leastViewerWidth = 200;
+// Room (pixels) around the text of a column of the comparison of the variants.
+const int comparisonPadding = 16;
 
 // Tool bar icons in the order the window keeps them.
 const char* const toolIconNames[] = {"filenew",   "fileopen",  "filesave", "filesaveas",
                                      "perspective", "parallel", "frontview", "backview",
-                                     "leftview",  "rightview", "topview",  "bottomview"};
+                                     "leftview",  "rightview", "topview",  "bottomview",
+                                     "undo",      "redo"};
 enum ToolIcon { FileNew, FileOpen, FileSave, FileSaveAs, Perspective, Parallel, FrontView, BackView,
-                LeftView, RightView, TopView, BottomView };
+                LeftView, RightView, TopView, BottomView, Undo, Redo };
 
 const FX::FXuint toolButtonStyle = FX::BUTTON_TOOLBAR | FX::FRAME_RAISED;
 
@@ -146,6 +163,11 @@ MainWindow::MainWindow(FX::FXApp* app)
                                   toolButtonStyle);
     saveasButton = new FX::FXButton(fileBar, "\tSpeichern unter ..\tKnoten unter anderem Namen speichern.",
                                     toolIcons[FileSaveAs], this, ID_SAVEAS, toolButtonStyle);
+    new FX::FXSeparator(fileBar, FX::SEPARATOR_GROOVE);
+    new FX::FXButton(fileBar, "\tRueckgaengig (Ctrl+Z)\tLetzten Befehl rueckgaengig machen.", toolIcons[Undo], this,
+                     ID_UNDO, toolButtonStyle);
+    new FX::FXButton(fileBar, "\tWiederherstellen (Ctrl+Y)\tRueckgaengig gemachten Befehl wiederherstellen.",
+                     toolIcons[Redo], this, ID_REDO, toolButtonStyle);
 
     viewShell = new FX::FXToolBarShell(this, FX::FRAME_RAISED);
     viewBar = new FX::FXToolBar(topDock, viewShell, FX::LAYOUT_DOCK_SAME | FX::LAYOUT_SIDE_TOP | FX::FRAME_RAISED);
@@ -188,6 +210,13 @@ MainWindow::MainWindow(FX::FXApp* app)
     diagramBox->setNumVisible(2);
     diagramBox->setCurrentItem(0);
     diagram = new Canvas(diagramFrame, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    new FX::FXTabItem(tabBook, "Vergleich");
+    auto* comparisonFrame = new FX::FXVerticalFrame(
+        tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+    comparison = new FX::FXIconList(comparisonFrame, this, ID_COMPARISON,
+                                    FX::ICONLIST_DETAILED | FX::ICONLIST_BROWSESELECT | FX::LAYOUT_FILL_X |
+                                        FX::LAYOUT_FILL_Y);
+    for (int i = 0; i < comparisonColumns; ++i) comparison->appendHeader(comparisonHeads[i]);
     new FX::FXTabItem(tabBook, "Stirnblech");
     auto* plateFrame = new FX::FXVerticalFrame(
         tabBook, FX::FRAME_THICK | FX::FRAME_RAISED | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -200,9 +229,9 @@ MainWindow::MainWindow(FX::FXApp* app)
     toolTip = new FX::FXToolTip(app);
 
     fileMenu = new FX::FXMenuPane(this);
-    new FX::FXMenuCommand(fileMenu, "Neu..", nullptr, this, ID_NEW);
-    openEntry = new FX::FXMenuCommand(fileMenu, "Oeffnen", nullptr, this, ID_OPEN);
-    saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern", nullptr, this, ID_SAVE);
+    new FX::FXMenuCommand(fileMenu, "Neu..\tCtrl+N", nullptr, this, ID_NEW);
+    openEntry = new FX::FXMenuCommand(fileMenu, "Oeffnen\tCtrl+O", nullptr, this, ID_OPEN);
+    saveEntry = new FX::FXMenuCommand(fileMenu, "Speichern\tCtrl+S", nullptr, this, ID_SAVE);
     saveasEntry = new FX::FXMenuCommand(fileMenu, "Speichern unter ...", nullptr, this, ID_SAVEAS);
     projectEntry = new FX::FXMenuCommand(fileMenu, "Projektangaben ...", nullptr, this, ID_PROJECT);
     saveResultsEntry = new FX::FXMenuCommand(fileMenu, "Ergebnisse speichern ...", nullptr, this, ID_SAVERESULTS);
@@ -214,6 +243,14 @@ MainWindow::MainWindow(FX::FXApp* app)
     new FX::FXMenuSeparator(fileMenu);
     new FX::FXMenuCommand(fileMenu, "Beenden", nullptr, this, ID_QUIT);
     new FX::FXMenuTitle(menuBar, "&Datei", nullptr, fileMenu);
+
+    editMenu = new FX::FXMenuPane(this);
+    new FX::FXMenuCommand(editMenu, "Rueckgaengig\tCtrl+Z", nullptr, this, ID_UNDO);
+    new FX::FXMenuCommand(editMenu, "Wiederherstellen\tCtrl+Y", nullptr, this, ID_REDO);
+    new FX::FXMenuSeparator(editMenu);
+    new FX::FXMenuCommand(editMenu, "Loeschen\tDel", nullptr, this, ID_DELETE);
+    new FX::FXMenuCommand(editMenu, "Neu berechnen\tF5", nullptr, this, ID_RECALC);
+    new FX::FXMenuTitle(menuBar, "Bearbeiten", nullptr, editMenu);
 
     insertTitle = new FX::FXMenuTitle(menuBar, "Einfuegen");
     insertTitle->disable();
@@ -286,6 +323,7 @@ MainWindow::~MainWindow() {
 
     delete ownInsertPane;
     delete fileMenu;
+    delete editMenu;
     delete viewMenu;
     delete helpMenu;
     delete menuShell;
@@ -304,6 +342,10 @@ void MainWindow::storeSettings() {
     ini->setInt("Display", "v_splitter0", vSplitter->getSplit(0));
     ini->setInt("Display", "h_splitter1", hSplitter->getSplit(1));
     ini->setInt("Display", "v_splitter1", vSplitter->getSplit(1));
+    ini->setInt("Display", "x", getX());
+    ini->setInt("Display", "y", getY());
+    ini->setInt("Display", "width", getWidth());
+    ini->setInt("Display", "height", getHeight());
     for (std::size_t i = 0; i < recentFiles.size(); ++i)
         ini->setString("LastFiles", lastFileKeys[i], recentFiles[i].c_str());
 }
@@ -316,27 +358,80 @@ void MainWindow::saveSettings() {
 }
 
 void MainWindow::create() {
-    FX::FXMainWindow::create();
+    // The settings are read before the window is made, which lays it out for the first time.
     const bool maximized = ini->getInt("Display", "ismaximized", 1) != 0;
+    // The panes as they were left, as shares of the window: a window of another size keeps them.
+    const int unknown = -1;
+    const int h0 = ini->getInt("Display", "h_splitter0", unknown);
+    const int v0 = ini->getInt("Display", "v_splitter0", unknown);
+    const int h1 = ini->getInt("Display", "h_splitter1", unknown);
+    const int v1 = ini->getInt("Display", "v_splitter1", unknown);
+    viewerShare = h0 > 0 && h1 > 0 ? static_cast<double>(h1) / (h0 + h1) : firstViewerShare;
+    detailsShare = v0 > 0 && v1 > 0 ? static_cast<double>(v1) / (v0 + v1) : firstDetailsShare;
+    // Written after the keys above, so that a file of an older version still reads.
+    const int x = ini->getInt("Display", "x", 0);
+    const int y = ini->getInt("Display", "y", 0);
+    const int width = ini->getInt("Display", "width", 0);
+    const int height = ini->getInt("Display", "height", 0);
+
+    const int screenWidth = getRoot()->getWidth();
+    const int screenHeight = getRoot()->getHeight();
+    const bool placed = width > 0 && height > 0;
+    if (placed) {
+        // On this screen, whatever screen the window was on before.
+        const int w = std::min(width, screenWidth);
+        const int h = std::min(height, screenHeight);
+        position(std::max(0, std::min(x, screenWidth - w)), std::max(0, std::min(y, screenHeight - h)), w, h);
+    }
+    FX::FXMainWindow::create();
     if (maximized) {
         // Where no window manager acts on the request (a bare X server), the window still covers
         // the screen.
-        position(0, 0, getRoot()->getWidth(), getRoot()->getHeight());
+        position(0, 0, screenWidth, screenHeight);
         show(FX::PLACEMENT_DEFAULT);
         maximize();
     } else {
-        show(FX::PLACEMENT_SCREEN);
+        show(placed ? FX::PLACEMENT_DEFAULT : FX::PLACEMENT_SCREEN);
     }
-    const int viewerWidth = static_cast<int>(firstViewerShare * getWidth());
-    const int detailsHeight = static_cast<int>(firstDetailsShare * getHeight());
-    hSplitter->setSplit(0, ini->getInt("Display", "h_splitter0", getWidth() - viewerWidth));
-    vSplitter->setSplit(0, ini->getInt("Display", "v_splitter0", getHeight() - detailsHeight));
-    hSplitter->setSplit(1, ini->getInt("Display", "h_splitter1", viewerWidth));
-    vSplitter->setSplit(1, ini->getInt("Display", "v_splitter1", detailsHeight));
     toolTip->create();
     menuShell->create();
     fileShell->create();
     viewShell->create();
+}
+
+namespace {
+
+// The size of the pane that keeps its size (the 3D view, the tabs) for a share of the splitter's
+// length, so that neither it nor the other pane falls below its least usable size; where the
+// splitter is too short for both, they divide it in the ratio of those sizes.
+int paneSize(double share, int total, int least, int leastOther) {
+    if (total <= least + leastOther) return total * least / (least + leastOther);
+    const int size = static_cast<int>(share * total + 0.5);
+    return std::max(least, std::min(size, total - leastOther));
+}
+
+}  // namespace
+
+// The splitters keep the 3D view and the tabs at a fixed size when the window changes its size.
+// Here they keep their shares instead: the panes restored at the start (the window may only be
+// maximised after its first layout) and the panes as the user left them, when the window grows or
+// shrinks.
+void MainWindow::layout() {
+    FX::FXMainWindow::layout();
+    const int width = hSplitter->getWidth();
+    const int height = vSplitter->getHeight();
+    // Not laid out yet.
+    if (width <= 1 || height <= 1) return;
+    if (width != laidWidth) {
+        if (laidWidth > 0) viewerShare = static_cast<double>(hSplitter->getSplit(1)) / laidWidth;
+        hSplitter->setSplit(1, paneSize(viewerShare, width, leastViewerWidth, leastTreeWidth));
+    }
+    if (height != laidHeight) {
+        if (laidHeight > 0) detailsShare = static_cast<double>(vSplitter->getSplit(1)) / laidHeight;
+        vSplitter->setSplit(1, paneSize(detailsShare, height, leastTabsHeight, leastTreeHeight));
+    }
+    laidWidth = width;
+    laidHeight = height;
 }
 
 // The result tree's font with the weight bold. Its text description names the weight only when it
@@ -391,7 +486,7 @@ void MainWindow::showCaption() {
 }
 
 void MainWindow::documentChanged() {
-    doc->setModified(true);
+    doc->changed();
     showCaption();
 }
 
@@ -448,9 +543,10 @@ void MainWindow::openFile(const std::string& name, bool addToLastFiles) {
     }
     if (!doc->openDoc(name)) return;
     activateMainWindow(true);
-    // The reader showed the first variant before the document held the joint, when the insert
-    // menu could not yet offer the joint's entries.
+    // The reader showed the first variant before the document held the joint, when neither the
+    // insert menu nor the comparison could yet reach the joint.
     insertInsertMenu(active ? active->menu() : nullptr);
+    showComparison();
     setNewCaption(name);
     if (addToLastFiles) addNewLastFile(name);
 }
@@ -543,9 +639,17 @@ void MainWindow::setCurrentItem(FX::FXTreeItem* item) {
     modelList->setCurrentItem(component);
     modelList->selectItem(component);
     modelList->makeItemVisible(component);
-    resultList->show(component->details());
+    showDetails(component);
     updateLoadCaseChooser();
     glViewer->update();
+}
+
+void MainWindow::showDetails(Component* component) {
+    resultList->show(component->details());
+    // The details of another item start at their top; those of the same item, rebuilt after a
+    // change, stay where the user scrolled to.
+    if (component != detailsShown) resultList->setPosition(0, 0);
+    detailsShown = component;
 }
 
 void MainWindow::showModel(BaseModel* model) {
@@ -578,15 +682,54 @@ Scene MainWindow::buildScene(BaseModel& model) { return ::buildScene(model); }
 
 void MainWindow::releaseScene(FX::FXGLGroup* root) { glViewer->releaseScene(root); }
 
+// The view paints the preview when the dialog's loop is idle, not at once: a software renderer takes
+// tens of milliseconds for a frame, and the preview emptied as a dialog closes would be painted just
+// before the new scene is (and every keystroke typed quickly would be painted).
 void MainWindow::showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {
     replacePreview(temporary, preview);
-    redrawViewer();
+    glViewer->update();
 }
 
 void MainWindow::showCurves(const std::vector<BaseModel*>& models) {
     if (!diagram) return;
     Diagram::fill(diagram->plot(), Diagram::curves(models));
     diagram->update();
+    // Whatever changed the curves changed a variant's results or the variants themselves.
+    showComparison();
+}
+
+void MainWindow::showComparison() {
+    comparison->clearItems();
+    Joint* j = joint();
+    if (!j) return;
+    for (BaseModel* model : j->models) {
+        auto* variant = dynamic_cast<OSCBJoint::Model*>(model);
+        if (!variant) continue;
+        int index = comparison->appendItem(comparisonRow(summarize(*variant)).c_str(), nullptr, nullptr, variant);
+        if (variant == active) {
+            comparison->setCurrentItem(index);
+            comparison->selectItem(index);
+        }
+    }
+    // Every column as wide as its widest cell, so that no name or check is cut short.
+    FX::FXFont* font = comparison->getFont();
+    for (int column = 0; column < comparisonColumns; ++column) {
+        int width = font->getTextWidth(comparisonHeads[column]);
+        for (int i = 0; i < comparison->getNumItems(); ++i)
+            width = std::max(width, font->getTextWidth(comparison->getItemText(i).section('\t', column)));
+        comparison->setHeaderSize(column, width + comparisonPadding);
+    }
+}
+
+long MainWindow::onCmdComparison(FX::FXObject*, FX::FXSelector, void* ptr) {
+    const int index = static_cast<int>(reinterpret_cast<FX::FXival>(ptr));
+    if (index < 0 || index >= comparison->getNumItems()) return 1;
+    auto* variant = static_cast<BaseModel*>(comparison->getItemData(index));
+    Joint* j = joint();
+    if (!j || std::find(j->models.begin(), j->models.end(), variant) == j->models.end()) return 1;
+    variant->setScene();
+    setCurrentItem(variant);
+    return 1;
 }
 
 FX::FXWindow* MainWindow::messageOwner() const {
@@ -598,8 +741,10 @@ void MainWindow::warning(const std::string& title, const std::string& text) cons
 }
 
 bool MainWindow::question(const std::string& title, const std::string& text) const {
-    return FX::FXMessageBox::question(messageOwner(), FX::MBOX_YES_NO, title.c_str(), "%s", text.c_str()) ==
-           FX::MBOX_CLICKED_YES;
+    FX::FXMessageBox box(messageOwner(), title.c_str(), text.c_str(), Icon::getIcon("application"),
+                         FX::MBOX_YES_NO | FX::DECOR_TITLE | FX::DECOR_BORDER);
+    relabelButtons(&box, {{"Yes", "&Ja"}, {"No", "&Nein"}});
+    return box.execute(FX::PLACEMENT_OWNER) == FX::MBOX_CLICKED_YES;
 }
 
 std::string MainWindow::askSaveName(const char* patterns, int* chosen) {
@@ -699,7 +844,7 @@ long MainWindow::onClipboardRequest(FX::FXObject* sender, FX::FXSelector sel, vo
 long MainWindow::onCmdTreeClick(FX::FXObject*, FX::FXSelector, void*) {
     auto* component = dynamic_cast<Component*>(modelList->getCurrentItem());
     if (component) {
-        resultList->show(component->details());
+        showDetails(component);
         setScene(component);
     }
     updateLoadCaseChooser();
@@ -712,8 +857,13 @@ long MainWindow::onCmdBoxClick(FX::FXObject*, FX::FXSelector, void*) {
     return 1;
 }
 
+// On the release of the button: the tree lets go of the pointer before it tells the window, so
+// the menu keeps the pointer and closes on a click elsewhere (opened on the press, the tree's release
+// took the pointer from it, and the menu stayed open whatever the user did).
 long MainWindow::onCmdTreeRightClick(FX::FXObject* sender, FX::FXSelector, void* ptr) {
     auto* event = static_cast<FX::FXEvent*>(ptr);
+    // A drag with the right button scrolls the tree.
+    if (event->moved) return 1;
     auto* component = dynamic_cast<Component*>(modelList->getItemAt(event->win_x, event->win_y));
     if (component) {
         setCurrentItem(component);
@@ -752,6 +902,98 @@ long MainWindow::onCmdNewModel(FX::FXObject*, FX::FXSelector, void*) {
 long MainWindow::onCmdAbout(FX::FXObject*, FX::FXSelector, void*) {
     DialogAbout dialog(this);
     dialog.execute(FX::PLACEMENT_SCREEN);
+    return 1;
+}
+
+namespace {
+
+// Where an item stands in the tree: its index among its siblings, from the top level down.
+std::vector<int> itemPath(const FX::FXTreeItem* item) {
+    std::vector<int> path;
+    for (; item; item = item->getParent()) {
+        int index = 0;
+        for (const FX::FXTreeItem* before = item->getPrev(); before; before = before->getPrev()) ++index;
+        path.insert(path.begin(), index);
+    }
+    return path;
+}
+
+// The item at that place, or the deepest one that is still there.
+FX::FXTreeItem* itemAt(const FX::FXTreeList* tree, const std::vector<int>& path) {
+    FX::FXTreeItem* found = nullptr;
+    FX::FXTreeItem* level = tree->getFirstItem();
+    for (int index : path) {
+        FX::FXTreeItem* item = level;
+        for (int i = 0; item && i < index; ++i) item = item->getNext();
+        if (!item) break;
+        found = item;
+        level = item->getFirst();
+    }
+    return found;
+}
+
+}  // namespace
+
+void MainWindow::stepHistory(bool forward) {
+    Joint* before = joint();
+    if (!before) return;
+    const auto shown = std::find(before->models.begin(), before->models.end(), active);
+    const std::size_t shownIndex = static_cast<std::size_t>(shown - before->models.begin());
+    const std::vector<int> current = itemPath(modelList->getCurrentItem());
+    const FX::FXVec3f center = glViewer->getCenter();
+    const double distance = glViewer->getDistance();
+
+    if (!(forward ? doc->redo() : doc->undo()) && !joint()) {
+        // Not even the state before could be read back: nothing is left to show.
+        activateMainWindow(false);
+        showCaption();
+        return;
+    }
+    Joint* after = joint();
+    if (!after) return;
+    if (shownIndex < after->models.size()) after->models[shownIndex]->setScene();
+    insertInsertMenu(active ? active->menu() : nullptr);
+    if (FX::FXTreeItem* item = itemAt(modelList, current)) setCurrentItem(item);
+    glViewer->setCenter(center);
+    glViewer->setDistance(distance);
+    showCaption();
+}
+
+long MainWindow::onCmdUndo(FX::FXObject*, FX::FXSelector, void*) {
+    stepHistory(false);
+    return 1;
+}
+
+long MainWindow::onCmdRedo(FX::FXObject*, FX::FXSelector, void*) {
+    stepHistory(true);
+    return 1;
+}
+
+long MainWindow::onUpdUndo(FX::FXObject* sender, FX::FXSelector, void*) {
+    const bool can = joint() && doc->canUndo();
+    sender->handle(this, FXSEL(FX::SEL_COMMAND, can ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE), nullptr);
+    return 1;
+}
+
+long MainWindow::onUpdRedo(FX::FXObject* sender, FX::FXSelector, void*) {
+    const bool can = joint() && doc->canRedo();
+    sender->handle(this, FXSEL(FX::SEL_COMMAND, can ? FX::FXWindow::ID_ENABLE : FX::FXWindow::ID_DISABLE), nullptr);
+    return 1;
+}
+
+long MainWindow::onCmdDelete(FX::FXObject*, FX::FXSelector, void*) {
+    // Parts that cannot be deleted do not answer the command.
+    if (auto* part = dynamic_cast<Component*>(modelList->getCurrentItem()))
+        part->handle(this, FXSEL(FX::SEL_COMMAND, Component::ID_DELETE), nullptr);
+    return 1;
+}
+
+long MainWindow::onCmdRecalc(FX::FXObject*, FX::FXSelector, void*) {
+    Joint* j = joint();
+    if (!j) return 1;
+    j->reCalc();
+    if (active) active->setScene();
+    redraw();
     return 1;
 }
 

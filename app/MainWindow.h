@@ -46,13 +46,20 @@ public:
         ID_NEWMODEL,
         ID_ABOUT,
         ID_QUIT,
+        ID_UNDO,
+        ID_REDO,
+        ID_DELETE,
+        ID_RECALC,
+        ID_COMPARISON,
         ID_LAST
     };
     static const int lastFileCount = 4;
 
     explicit MainWindow(FX::FXApp* app);
     ~MainWindow() override;
+    // Shows the window where and as large as it was left, or maximised.
     void create() override;
+    void layout() override;
 
     long onCmdNew(FX::FXObject*, FX::FXSelector, void*);
     long onCmdOpen(FX::FXObject*, FX::FXSelector, void*);
@@ -79,6 +86,17 @@ public:
     long onCmdAbout(FX::FXObject*, FX::FXSelector, void*);
     // "Beenden" and the window's close box: unsaved changes are offered for saving first.
     long onCmdQuit(FX::FXObject*, FX::FXSelector, void*);
+    // "Rueckgaengig" and "Wiederherstellen": the joint as before the last command, or again after it.
+    long onCmdUndo(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdRedo(FX::FXObject*, FX::FXSelector, void*);
+    long onUpdUndo(FX::FXObject*, FX::FXSelector, void*);
+    long onUpdRedo(FX::FXObject*, FX::FXSelector, void*);
+    // Del: the current model-tree item's "Loeschen", where its context menu offers one.
+    long onCmdDelete(FX::FXObject*, FX::FXSelector, void*);
+    // F5: the whole joint calculated again.
+    long onCmdRecalc(FX::FXObject*, FX::FXSelector, void*);
+    // A row of the comparison of the variants: that variant is shown and selected.
+    long onCmdComparison(FX::FXObject*, FX::FXSelector, void*);
 
     void activateMainWindow(bool active);
     // Title "Nodrin - " and the file's name ("Unbenannt" for a joint never saved), with a " *"
@@ -101,6 +119,7 @@ public:
     Joint* joint() const;
     Viewer* viewer() const { return glViewer; }
     Canvas* canvas() const { return diagram; }
+    FX::FXIconList* comparisonList() const { return comparison; }
     RTree* resultTree() const { return resultList; }
     // The drawing of the shown variant's end plate, in the tab "Stirnblech".
     DrawingWindow* plateView() const { return plate; }
@@ -138,6 +157,13 @@ private:
     bool save(bool askName);
     void showCaption();
     void openLastFile(int index);
+    // One row per variant: its name, resistance, stiffness, governing check, plate and bolts.
+    void showComparison();
+    // Fills the result tree with the item's details.
+    void showDetails(Component* component);
+    // Undo (forward false) or redo; the variant and the model-tree item shown stay where they were,
+    // and so does the view's camera.
+    void stepHistory(bool forward);
     // Message boxes need a created owner; before that they belong to the application.
     FX::FXWindow* messageOwner() const;
 
@@ -152,6 +178,9 @@ private:
     FX::FXHorizontalFrame* loadCaseRow = nullptr;
     FX::FXComboBox* loadCaseBox = nullptr;
     void updateLoadCaseChooser();
+    FX::FXIconList* comparison = nullptr;
+    // The item whose details the result tree shows (only compared, never followed).
+    const Component* detailsShown = nullptr;
     DrawingWindow* plate = nullptr;
 
     FX::FXStatusBar* statusBar = nullptr;
@@ -169,6 +198,7 @@ private:
     FX::FXSplitter* vSplitter = nullptr;
 
     FX::FXMenuPane* fileMenu = nullptr;
+    FX::FXMenuPane* editMenu = nullptr;
     FX::FXMenuPane* viewMenu = nullptr;
     FX::FXMenuPane* helpMenu = nullptr;
     FX::FXMenuTitle* insertTitle = nullptr;
@@ -183,12 +213,19 @@ private:
     FX::FXButton* saveasButton = nullptr;
     FX::FXToolTip* toolTip = nullptr;
 
-    static const int toolIconCount = 12;
+    static const int toolIconCount = 14;
     FX::FXIcon* toolIcons[toolIconCount] = {};
     FX::FXFont* bold = nullptr;
 
     BaseModel* active = nullptr;
     std::deque<std::string> recentFiles;
+
+    // The shares of the 3D view in the splitters' width and of the tabs in their height, and the
+    // lengths of the last layout (0 before the first).
+    double viewerShare = 0;
+    double detailsShare = 0;
+    int laidWidth = 0;
+    int laidHeight = 0;
     std::string clipboardText;  // what the clipboard gives out while the window owns it
 };
 

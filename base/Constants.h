@@ -14,6 +14,9 @@ constexpr double strengthThickness = 1.0;
 // Stiffness coefficient (cm) of a component that does not deform, such as a stiffened compression zone.
 constexpr double rigidStiffness = 1e9;
 
+// Density of steel (kg/cm3): 7850 kg/m3.
+constexpr double steelDensity = 7.85e-3;
+
 // Texts show lengths in mm and the rotational stiffness in kNm.
 constexpr double mmPerCm = 10.0;
 constexpr double kNcmPerkNm = 100.0;

@@ -1,5 +1,5 @@
 // Timing of the 3D view: building the scene of the variant with the most bolt rows of each example
-// joint file, and one repaint of it at 1280 x 900 (finished with glFinish, so that the software
+// joint file and of the joint of twenty rows, and one repaint of it at 1280 x 900 (finished with glFinish, so that the software
 // renderer's work is counted). The repaint needs an X display and is skipped without one.
 
 #include <benchmark/benchmark.h>
@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include <fx.h>
 #include <fx3d.h>
 
+#include "bench/display_app.h"
 #include "bench/example_files.h"
 #include "model/Document.h"
 #include "model/Joint.h"
@@ -45,24 +45,6 @@ OSCBJoint::Model* largestVariant(Document& document, const std::string& file) {
         if (candidate && (!variant || candidate->rows.size() > variant->rows.size())) variant = candidate;
     }
     return variant;
-}
-
-// The toolkit application on the display, once; none without a display.
-FX::FXApp* displayApp() {
-    static bool tried = false;
-    static FX::FXApp* app = nullptr;
-    if (tried) return app;
-    tried = true;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || !FX::FXApp::instance()) return nullptr;
-    static char name[] = "nodrin_bench";
-    static char* argv[] = {name, nullptr};
-    // The toolkit keeps the argument count it was given.
-    static int argc = 1;
-    app = FX::FXApp::instance();
-    app->init(argc, argv);
-    app->getRootWindow()->create();
-    return app;
 }
 
 void sceneBuild(benchmark::State& state, const std::string& file) {
@@ -119,7 +101,10 @@ void repaint(benchmark::State& state, const std::string& file) {
 }
 
 const bool registered = [] {
-    for (const std::string& file : exampleFiles()) {
+    std::vector<std::string> files = exampleFiles();
+    // The most bolt rows a variant may hold: the view's worst case.
+    files.push_back(NODRIN_SOURCE_DIR "/tests/data/twenty_rows.xml");
+    for (const std::string& file : files) {
         const std::string stem = fs::path(file).stem().string();
         benchmark::RegisterBenchmark(("scene/" + stem).c_str(), sceneBuild, file)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("repaint/" + stem).c_str(), repaint, file)->Unit(benchmark::kMillisecond);

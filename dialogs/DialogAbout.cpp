@@ -1,16 +1,21 @@
-// Builds the About dialog: texts, library list and the picture, read when the dialog opens.
+// Builds the About dialog: texts with the program's version, library list and the picture the
+// program carries.
 
 #include "dialogs/DialogAbout.h"
 
+#include <string>
+
 #include "app/Icon.h"
+#include "dialogs/AboutPicture.h"
 
 FXIMPLEMENT(DialogAbout, FX::FXDialogBox, nullptr, 0)
 
 namespace {
 
-const char* const programText =
+const std::string programText =
     "Nodrin\n"
     "Version " NODRIN_VERSION "\n"
+    "\n"
     "2006 Orvane\n"
     "\n"
     "Verwendete Bibliotheken:\n"
@@ -26,17 +31,15 @@ const char* const disclaimerText =
     "Es wird keine Haftung uebernommen fuer direkte Schaeden (an Hardware, anderer Software u. ae.)\n"
     "und fuer indirekte Schaeden (z. B. durch falsche Ergebnisse von Berechnungen).";
 
-const FX::FXuval readBuffer = 8192;
-
 }  // namespace
 
 DialogAbout::DialogAbout(FX::FXWindow* owner)
     : FX::FXDialogBox(owner, "Info ueber Nodrin", FX::DECOR_TITLE | FX::DECOR_BORDER | FX::DECOR_CLOSE) {
     setIcon(Icon::getIcon("application"));
     picture = new FX::FXGIFImage(getApp(), nullptr, FX::IMAGE_ALPHAGUESS);
-    FX::FXString path = FX::FXSystem::getCurrentDirectory() + PATHSEPSTRING "about.gif";
-    FX::FXFileStream stream;
-    if (stream.open(path, FX::FXStreamLoad, readBuffer)) {
+    // The picture is part of the program, so it does not depend on the working directory.
+    FX::FXMemoryStream stream;
+    if (stream.open(FX::FXStreamLoad, aboutPictureSize, const_cast<FX::FXuchar*>(aboutPicture))) {
         loaded = picture->loadPixels(stream);
         stream.close();
     }
@@ -44,7 +47,7 @@ DialogAbout::DialogAbout(FX::FXWindow* owner)
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     auto* row = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X);
     new FX::FXImageFrame(row, loaded ? picture : nullptr, FX::FRAME_SUNKEN | FX::FRAME_THICK);
-    new FX::FXLabel(row, programText, nullptr, FX::JUSTIFY_LEFT | FX::LAYOUT_CENTER_Y);
+    new FX::FXLabel(row, programText.c_str(), nullptr, FX::JUSTIFY_LEFT | FX::LAYOUT_CENTER_Y);
     new FX::FXLabel(content, disclaimerText, nullptr, FX::JUSTIFY_LEFT);
     new FX::FXHorizontalSeparator(content, FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
     new FX::FXButton(content, "Ok", nullptr, this, ID_ACCEPT,

@@ -1,8 +1,8 @@
 #ifndef NODRIN_DIALOGABOUT_H
 #define NODRIN_DIALOGABOUT_H
 
-// "Info ueber Nodrin": the program, the libraries it is built on, the disclaimer, and the picture
-// about.gif from the working directory (an empty frame when there is none).
+// "Info ueber Nodrin": the program and its version, the libraries it is built on, the disclaimer,
+// and the program's picture (an empty frame should it not read).
 
 #include <fx.h>
 
@@ -19,7 +19,7 @@ public:
     bool hasPicture() const { return loaded; }
 
 private:
-    FX::FXGIFImage* picture = nullptr;  // owned, also when the file could not be read
+    FX::FXGIFImage* picture = nullptr;  // owned, also when the picture could not be read
     bool loaded = false;
 };
 

@@ -1,10 +1,9 @@
-// The forces dialog: the list of load cases with its commands, the spinners of the load case shown
-// and what "Ok" writes into the joint.
+// The forces dialog: the list of load cases with its commands, the fields of the load case shown and
+// what "Ok" writes into the joint.
 
 #include "dialogs/DialogForces.h"
 
-#include <cmath>
-
+#include "dialogs/NumberInput.h"
 #include "model/Forces.h"
 #include "model/LoadCaseCsv.h"
 #include "model/OSCBJoint.h"
@@ -25,7 +24,6 @@ FXIMPLEMENT(DialogForces, PartDialog, DialogForcesMap, ARRAYNUMBER(DialogForcesM
 
 namespace {
 
-const int forceLimit = 1000000;  // kN and kNcm
 const int listRows = 8;
 const char* const title = "Lastfaelle";
 
@@ -42,6 +40,25 @@ DialogForces::DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces
     if (list.empty()) list.push_back(LoadCase{LoadCase::firstName, ForceSet(), ForceSet()});
 
     auto* content = new FX::FXVerticalFrame(this, FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
+    // The set that was clicked first, then the other one.
+    const bool columnClicked = joint && forces == joint->columnForces;
+    auto* setsRow = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X);
+    const LoadCase& first = list.front();
+    for (bool beam : {!columnClicked, columnClicked}) {
+        auto* group = new FX::FXGroupBox(setsRow, beam ? "Traeger" : "Stuetze oben",
+                                         FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
+        auto* grid = new FX::FXMatrix(group, 2, FX::MATRIX_BY_COLUMNS);
+        const ForceSet& set = beam ? first.beam : first.column;
+        // A shear force is entered as its magnitude.
+        DIALOG_CONTROLS::ForceFields f = DIALOG_CONTROLS::forceFields(grid, beam, set.msd, set.nsd, set.vsd, 0);
+        NumberField** at = fields + (beam ? 0 : 3);
+        at[0] = f.msd;
+        at[1] = f.nsd;
+        at[2] = f.vsd;
+    }
+    msdField = fields[columnClicked ? 3 : 0];
+    nsdField = fields[columnClicked ? 4 : 1];
+    vsdField = fields[columnClicked ? 5 : 2];
     auto* casesGroup = new FX::FXGroupBox(content, title, FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
     auto* casesRow = new FX::FXHorizontalFrame(casesGroup, FX::LAYOUT_FILL_X);
     auto* listFrame = new FX::FXVerticalFrame(casesRow, FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X |
@@ -60,35 +77,9 @@ DialogForces::DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces
                    {"Aus Zwischenablage", ID_PASTECASES}};
     for (const auto& b : buttons) new FX::FXButton(commands, b.text, nullptr, this, b.id, FX::FRAME_RAISED | FX::FRAME_THICK);
 
-    auto* setsRow = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X);
-    auto set = [&](const char* name, FX::FXSpinner** out) {
-        auto* group = new FX::FXGroupBox(setsRow, name, FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
-        auto* grid = new FX::FXMatrix(group, 3, FX::MATRIX_BY_COLUMNS);
-        const char* labels[] = {"Msd", "Nsd", "Vsd"};
-        const char* units[] = {"kNcm", "kN", "kN"};
-        for (int i = 0; i < 3; ++i) {
-            new FX::FXLabel(grid, labels[i]);
-            out[i] = new FX::FXSpinner(grid, 7, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-            // A shear force is entered as its magnitude.
-            out[i]->setRange(i == 2 ? 0 : -forceLimit, forceLimit);
-            new FX::FXLabel(grid, units[i]);
-        }
-    };
-    set("Traeger", spinners);
-    set("Stuetze oben", spinners + 3);
-    const bool column = joint && forces == joint->columnForces;
-    msdSpinner = spinners[column ? 3 : 0];
-    nsdSpinner = spinners[column ? 4 : 1];
-    vsdSpinner = spinners[column ? 5 : 2];
     addButtons(content);
     fillList();
     showCase(0);
-}
-
-int DialogForces::wholeValue(double value, int lowest, int highest) {
-    if (!(value > lowest)) return lowest;  // also for a value that is not a number
-    if (value > highest) return highest;
-    return static_cast<int>(std::trunc(value));
 }
 
 void DialogForces::fillList() {
@@ -96,13 +87,13 @@ void DialogForces::fillList() {
     for (const LoadCase& c : list) caseList->appendItem(c.name.c_str());
 }
 
-// What the spinners showed is what a load case keeps, as whole numbers; load cases never shown keep
-// their values as they are.
-void DialogForces::storeCurrent() {
-    if (current >= list.size()) return;
+bool DialogForces::storeCurrent() {
+    if (!commitNumberInputs(this)) return false;
+    if (current >= list.size()) return true;
     LoadCase& c = list[current];
-    double* fields[] = {&c.beam.msd, &c.beam.nsd, &c.beam.vsd, &c.column.msd, &c.column.nsd, &c.column.vsd};
-    for (int i = 0; i < 6; ++i) *fields[i] = spinners[i]->getValue();
+    double* values[] = {&c.beam.msd, &c.beam.nsd, &c.beam.vsd, &c.column.msd, &c.column.nsd, &c.column.vsd};
+    for (int i = 0; i < 6; ++i) *values[i] = fields[i]->getValue();
+    return true;
 }
 
 void DialogForces::showCase(std::size_t index) {
@@ -110,11 +101,7 @@ void DialogForces::showCase(std::size_t index) {
     current = index;
     const LoadCase& c = list[index];
     const double values[] = {c.beam.msd, c.beam.nsd, c.beam.vsd, c.column.msd, c.column.nsd, c.column.vsd};
-    for (int i = 0; i < 6; ++i) {
-        FX::FXint lowest = 0, highest = 0;
-        spinners[i]->getRange(lowest, highest);
-        spinners[i]->setValue(wholeValue(values[i], lowest, highest));
-    }
+    for (int i = 0; i < 6; ++i) fields[i]->setValue(values[i]);
     caseList->setCurrentItem(static_cast<FX::FXint>(index));
     caseList->selectItem(static_cast<FX::FXint>(index));
     caseList->makeItemVisible(static_cast<FX::FXint>(index));
@@ -123,13 +110,17 @@ void DialogForces::showCase(std::size_t index) {
 long DialogForces::onCmdCase(FX::FXObject*, FX::FXSelector, void*) {
     const FX::FXint chosen = caseList->getCurrentItem();
     if (chosen < 0 || static_cast<std::size_t>(chosen) == current) return 1;
-    storeCurrent();
+    // A refused field keeps its load case shown, so that the user can mend it.
+    if (!storeCurrent()) {
+        showCase(current);
+        return 1;
+    }
     showCase(static_cast<std::size_t>(chosen));
     return 1;
 }
 
 long DialogForces::onCmdNewCase(FX::FXObject*, FX::FXSelector, void*) {
-    storeCurrent();
+    if (!storeCurrent()) return 1;
     LoadCase c;
     c.name = LoadCase::freeName(list, "LF " + std::to_string(list.size() + 1));
     list.push_back(c);
@@ -139,7 +130,7 @@ long DialogForces::onCmdNewCase(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long DialogForces::onCmdCopyCase(FX::FXObject*, FX::FXSelector, void*) {
-    storeCurrent();
+    if (!storeCurrent()) return 1;
     LoadCase c = list[current];
     c.name = LoadCase::freeName(list, c.name);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(current) + 1, c);
@@ -206,7 +197,7 @@ long DialogForces::onCmdPasteCases(FX::FXObject*, FX::FXSelector, void*) {
 }
 
 long DialogForces::onAccept(FX::FXObject*, FX::FXSelector, void*) {
-    storeCurrent();
+    if (!storeCurrent()) return 1;
     // The first load case goes into the joint's items; the joint's recalculation derives the column
     // below from them.
     if (joint) joint->setLoadCases(list);

@@ -1,13 +1,14 @@
 #ifndef NODRIN_DIALOGFORCES_H
 #define NODRIN_DIALOGFORCES_H
 
-// "Einwirkungen": the joint's load cases, each with the bending moment, axial force and shear force
-// of the beam and of the column above the joint in whole kNcm and kN; new, copied, renamed, deleted,
-// or pasted from a table.
+// "Einwirkungen": the joint's load cases, each with the bending moment (kNcm), axial force and shear
+// force (kN) of the beam and of the column above the joint, shown as stored and taken as typed; new,
+// copied, renamed, deleted, or pasted from a table.
 
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogControls.h"
 #include "dialogs/PartDialog.h"
 #include "model/LoadCase.h"
 
@@ -30,8 +31,7 @@ public:
         ID_LAST
     };
 
-    // The dialog of the joint that holds the forces; the spinners of the set that was clicked are
-    // msdSpinner, nsdSpinner and vsdSpinner.
+    // The dialog of the joint that holds the forces; the set that was clicked comes first.
     DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces);
 
     long onAccept(FX::FXObject*, FX::FXSelector, void*) override;
@@ -42,9 +42,6 @@ public:
     long onCmdDeleteCase(FX::FXObject*, FX::FXSelector, void*);
     long onCmdPasteCases(FX::FXObject*, FX::FXSelector, void*);
 
-    // The whole number a spinner shows for a stored value: towards zero, within the range.
-    static int wholeValue(double value, int lowest, int highest);
-
     // Takes a table (as a spreadsheet copies it) as the list of load cases; false, with the
     // reasons shown, when it has errors, and then the list stays.
     bool pasteTable(const std::string& text);
@@ -52,19 +49,21 @@ public:
     bool renameCase(const std::string& name);
 
     FX::FXList* caseList = nullptr;
-    FX::FXSpinner* msdSpinner = nullptr;
-    FX::FXSpinner* nsdSpinner = nullptr;
-    FX::FXSpinner* vsdSpinner = nullptr;
+    // The fields of the set that was clicked.
+    NumberField* msdField = nullptr;
+    NumberField* nsdField = nullptr;
+    NumberField* vsdField = nullptr;
     // Moment, axial and shear force of the beam, then of the column.
-    FX::FXSpinner* spinners[6] = {};
+    NumberField* fields[6] = {};
 
     // The working list, written into the joint by "Ok".
     const std::vector<LoadCase>& cases() const { return list; }
     std::size_t currentCase() const { return current; }
 
 private:
-    // The spinners' values into the load case shown, and a load case into the spinners.
-    void storeCurrent();
+    // The fields' values into the load case shown (false when a field refused what was typed), and a
+    // load case into the fields.
+    bool storeCurrent();
     void showCase(std::size_t index);
     void fillList();
 

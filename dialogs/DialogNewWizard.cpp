@@ -4,6 +4,8 @@
 
 #include "app/Icon.h"
 #include "base/Constants.h"
+#include "dialogs/DialogControls.h"
+#include "base/NumberRange.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "files/Profile.h"
@@ -11,24 +13,15 @@
 
 FXDEFMAP(DialogNewWizard) DialogNewWizardMap[] = {
     FXMAPFUNC(FX::SEL_UPDATE, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onUpdFinish),
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, DialogNewWizard::onCmdFinish),
 };
 
 FXIMPLEMENT(DialogNewWizard, FX::FXWizard, DialogNewWizardMap, ARRAYNUMBER(DialogNewWizardMap))
 
 namespace {
 
-const int forceLimit = 1000000;  // kN and kNcm
 const int memberLengthLimit = 100000;  // mm, a hundred metres of span or storey
 const int oneSided = 0;
-
-template <class Record>
-FX::FXComboBox* catalogueBox(FX::FXComposite* parent, int rows, const std::map<std::string, Record*>& records) {
-    auto* box = new FX::FXComboBox(parent, 12, nullptr, 0, FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-    box->setNumVisible(rows);
-    for (const auto& record : records) box->appendItem(record.first.c_str(), record.second);
-    if (box->getNumItems() > 0) box->setCurrentItem(0);
-    return box;
-}
 
 template <class Record>
 Record const* chosen(FX::FXComboBox* box) {
@@ -67,32 +60,28 @@ void DialogNewWizard::buildMember(FX::FXComposite* page, const char* title, Memb
     auto* left = new FX::FXVerticalFrame(row);
     auto* grid = new FX::FXMatrix(left, 2, FX::MATRIX_BY_COLUMNS);
     new FX::FXLabel(grid, "Stahlguete");
-    controls.steel = catalogueBox(grid, 3, Config::basesteel_map);
+    controls.steel = DIALOG_CONTROLS::catalogueBox(grid, 3, Config::basesteel_map, nullptr, nullptr, 0, 0);
     new FX::FXLabel(grid, "Profil");
-    controls.profile = catalogueBox(grid, 10, Config::profile_map);
+    controls.profile = DIALOG_CONTROLS::catalogueBox(grid, 10, Config::profile_map, nullptr, nullptr, 0, 0);
     auto* proofGroup = new FX::FXGroupBox(left, "Nachweis", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
     controls.elastic = new FX::FXRadioButton(proofGroup, "elastisch", &proof, FX::FXDataTarget::ID_OPTION + 0);
     controls.plastic = new FX::FXRadioButton(proofGroup, "plastisch", &proof, FX::FXDataTarget::ID_OPTION + 1);
 
     auto* forces = new FX::FXGroupBox(row, "Schnittgroessen", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
     auto* forceGrid = new FX::FXMatrix(forces, 2, FX::MATRIX_BY_COLUMNS);
-    auto spinner = [&](const char* label) {
-        new FX::FXLabel(forceGrid, label);
-        auto* box = new FX::FXSpinner(forceGrid, 4, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-        box->setRange(-forceLimit, forceLimit);
-        box->setValue(0);
-        return box;
-    };
-    controls.vsd = spinner("Vsd:");
-    controls.msd = spinner("Msd:");
-    controls.nsd = spinner("Nsd:");
+    // A shear force may point either way here; the forces dialog later takes its magnitude.
+    const bool isBeam = &controls == &beam;
+    DIALOG_CONTROLS::ForceFields fields =
+        DIALOG_CONTROLS::forceFields(forceGrid, isBeam, 0, 0, 0, NumberRange::force.low);
+    controls.msd = fields.msd;
+    controls.nsd = fields.nsd;
+    controls.vsd = fields.vsd;
 
     // The member in the frame, for the joint's classification.
     auto* frame = new FX::FXGroupBox(row, "Tragwerk", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE);
     auto* frameGrid = new FX::FXMatrix(frame, 2, FX::MATRIX_BY_COLUMNS);
-    const bool isBeam = &controls == &beam;
     new FX::FXLabel(frameGrid, isBeam ? "Spannweite Lb [mm]:" : "Geschosshoehe Lc [mm]:");
-    controls.length = new FX::FXSpinner(frameGrid, 6, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
+    controls.length = new WholeSpinner(frameGrid, 6, nullptr, 0, isBeam ? "Spannweite Lb" : "Geschosshoehe Lc", "mm");
     controls.length->setRange(0, memberLengthLimit);
     controls.length->setValue(0);
     if (isBeam) {
@@ -130,6 +119,12 @@ bool DialogNewWizard::complete() const {
 }
 
 OSCBJoint* DialogNewWizard::newJoint() const { return complete() ? choices().build() : nullptr; }
+
+// The forces typed are checked before the wizard closes.
+long DialogNewWizard::onCmdFinish(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (!commitNumberInputs(this)) return 1;
+    return FX::FXWizard::onCmdAccept(sender, sel, ptr);
+}
 
 long DialogNewWizard::onUpdFinish(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     FX::FXWizard::onUpdFinish(sender, sel, ptr);

@@ -6,6 +6,7 @@
 
 #include <fx.h>
 
+#include "dialogs/NumberInput.h"
 #include "model/NewJoint.h"
 
 class OSCBJoint;
@@ -27,6 +28,7 @@ public:
 
     // Finishing needs a steel grade and a profile in every box.
     long onUpdFinish(FX::FXObject*, FX::FXSelector, void*);
+    long onCmdFinish(FX::FXObject*, FX::FXSelector, void*);
 
     // The controls of one member's group box.
     struct MemberControls {
@@ -34,9 +36,9 @@ public:
         FX::FXComboBox* profile = nullptr;
         FX::FXRadioButton* elastic = nullptr;
         FX::FXRadioButton* plastic = nullptr;
-        FX::FXSpinner* vsd = nullptr;
-        FX::FXSpinner* msd = nullptr;
-        FX::FXSpinner* nsd = nullptr;
+        NumberField* vsd = nullptr;
+        NumberField* msd = nullptr;
+        NumberField* nsd = nullptr;
         FX::FXSpinner* length = nullptr;        // span or storey height (mm), 0 when not known
         FX::FXCheckButton* braced = nullptr;    // the beam's only
     };

@@ -4,6 +4,7 @@
 
 #include "app/Icon.h"
 #include "base/Constants.h"
+#include "dialogs/DialogControls.h"
 #include "files/BaseSteel.h"
 #include "files/Config.h"
 #include "model/BaseModel.h"
@@ -37,12 +38,7 @@ DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner, const std:
     auto* plate = new FX::FXGroupBox(content, "Stirnblech", FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
     auto* grid = new FX::FXMatrix(plate, 3, FX::MATRIX_BY_COLUMNS);
     auto spinner = [&](const char* label, int lowest, int value) {
-        new FX::FXLabel(grid, label);
-        auto* box = new FX::FXSpinner(grid, 5, nullptr, 0, FX::SPIN_NORMAL | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-        box->setRange(lowest, sizeLimit);
-        box->setValue(value);
-        new FX::FXLabel(grid, "mm");
-        return box;
+        return DIALOG_CONTROLS::spinner(grid, label, 5, {lowest, sizeLimit}, value, nullptr, 0);
     };
     thickness = spinner("Staerke:", 1, 20);
     height = spinner("Hoehe:", 1, 200);
@@ -52,10 +48,7 @@ DialogOSCBJointNewModel::DialogOSCBJointNewModel(FX::FXWindow* owner, const std:
     flangeWeld = spinner("Flanschnaht:", 1, 6);
     auto* steelGrid = new FX::FXMatrix(plate, 2, FX::MATRIX_BY_COLUMNS);
     new FX::FXLabel(steelGrid, "Stahlguete");
-    steel = new FX::FXComboBox(steelGrid, 12, nullptr, 0, FX::COMBOBOX_STATIC | FX::FRAME_SUNKEN | FX::FRAME_THICK);
-    steel->setNumVisible(3);
-    for (const auto& record : Config::basesteel_map) steel->appendItem(record.first.c_str(), record.second);
-    if (steel->getNumItems() > 0) steel->setCurrentItem(0);
+    steel = DIALOG_CONTROLS::catalogueBox(steelGrid, 3, Config::basesteel_map, nullptr, nullptr, 0, 0);
 
     new FX::FXHorizontalSeparator(content, FX::SEPARATOR_GROOVE | FX::LAYOUT_FILL_X);
     auto* buttons = new FX::FXHorizontalFrame(content, FX::LAYOUT_FILL_X | FX::PACK_UNIFORM_WIDTH);
@@ -73,7 +66,7 @@ EndPlate* DialogOSCBJointNewModel::takeEndPlate() {
 }
 
 long DialogOSCBJointNewModel::onAccept(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
-    if (steel->getCurrentItem() < 0) return 1;
+    if (steel->getCurrentItem() < 0 || !commitNumberInputs(this)) return 1;
     const std::string name = quotedModelName(nameField->getText().text());
     const std::string refusal = nameCheck ? nameCheck(name) : std::string();
     if (!refusal.empty()) {

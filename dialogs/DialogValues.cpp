@@ -3,8 +3,10 @@
 #include "dialogs/DialogValues.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/Constants.h"
 #include "files/Profile.h"
@@ -206,6 +208,153 @@ void linkHaunch(HaunchDimensions& d, HaunchControl changed) {
         if (hasOverSine) d.widthAll = clamped(double(d.widthAxis) + overSine, haunchDimensionRange);
         if (hasOverCosine) d.heightAll = clamped(double(d.heightAxis) + overCosine, haunchDimensionRange);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed numbers
+
+namespace {
+
+// The shortest form of a value in a message: 5000, -1000000, 12.5.
+std::string shown(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    return buffer;
+}
+
+std::string withUnit(const std::string& value, const std::string& unit) {
+    return unit.empty() ? value : value + " " + unit;
+}
+
+}  // namespace
+
+bool typedNumber(const std::string& text, double& value) {
+    std::size_t first = text.find_first_not_of(" \t");
+    std::size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return false;
+    std::string number = text.substr(first, last - first + 1);
+    std::size_t i = 0;
+    if (number[i] == '+' || number[i] == '-') ++i;
+    bool digits = false;
+    bool separator = false;
+    for (; i < number.size(); ++i) {
+        char c = number[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+        } else if ((c == ',' || c == '.') && !separator) {
+            separator = true;
+            number[i] = '.';
+        } else {
+            return false;
+        }
+    }
+    if (!digits) return false;
+    // The program reads numbers with a decimal point whatever the user's locale.
+    char* end = nullptr;
+    value = std::strtod(number.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+Entry checkEntry(const std::string& text, const FieldRule& rule, double& value) {
+    double typed = 0;
+    if (!typedNumber(text, typed)) return Entry::notANumber;
+    if (rule.whole && typed != std::trunc(typed)) return Entry::notWhole;
+    if (typed < rule.low || typed > rule.high) return Entry::outOfRange;
+    value = typed;
+    return Entry::valid;
+}
+
+std::string entryMessage(Entry entry, const std::string& text, const FieldRule& rule, const std::string& kept) {
+    const std::string range = shown(rule.low) + " bis " + withUnit(shown(rule.high), rule.unit);
+    std::string what;
+    switch (entry) {
+    case Entry::valid:
+        return std::string();
+    case Entry::notANumber:
+        what = "'" + text + "' ist keine Zahl. Moeglich sind Zahlen von " + range + ".";
+        break;
+    case Entry::notWhole:
+        what = withUnit(text, rule.unit) + ": hier sind nur ganze Zahlen von " + range + " moeglich.";
+        break;
+    case Entry::outOfRange:
+        what = withUnit(text, rule.unit) + " liegt nicht im Bereich " + range + ".";
+        break;
+    }
+    return rule.name + ": " + what + "\nEs bleibt der bisherige Wert " + withUnit(kept, rule.unit) + ".";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue names
+
+namespace {
+
+// A name split into its series (what comes before the first digit), the number that follows and
+// the rest: "HEA1000" is "HEA", 1000, "".
+struct NameParts {
+    std::string series;
+    long size = -1;  // -1: no number
+    std::string rest;
+};
+
+NameParts parts(const std::string& name) {
+    NameParts p;
+    std::size_t digit = 0;
+    while (digit < name.size() && !std::isdigit(static_cast<unsigned char>(name[digit]))) ++digit;
+    p.series = name.substr(0, digit);
+    std::size_t end = digit;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+    // Sizes of the catalogue are a few digits; a longer run is compared as text.
+    const std::size_t sizeDigits = 9;
+    if (end > digit && end - digit <= sizeDigits) {
+        p.size = std::strtol(name.substr(digit, end - digit).c_str(), nullptr, 10);
+        p.rest = name.substr(end);
+    } else {
+        p.rest = name.substr(digit);
+    }
+    return p;
+}
+
+}  // namespace
+
+bool catalogueOrder(const std::string& a, const std::string& b) {
+    NameParts pa = parts(a);
+    NameParts pb = parts(b);
+    if (pa.series != pb.series) return pa.series < pb.series;
+    if (pa.size != pb.size) return pa.size < pb.size;
+    if (pa.rest != pb.rest) return pa.rest < pb.rest;
+    return a < b;
+}
+
+int typeAhead(const std::vector<std::string>& names, const std::string& typed) {
+    if (typed.empty()) return -1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (name.size() < typed.size()) continue;
+        bool match = true;
+        for (std::size_t k = 0; k < typed.size() && match; ++k)
+            match = std::tolower(static_cast<unsigned char>(name[k])) == std::tolower(static_cast<unsigned char>(typed[k]));
+        if (match) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement of part dialogs
+
+ScreenBox dialogBesideView(const ScreenBox& view, const ScreenBox& screen, int width, int height) {
+    ScreenBox box{view.x, view.y, width, height};
+    const int leftRoom = view.x - screen.x;
+    const int rightRoom = screen.x + screen.w - (view.x + view.w);
+    if (leftRoom >= width)
+        box.x = view.x - width;
+    else if (rightRoom >= width)
+        box.x = view.x + view.w;
+    else
+        box.x = std::max(screen.x, view.x);
+    // Within the screen, the top left corner first when the dialog is larger than the screen.
+    box.x = std::max(screen.x, std::min(box.x, screen.x + screen.w - width));
+    box.y = std::max(screen.y, std::min(box.y, screen.y + screen.h - height));
+    return box;
 }
 
 }  // namespace DIALOG_VALUES

@@ -1,11 +1,14 @@
 #ifndef NODRIN_DIALOGVALUES_H
 #define NODRIN_DIALOGVALUES_H
 
-// The value rules of the part dialogs that need no window: millimetre spinners against centimetre
-// fields, the linked vertical extent of the plates, the hole clearance entries of a bolt row, the
-// stiffener "wie Flansch" rules and the haunch's axis and overall dimensions through its inclination.
+// The value rules of the part dialogs that need no window: typed numbers and their ranges,
+// millimetre spinners against centimetre fields, the linked vertical extent of the plates, the hole
+// clearance entries of a bolt row, the stiffener "wie Flansch" rules, the haunch's axis and overall
+// dimensions through its inclination, the order of catalogue names, and where a dialog stands
+// beside the 3D view.
 
 #include <string>
+#include <vector>
 
 class Beam;
 class Column;
@@ -21,6 +24,26 @@ struct Range {
 };
 
 int clamped(double value, Range range);
+
+// A number as typed: blanks around it, a sign, digits with a decimal comma or point ("12,5" and
+// "12.5" are 12.5). False for anything else, also thousands separators ("1.000,5").
+bool typedNumber(const std::string& text, double& value);
+
+// What a field takes: a number from low to high, a whole one where whole is set. name and unit
+// are what a message calls the field ("Hoehe", "mm").
+struct FieldRule {
+    double low;
+    double high;
+    bool whole;
+    std::string name;
+    std::string unit;
+};
+enum class Entry { valid, notANumber, notWhole, outOfRange };
+// Whether the typed text is a value the field takes; the value when it is.
+Entry checkEntry(const std::string& text, const FieldRule& rule, double& value);
+// The message for a refused entry: the field, what was typed, what the field takes and the value
+// that stays ("kept", as the field shows it).
+std::string entryMessage(Entry entry, const std::string& text, const FieldRule& rule, const std::string& kept);
 // A stored length (cm) as the whole millimetres a spinner starts at: rounded to the nearest, so that an
 // unchanged value is stored again unchanged, then clamped. Anything not finite gives the range's nearest end.
 int roundedMillimetres(double cm, Range range);
@@ -96,6 +119,24 @@ HaunchDimensions newHaunchDimensions(Beam const* beam);
 // inclination. Where an offset tf/(2 sin a) or tf/(2 cos a) has no value (a dimension of the ratio is
 // 0), the value it would set is kept.
 void linkHaunch(HaunchDimensions& dimensions, HaunchControl changed);
+
+// Catalogue names in the order a person looks for them: by series, then by size as a number
+// ("HEA100" < "HEA120" < "HEA1000" < "HEB100"; "M8" < "M12").
+bool catalogueOrder(const std::string& a, const std::string& b);
+// Type-ahead: the first of the names that begins with the typed text, ignoring case; -1 for none.
+int typeAhead(const std::vector<std::string>& names, const std::string& typed);
+
+// A rectangle on the screen (root coordinates).
+struct ScreenBox {
+    int x;
+    int y;
+    int w;
+    int h;
+};
+// Where a part dialog of the given size stands: beside the 3D view, on the side with room for it
+// (left first), at the view's top; where neither side has room, inside the view at the edge away
+// from the joint drawn in its middle, the left one. Always within the screen.
+ScreenBox dialogBesideView(const ScreenBox& view, const ScreenBox& screen, int width, int height);
 
 }  // namespace DIALOG_VALUES
 

@@ -3,6 +3,8 @@
 #include "dialogs/PartDialog.h"
 
 #include "app/Icon.h"
+#include "dialogs/DialogValues.h"
+#include "dialogs/NumberInput.h"
 #include "model/BaseModel.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
@@ -18,7 +20,7 @@
 
 FXDEFMAP(PartDialog) PartDialogMap[] = {
     FXMAPFUNC(FX::SEL_COMMAND, PartDialog::ID_CHANGE, PartDialog::onChange),
-    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, PartDialog::onAccept),
+    FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_ACCEPT, PartDialog::onOk),
     FXMAPFUNC(FX::SEL_COMMAND, FX::FXDialogBox::ID_CANCEL, PartDialog::onClose),
     FXMAPFUNC(FX::SEL_CLOSE, 0, PartDialog::onClose),
 };
@@ -70,10 +72,25 @@ PartDialog::~PartDialog() {
 
 void PartDialog::create() {
     FX::FXDialogBox::create();
-    show(FX::PLACEMENT_OWNER);
+    placeBesideView();
+    show(FX::PLACEMENT_DEFAULT);
     if (dialogMode == Mode::New) onChange(this, FXSEL(FX::SEL_COMMAND, ID_CHANGE), nullptr);
     // A dialog may be closed before its loop starts (a test answers it at once).
     if (!closed) getApp()->runModalFor(getOwner());
+}
+
+// Beside the 3D view, so that the preview the dialog exists for stays in sight.
+void PartDialog::placeBesideView() {
+    FX::FXWindow* view = getOwner();
+    if (!view) return;
+    FX::FXint x = 0;
+    FX::FXint y = 0;
+    view->translateCoordinatesTo(x, y, getRoot(), 0, 0);
+    const DIALOG_VALUES::ScreenBox viewBox{x, y, view->getWidth(), view->getHeight()};
+    const DIALOG_VALUES::ScreenBox screen{0, 0, getRoot()->getWidth(), getRoot()->getHeight()};
+    const DIALOG_VALUES::ScreenBox box =
+        DIALOG_VALUES::dialogBesideView(viewBox, screen, getDefaultWidth(), getDefaultHeight());
+    position(box.x, box.y, box.w, box.h);
 }
 
 Component* PartDialog::takeNewPart() {
@@ -83,6 +100,12 @@ Component* PartDialog::takeNewPart() {
 }
 
 long PartDialog::onChange(FX::FXObject*, FX::FXSelector, void*) { return 1; }
+
+long PartDialog::onOk(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    // A value typed and refused keeps the dialog open with the field's old value.
+    if (!commitNumberInputs(this)) return 1;
+    return onAccept(sender, sel, ptr);
+}
 
 long PartDialog::onAccept(FX::FXObject*, FX::FXSelector, void*) {
     accept();

@@ -1,7 +1,7 @@
 #ifndef NODRIN_PARTDIALOG_H
 #define NODRIN_PARTDIALOG_H
 
-// What every part dialog shares: it is opened by a command over the 3D view, previews the part it
+// What every part dialog shares: it is opened by a command beside the 3D view, previews the part it
 // would make in the variant's temporary 3D group while the user edits, and tells the command whether
 // "Ok" was pressed. In mode New it makes a new part that the command takes over; in mode Change it
 // writes into the part it was given. Nothing is written before "Ok".
@@ -24,7 +24,7 @@ public:
     PartDialog(FX::FXWindow* owner, const char* title, Mode mode, BaseModel* model);
     ~PartDialog() override;
 
-    // Shows the dialog over its owner and runs a modal loop for the owner until the dialog closes:
+    // Shows the dialog beside its owner and runs a modal loop for the owner until the dialog closes:
     // the 3D view stays live for turning and zooming, every other window is blocked. In mode New
     // the preview of the new part shows from the start.
     void create() override;
@@ -36,7 +36,9 @@ public:
 
     // Rebuilds the preview from the controls; the base shows none.
     virtual long onChange(FX::FXObject*, FX::FXSelector, void*);
-    // "Ok": a dialog checks and stores its values, then calls accept().
+    // "Ok": the typed numbers are checked (a refused one keeps the dialog open), then onAccept.
+    long onOk(FX::FXObject*, FX::FXSelector, void*);
+    // A dialog checks and stores its values, then calls accept().
     virtual long onAccept(FX::FXObject*, FX::FXSelector, void*);
     // "Abbrechen" and the close box: close without a change.
     long onClose(FX::FXObject*, FX::FXSelector, void*);
@@ -59,6 +61,7 @@ protected:
 
 private:
     void dropPreview();
+    void placeBesideView();
 
     Mode dialogMode = Mode::Change;
     bool accepted = false;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -164,6 +165,68 @@ void XMLCALL endElement(void* data, const XML_Char* name) {
     }
 }
 
+// Expat with our callbacks, fed the input in pieces: the tree it made, or why there is none.
+class Parser {
+public:
+    Parser() {
+        reader.parser = XML_ParserCreate("ISO-8859-1");
+        if (!reader.parser) {
+            problem = outOfMemory;
+            return;
+        }
+        XML_SetUserData(reader.parser, &reader);
+        XML_SetElementHandler(reader.parser, startElement, endElement);
+        XML_SetCharacterDataHandler(reader.parser, charElement);
+    }
+    ~Parser() {
+        if (reader.parser) XML_ParserFree(reader.parser);
+        delete reader.root;
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    // The next piece; false once the input is refused.
+    bool parse(const char* start, std::size_t n, bool final) {
+        if (!problem.empty()) return false;
+        // A byte-order mark that an editor may have put in front of a UTF-8 file.
+        if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
+            start += 3;
+            n -= 3;
+        }
+        first = false;
+        if (n > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            problem = outOfMemory;
+            return false;
+        }
+        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed) {
+            problem = reader.failed ? reader.problem
+                                    : placed(reader.parser, XML_ErrorString(XML_GetErrorCode(reader.parser)));
+            return false;
+        }
+        return true;
+    }
+
+    // The input could not be read on.
+    void refuse(const std::string& why) { problem = why; }
+
+    // The root, handed to the caller, when the whole input made one complete tree; else none and why.
+    XMLBlock* finish(std::string& why) {
+        if (problem.empty() && !reader.open.empty()) problem = placed(reader.parser, "Datei endet mitten im Element");
+        if (!problem.empty()) {
+            why = problem;
+            return nullptr;
+        }
+        XMLBlock* root = reader.root;
+        reader.root = nullptr;
+        return root;
+    }
+
+private:
+    Reader reader;
+    bool first = true;
+    std::string problem;
+};
+
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
     std::size_t left = data.size();
@@ -231,51 +294,38 @@ XMLBlock* readXMLFile(const char* path, std::string* reason) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return refused(std::strerror(errno));
 
-    Reader reader;
-    reader.parser = XML_ParserCreate("ISO-8859-1");
-    if (!reader.parser) {
-        std::fclose(file);
-        return refused(outOfMemory);
-    }
-    XML_SetUserData(reader.parser, &reader);
-    XML_SetElementHandler(reader.parser, startElement, endElement);
-    XML_SetCharacterDataHandler(reader.parser, charElement);
-
-    std::vector<char> chunk(chunkSize);
-    bool first = true;
-    bool ok = true;
-    std::string problem;
-    while (ok) {
+    Parser parser;
+    // One buffer serves every file this thread reads: a checker run reads thousands of small files,
+    // and a new megabyte for each, zero-filled, cost more than parsing them.
+    static thread_local std::vector<char> chunk(chunkSize);
+    while (true) {
         std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
         if (std::ferror(file)) {
-            problem = std::strerror(errno);
-            ok = false;
+            parser.refuse(std::strerror(errno));
             break;
         }
         bool final = n < chunk.size();
-        const char* start = chunk.data();
-        // A byte-order mark that an editor may have put in front of a UTF-8 file.
-        if (first && n >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
-            start += 3;
-            n -= 3;
-        }
-        first = false;
-        if (XML_Parse(reader.parser, start, static_cast<int>(n), final) != XML_STATUS_OK || reader.failed) {
-            problem = reader.failed ? reader.problem
-                                    : placed(reader.parser, XML_ErrorString(XML_GetErrorCode(reader.parser)));
-            ok = false;
-        }
-        if (final) break;
+        if (!parser.parse(chunk.data(), n, final) || final) break;
     }
-    if (ok && !reader.open.empty()) problem = placed(reader.parser, "Datei endet mitten im Element");
-    XML_ParserFree(reader.parser);
     std::fclose(file);
+    std::string problem;
+    XMLBlock* root = parser.finish(problem);
+    return root ? root : refused(problem);
+}
 
-    if (!problem.empty()) {
-        delete reader.root;
-        return refused(problem);
-    }
-    return reader.root;
+XMLBlock* readXMLText(const std::string& text, std::string* reason) {
+    Parser parser;
+    parser.parse(text.data(), text.size(), true);
+    std::string problem;
+    XMLBlock* root = parser.finish(problem);
+    if (!root && reason) *reason = problem;
+    return root;
+}
+
+std::string text(const XMLBlock* root) {
+    std::ostringstream out;
+    if (root) root->write(out, 0);
+    return out.str();
 }
 
 void reportWriteFailure(const std::string& path, const std::string& reason) {

@@ -17,6 +17,12 @@ namespace XML {
 // The caller owns the result.
 XMLBlock* readXMLFile(const char* path, std::string* reason = nullptr);
 
+// The root block of XML held in memory, read as a file would be; none if it is not such a tree,
+// and then the parser's reason goes to reason.
+XMLBlock* readXMLText(const std::string& text, std::string* reason = nullptr);
+// The tree as the XML a file would hold.
+std::string text(const XMLBlock* root);
+
 // Writes the tree. With ask set, an existing file is only overwritten when the user agrees.
 // The file is replaced only by a complete new one; true when it was written. A failure is
 // reported with its cause on standard output and as a warning to the user.

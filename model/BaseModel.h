@@ -72,7 +72,7 @@ public:
     void setScene(const Scene& newScene);
     const Scene& scene() const { return glScene; }
     // Replaces the preview in the scene's temporary group by the given group (taken over; none
-    // empties it) and repaints the view.
+    // empties it); the view paints it once the user interface is idle.
     void addTemporary(FX::FXGLGroup* preview);
     // Refills the diagram: the curves of all the joint's variants in list order, or only this one's.
     void setCurves();

@@ -25,7 +25,11 @@ void showContextMenu(const std::string& caption, const std::vector<MenuEntry>& e
     }
     pane->create();
     pane->popup(nullptr, x, y);
+    // The keys go to the menu, not to the window it stands over: Escape closes it, the arrows and
+    // Enter choose.
+    pane->grabKeyboard();
     owner->getApp()->runModalWhileShown(pane.get());
+    pane->ungrabKeyboard();
 }
 
 void showPartMenu(FX::FXObject* part, const std::string& caption, int dialog, bool deletable, int x, int y) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "files/UndoHistory.h"
+
 class XMLBlock;
 class Joint;
 
@@ -34,16 +36,34 @@ public:
     const std::string& lastError() const { return error; }
 
     // Unsaved changes: set by every accepted edit and by a new joint, cleared by a successful save
-    // or open and when the document is cleared.
+    // or open, when the document is cleared, and when undo or redo return to the saved state.
     bool isModified() const { return modified; }
     void setModified(bool changed) { modified = changed; }
 
+    // A command changed the joint: its new state becomes a step of the undo history.
+    void changed();
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    // The joint as it was before the last command (or after the last one undone), read back from
+    // that state's file text; its items replace the old ones in the model tree. False when there
+    // was none, or it could not be read (the user was warned and the joint stays as it was).
+    bool undo();
+    bool redo();
+
 private:
+    std::string readJoint(XMLBlock* root);
+    bool step(bool forward);
+    bool restore(const std::string& state);
+    // Frees the joint and empties the trees and the view, keeping name and history.
+    void releaseJoint();
+    static std::string stateOf(const XMLBlock* root);
+
     std::string name;
     XMLBlock* tree = nullptr;
     Joint* theJoint = nullptr;
     std::string error;
     bool modified = false;
+    UndoHistory history;
 };
 
 #endif

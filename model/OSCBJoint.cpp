@@ -646,13 +646,19 @@ long OSCBJoint::Model::onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*
     return 1;
 }
 
-// No confirmation; the joint shows another variant or, after the last, none.
+// A whole design goes: the user is asked first. The joint shows another variant or, after the
+// last, none.
 long OSCBJoint::Model::onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*) {
     Joint* joint = parentJoint;
-    if (!joint) return 1;
+    if (!joint || !workspace) return 1;
+    if (!workspace->question("Modell loeschen", "Modell '" + modelName + "' loeschen?")) return 1;
     joint->removeModel(this);  // frees this variant
     documentChanged();
     return 1;
+}
+
+long OSCBJoint::Model::onDelete(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    return onCmdDeleteModel(sender, sel, ptr);
 }
 
 long OSCBJoint::Model::onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*) {

@@ -125,7 +125,10 @@ public:
     long onCmdNewHaunch(FX::FXObject*, FX::FXSelector, void*);
     long onCmdNewWebPlate(FX::FXObject*, FX::FXSelector, void*);
     long onCmdNewBackingPlate(FX::FXObject*, FX::FXSelector, void*);
+    // Asks "Modell '<name>' loeschen?" first.
     long onCmdDeleteModel(FX::FXObject*, FX::FXSelector, void*);
+    // The Del key on the variant's item: the same.
+    long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     long onCmdRenameModel(FX::FXObject*, FX::FXSelector, void*);
     long onCmdCopyModel(FX::FXObject*, FX::FXSelector, void*);
 

@@ -53,8 +53,8 @@ public:
     virtual Scene buildScene(BaseModel& model) { return Scene(); }
     // The variant lets go of a scene: it is freed as soon as the view no longer shows it.
     virtual void releaseScene(FX::FXGLGroup* root) {}
-    // Puts the preview (or nothing) into a scene's temporary group, freeing what it held, and
-    // repaints the view at once.
+    // Puts the preview (or nothing) into a scene's temporary group, freeing what it held; the view
+    // paints it as soon as the user interface is idle.
     virtual void showPreview(FX::FXGLGroup* temporary, FX::FXGLGroup* preview) {}
 
 };

@@ -3,6 +3,8 @@
 
 // The batch check of joint files without a display (Checker).
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ bool variantFails(const BaseModel* model);
 // table of load cases (a CSV file) the joint is checked under those instead of its own; the joint
 // file stays as it is. A table with errors refuses the check.
 FileCheck checkFile(const std::string& path, bool json, const std::string& loadCaseTable = std::string());
+// The same, appending the file's text or JSON object to out.
+Status checkFile(const std::string& path, bool json, std::string& out,
+                 const std::string& loadCaseTable = std::string());
 
 // The variant's load cases, one line each (name, largest ratio, governing check, verdict), under a
 // heading; nothing for a joint with one load case.
@@ -45,7 +50,27 @@ std::string loadCaseText(const BaseModel* model);
 // The whole run's JSON document around the files' objects.
 std::string jsonDocument(const std::vector<FileCheck>& files);
 
-// A number that reads back as the same double; not-a-number and infinities as null.
+// A run over many files: each file's report goes to the stream as soon as the file is checked, so
+// that the run holds one file's report at a time however many files it checks. With json the
+// reports make the run's JSON document.
+class Run {
+public:
+    // With a table of load cases every file is checked under those.
+    Run(std::ostream& out, bool json, const std::string& loadCaseTable = std::string());
+    // Checks the file and writes its report.
+    Status check(const std::string& path);
+    // Ends the run's report (closes the JSON document).
+    void finish();
+
+private:
+    std::ostream& out;
+    const bool json;
+    const std::string loadCaseTable;
+    std::size_t files = 0;
+    std::string report;  // of the file being checked; its memory serves the next file
+};
+
+// The shortest number text that reads back as the same double; not-a-number and infinities as null.
 std::string jsonNumber(double value);
 
 }  // namespace Checker

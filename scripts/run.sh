@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in run/, a working directory that holds the shipped catalogue and
-# the About dialog's picture (the program writes nodrin.ini into its working directory, so never the
-# source tree itself).
+# Builds the program and starts it in run/, a working directory that holds the shipped catalogue (the
+# program writes nodrin.ini into its working directory, so never the source tree itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -9,5 +8,4 @@ cmake -S . -B build -DNODRIN_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target nodrin nodrin-check
 mkdir -p run
 cp data/nodrin.cfg run/nodrin.cfg
-cp data/about.gif run/about.gif
 cd run && exec ../build/nodrin "$@"

@@ -1,6 +1,8 @@
-// The part dialogs' value rules without a window: millimetres against stored centimetres, the
-// linked plate extent, the proposed web plate, bolt clearances, stiffener and haunch dimensions.
+// The part dialogs' value rules without a window: typed numbers, millimetres against stored
+// centimetres, the linked plate extent, the proposed web plate, bolt clearances, stiffener and haunch
+// dimensions, the order of catalogue names and their type-ahead, and where a dialog stands.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -34,6 +36,121 @@ std::ostream& operator<<(std::ostream& out, const HaunchDimensions& d) {
 }
 
 }  // namespace DIALOG_VALUES
+
+TEST(DialogValues, TypedNumbersTakeACommaOrAPointAndNothingElse) {
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"12,5", true, 12.5},     {"12.5", true, 12.5},   {" -7 ", true, -7},       {"+3", true, 3},
+        {",5", true, 0.5},        {"5,", true, 5},        {"1000000", true, 1e6},   {"", false, 0},
+        {"   ", false, 0},        {"-", false, 0},        {",", false, 0},          {"1.000,5", false, 0},
+        {"12,5,0", false, 0},     {"12 5", false, 0},     {"1e3", false, 0},        {"abc", false, 0},
+        {"12a", false, 0},        {"--1", false, 0},      {"0x10", false, 0},       {"inf", false, 0},
+    };
+    for (const Case& c : cases) {
+        double value = -999;
+        EXPECT_EQ(typedNumber(c.text, value), c.number) << "'" << c.text << "'";
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(DialogValues, EntriesOutsideWhatTheFieldTakesAreRefusedWithTheRange) {
+    const FieldRule height{0, 5000, true, "Hoehe", "mm"};
+    const FieldRule moment{-1e8, 1e8, false, "Msd", "kNcm"};
+    struct Case {
+        const char* text;
+        const FieldRule& rule;
+        Entry entry;
+        const char* message;  // the whole message for the kept value "300"
+    };
+    const Case cases[] = {
+        {"4999", height, Entry::valid, ""},
+        {"0", height, Entry::valid, ""},
+        {"5000", height, Entry::valid, ""},
+        {"5001", height, Entry::outOfRange,
+         "Hoehe: 5001 mm liegt nicht im Bereich 0 bis 5000 mm.\nEs bleibt der bisherige Wert 300 mm."},
+        {"-1", height, Entry::outOfRange,
+         "Hoehe: -1 mm liegt nicht im Bereich 0 bis 5000 mm.\nEs bleibt der bisherige Wert 300 mm."},
+        {"12,5", height, Entry::notWhole,
+         "Hoehe: 12,5 mm: hier sind nur ganze Zahlen von 0 bis 5000 mm moeglich.\nEs bleibt der bisherige Wert 300 mm."},
+        {"12,0", height, Entry::valid, ""},
+        {"zwoelf", height, Entry::notANumber,
+         "Hoehe: 'zwoelf' ist keine Zahl. Moeglich sind Zahlen von 0 bis 5000 mm.\nEs bleibt der bisherige Wert 300 mm."},
+        {"12,5", moment, Entry::valid, ""},
+        {"-100000000", moment, Entry::valid, ""},
+        {"100000000,5", moment, Entry::outOfRange,
+         "Msd: 100000000,5 kNcm liegt nicht im Bereich -100000000 bis 100000000 kNcm.\nEs bleibt der bisherige Wert 300 kNcm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -1;
+        Entry entry = checkEntry(c.text, c.rule, value);
+        EXPECT_EQ(entry, c.entry);
+        EXPECT_EQ(entryMessage(entry, c.text, c.rule, "300"), c.message);
+        // A refused entry leaves the value as it was.
+        if (entry != Entry::valid) {
+            EXPECT_EQ(value, -1);
+        }
+    }
+}
+
+TEST(DialogValues, CatalogueNamesBySeriesThenSize) {
+    std::vector<std::string> names = {"HEA1000", "IPE80",  "HEB100", "HEA120", "HEA100", "M8",   "M36",
+                                      "IPE600",  "INP80",  "HEA900", "M12",    "S355",   "S235", "IPE100"};
+    std::sort(names.begin(), names.end(), catalogueOrder);
+    EXPECT_EQ(names, (std::vector<std::string>{"HEA100", "HEA120", "HEA900", "HEA1000", "HEB100", "INP80", "IPE80",
+                                               "IPE100", "IPE600", "M8", "M12", "M36", "S235", "S355"}));
+    // Names without a size and with something after it keep a strict order.
+    EXPECT_TRUE(catalogueOrder("HEA", "HEA100"));
+    EXPECT_TRUE(catalogueOrder("HEA100", "HEA100A"));
+    EXPECT_FALSE(catalogueOrder("HEA100", "HEA100"));
+}
+
+TEST(DialogValues, TypeAheadFindsTheFirstNameThatBeginsSo) {
+    const std::vector<std::string> names = {"HEA100", "HEA120", "HEB100", "HEB300", "HEB320", "IPE300"};
+    struct Case {
+        const char* typed;
+        int index;
+    };
+    for (const Case& c : {Case{"h", 0}, Case{"heb", 2}, Case{"HEB3", 3}, Case{"heb32", 4}, Case{"i", 5},
+                          Case{"x", -1}, Case{"HEB3000", -1}, Case{"", -1}})
+        EXPECT_EQ(typeAhead(names, c.typed), c.index) << c.typed;
+}
+
+TEST(DialogValues, PartDialogsStandBesideTheView) {
+    const ScreenBox screen{0, 0, 1280, 900};
+    struct Case {
+        const char* what;
+        ScreenBox view;
+        int width, height;
+        ScreenBox expected;
+    };
+    const Case cases[] = {
+        // The view on the right of the window: the dialog on its left, at its top.
+        {"room on the left", {700, 80, 580, 800}, 400, 300, {300, 80, 400, 300}},
+        // A narrow left side: on the right of the view.
+        {"room on the right", {100, 80, 600, 800}, 400, 300, {700, 80, 400, 300}},
+        // The view fills the screen: at its left edge, away from the joint in its middle.
+        {"no room beside it", {0, 40, 1280, 860}, 400, 300, {0, 40, 400, 300}},
+        // A dialog as tall as the rest of the screen below the view's top stays on the screen.
+        {"kept on the screen", {700, 700, 580, 200}, 400, 300, {300, 600, 400, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenBox box = dialogBesideView(c.view, screen, c.width, c.height);
+        EXPECT_EQ(std::vector<int>({box.x, box.y, box.w, box.h}),
+                  std::vector<int>({c.expected.x, c.expected.y, c.expected.w, c.expected.h}));
+        // Never over the view, where there is room beside it.
+        if (c.view.x >= c.width || screen.w - c.view.x - c.view.w >= c.width) {
+            EXPECT_TRUE(box.x + box.w <= c.view.x || box.x >= c.view.x + c.view.w);
+        }
+    }
+}
 
 TEST(DialogValues, StoredLengthsRoundToTheSpinnerAndComeBackUnchanged) {
     struct Case {

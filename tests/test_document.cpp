@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +23,10 @@
 #include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/BoltSteel.h"
+#include "files/BaseSteel.h"
 #include "files/Profile.h"
+#include "files/XML.h"
+#include "files/XMLBlock.h"
 #include "model/BackingPlate.h"
 #include "model/BoltRow.h"
 #include "model/Document.h"
@@ -701,3 +705,70 @@ TEST_F(DocumentFiles, ResultsReportThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string stateOf(const Document& doc) {
+    std::unique_ptr<XMLBlock> root(doc.joint()->getXMLBlock());
+    return XML::text(root.get());
+}
+
+}  // namespace
+
+// Undo reads the state before a command back as a file is opened; the saved state is known by its
+// text, so undo back to it is unmodified; a command after undoing drops what was undone.
+TEST_F(DocumentFiles, UndoAndRedoWalkTheStatesAndKnowTheSavedOne) {
+    ASSERT_TRUE(doc.openDoc((fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml").string()));
+    const std::string opened = stateOf(doc);
+    const std::vector<std::string> openedParts = describe(doc.joint());
+    const double mjRd = static_cast<OSCBJoint::Model*>(doc.joint()->models[0])->mjRd;
+    EXPECT_FALSE(doc.canUndo());
+
+    // An edit that changes nothing is no step.
+    doc.changed();
+    EXPECT_FALSE(doc.canUndo());
+    EXPECT_FALSE(doc.isModified());
+
+    auto thicken = [&](double t) {
+        auto* m = static_cast<OSCBJoint::Model*>(doc.joint()->models[0]);
+        m->endPlate->t = t;
+        m->reCalc();
+        doc.changed();
+    };
+    thicken(2.5);
+    const std::string thicker = stateOf(doc);
+    thicken(3.0);
+    EXPECT_TRUE(doc.isModified());
+
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(stateOf(doc), thicker);
+    ASSERT_TRUE(doc.undo());
+    EXPECT_EQ(stateOf(doc), opened);
+    EXPECT_EQ(describe(doc.joint()), openedParts);
+    // The joint read back is calculated as an opened one.
+    EXPECT_EQ(static_cast<OSCBJoint::Model*>(doc.joint()->models[0])->mjRd, mjRd);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_FALSE(doc.undo());
+    EXPECT_EQ(doc.fileName(), (fs::path(NODRIN_SOURCE_DIR) / "examples" / "flush_endplate.xml").string());
+
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(stateOf(doc), thicker);
+    EXPECT_TRUE(doc.isModified());
+    // Saved here: this is now the unmodified state, the opened one is not.
+    ASSERT_TRUE(doc.saveDoc(file("saved.xml"), false));
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_TRUE(doc.undo());
+    EXPECT_TRUE(doc.isModified());
+    ASSERT_TRUE(doc.redo());
+    EXPECT_FALSE(doc.isModified());
+
+    // A new command drops the step that was undone.
+    EXPECT_TRUE(doc.canRedo());
+    thicken(1.5);
+    EXPECT_FALSE(doc.canRedo());
+    EXPECT_FALSE(doc.redo());
+
+    // Clearing the document forgets the history.
+    doc.clearDoc();
+    EXPECT_FALSE(doc.canUndo());
+}

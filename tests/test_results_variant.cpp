@@ -7,6 +7,9 @@
 
 #include "model/Haunch.h"
 #include "model/Weld.h"
+#include "results/VariantSummary.h"
+
+#include <functional>
 
 using VariantResultTree = UncalculatedVariant;
 
@@ -300,4 +303,94 @@ TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {
     const std::vector<OutlineLine>& lines = shown.lines();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         EXPECT_TRUE(lines[i + 1].depth <= lines[i].depth || lines[i].expanded) << lines[i].text;
+}
+
+// The comparison of the variants reads the recorded checks: the largest ratio names its check,
+// checks that were not made do not count, and a demand without resistance governs.
+TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
+    TwoBoltRow* top = addTwoBoltRow(12, true);
+    TwoBoltRow* second = addTwoBoltRow(4, true);
+    top->rowIndex = 0;
+    second->rowIndex = 1;
+    Haunch haunch(20, 40, 15, 0.71, 1.07, s235, beam);
+    std::vector<ProfileHole> holes;
+    model->lowerColumnProof = new GirderProof(columnForces, column, holes, "Stuetzennachweis unten", nullptr);
+    // Every case starts from the same ratios: the web panel at 0.5 is the largest.
+    auto reset = [&] {
+        model->mnUtilization = 0.2;
+        model->vwpUtilization = 0.5;
+        model->beamProof->utilization = 0.3;
+        model->columnProof->utilization = 0.4;
+        model->lowerColumnProof->utilization = 0.1;
+        model->fcfbUtilization = 0.1;
+        model->columnWebCompressionChecked = false;
+        model->fcwcUtilization = 0;
+        model->compressionZoneStiffened = false;
+        model->counted.haunch = nullptr;
+        model->haunchUtilization = 0;
+        model->webWeldOk = model->flangeWeldOk = true;
+        for (BoltRow* row : model->rows)
+            row->ftUtilization = row->fvUtilization = row->bearingUtilizationColumn = row->interactionColumn =
+                row->bearingUtilizationBeam = row->interactionBeam = 0.05;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        double ratio;
+        const char* check;
+    };
+    const Case cases[] = {
+        {"the moment", [&] { model->mnUtilization = 0.91; }, 0.91, "Anschluss Biegung"},
+        {"the haunch",
+         [&] {
+             model->counted.haunch = &haunch;
+             model->haunchUtilization = 0.844;
+         },
+         0.844, "Voute"},
+        {"a haunch not counted", [&] { model->haunchUtilization = 2.0; }, 0.5, "Stuetzensteg Schub"},
+        {"web compression not checked", [&] { model->fcwcUtilization = 3.0; }, 0.5, "Stuetzensteg Schub"},
+        {"web compression checked",
+         [&] {
+             model->columnWebCompressionChecked = true;
+             model->fcwcUtilization = 0.7;
+         },
+         0.7, "Stuetzensteg Druck"},
+        {"the second row's bearing on the plate", [&] { second->bearingUtilizationBeam = 1.421; }, 1.421,
+         "Schrauben Reihe 2: Lochleibung Stirnblech"},
+        {"the column below", [&] { model->lowerColumnProof->utilization = 0.95; }, 0.95, "Querschnitt Stuetze unten"},
+        {"the tension of a row, 1 by construction", [&] { top->ftUtilization = 1.0; }, 0.5, "Stuetzensteg Schub"},
+        {"no resistance", [&] { model->fcfbUtilization = std::numeric_limits<double>::infinity(); },
+         std::numeric_limits<double>::infinity(), "Traegerflansch Druck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        c.set();
+        model->recordChecks();
+        GoverningCheck governing = governingCheck(*model);
+        EXPECT_EQ(governing.ratio, c.ratio);
+        EXPECT_EQ(governing.check, c.check);
+    }
+}
+
+// One row of the comparison: what the variant's fields and its plate and rows come to.
+TEST_F(VariantResultTree, ComparisonRowOfAVariant) {
+    addTwoBoltRow(12, true);
+    model->rows.push_back(new FourBoltRow(grade109, m20, 4, 6, 12, true, 0.2, model));
+    model->insertComponentIntoTree(model->rows.back());
+    model->mjRd = 9228.4;
+    model->sjIni = 2345678;  // kNcm/rad: 23456.8 kNm/rad
+    model->vwpUtilization = 0.876;
+    model->webWeldOk = model->flangeWeldOk = true;
+    model->recordChecks();
+    VariantSummary s = summarize(*model);
+    // The fixture's plate: 400 x 200 x 20 mm, 40 * 20 * 2 = 1600 cm3 of steel at 7.85 g/cm3 = 12.56 kg;
+    // a row of two bolts and one of four.
+    EXPECT_NEAR(s.plateMass, 12.56, 1e-9);
+    EXPECT_EQ(s.bolts, 6);
+    EXPECT_EQ(comparisonRow(s), "A\t9228\t23456.8\t0.876\tStuetzensteg Schub\terfuellt\t400 x 200 x 20\t12.6\t6");
+    // A ratio above 1.0 fails the variant.
+    model->vwpUtilization = 1.2;
+    model->recordChecks();
+    EXPECT_FALSE(summarize(*model).passes);
 }

@@ -13,6 +13,7 @@ FXDEFMAP(Viewer) ViewerMap[] = {
     FXMAPFUNC(FX::SEL_LEFTBUTTONRELEASE, 0, Viewer::onLeftBtnRelease),
     FXMAPFUNC(FX::SEL_CLICKED, 0, Viewer::onClicked),
     FXMAPFUNC(FX::SEL_RIGHTBUTTONPRESS, 0, Viewer::onRightBtnPress),
+    FXMAPFUNC(FX::SEL_RIGHTBUTTONRELEASE, 0, Viewer::onRightBtnRelease),
 };
 
 FXIMPLEMENT(Viewer, FX::FXGLViewer, ViewerMap, ARRAYNUMBER(ViewerMap))
@@ -99,15 +100,26 @@ long Viewer::onClicked(FX::FXObject*, FX::FXSelector, void* ptr) {
     return 1;
 }
 
+// A right press on a part only notes it: the menu opens on the release, when no window holds the
+// pointer any more that would take it from the menu.
 long Viewer::onRightBtnPress(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
     auto* event = static_cast<FX::FXEvent*>(ptr);
-    if (isEnabled() && !dialogOpen()) {
-        Component* part = partOf(pick(event->win_x, event->win_y));
-        if (part && workspace) {
-            workspace->setCurrentItem(part);
-            part->doRightClick(this, event->root_x, event->root_y);
-            return 1;
-        }
+    menuPending = false;
+    if (isEnabled() && !dialogOpen() && partOf(pick(event->win_x, event->win_y)) && workspace) {
+        menuPending = true;
+        return 1;
     }
     return FX::FXGLViewer::onRightBtnPress(sender, sel, ptr);
+}
+
+long Viewer::onRightBtnRelease(FX::FXObject* sender, FX::FXSelector sel, void* ptr) {
+    if (!menuPending) return FX::FXGLViewer::onRightBtnRelease(sender, sel, ptr);
+    menuPending = false;
+    auto* event = static_cast<FX::FXEvent*>(ptr);
+    Component* part = isEnabled() && !dialogOpen() ? partOf(pick(event->win_x, event->win_y)) : nullptr;
+    if (part && workspace) {
+        workspace->setCurrentItem(part);
+        part->doRightClick(this, event->root_x, event->root_y);
+    }
+    return 1;
 }

@@ -24,6 +24,7 @@ public:
     long onLeftBtnRelease(FX::FXObject*, FX::FXSelector, void*);
     long onClicked(FX::FXObject*, FX::FXSelector, void*);
     long onRightBtnPress(FX::FXObject*, FX::FXSelector, void*);
+    long onRightBtnRelease(FX::FXObject*, FX::FXSelector, void*);
 
     // Shows the root group (none: nothing) and frees the released scenes it no longer shows. The
     // first scene after none is framed to the box of +-100 cm around the origin.
@@ -41,6 +42,8 @@ private:
     FX::FXint shownHeight = -1;
     // The last left-button release moved the pointer since its press (a turn, not a click).
     bool releaseMoved = false;
+    // A right press met a part: its menu opens on the release.
+    bool menuPending = false;
     std::vector<FX::FXGLGroup*> released;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ protected:
         EXPECT_TRUE(driver->finished()) << "steps were left that never ran";
         delete driver;
         WindowTest::TearDown();
+    }
+
+    // Opens an example joint; unsaved changes of the joint before are dropped ("Nein").
+    void openExample(const char* example) {
+        if (win->document()->isModified())
+            driver->when<FX::FXMessageBox>(
+                [](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_NO); });
+        win->openFile((std::filesystem::path(NODRIN_SOURCE_DIR) / "examples" / example).string(), false);
+        ASSERT_NE(joint(), nullptr);
     }
 
     // Sends a command to the main window as its menu entry would.

@@ -10,11 +10,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST_F(EditingTest, AboutShowsThePictureFromTheWorkingDirectoryOrAnEmptyFrame) {
-    for (bool withPicture : {false, true}) {
-        SCOPED_TRACE(withPicture);
-        if (withPicture) fs::copy_file(fs::path(NODRIN_SOURCE_DIR) / "data" / "about.gif", dir / "about.gif");
-        bool loaded = !withPicture;
+// The picture is the program's own: it shows whatever the working directory holds, also a file
+// of its name that is no picture.
+TEST_F(EditingTest, AboutShowsVersionAndPictureWhereverTheProgramStarts) {
+    for (bool strayFile : {false, true}) {
+        SCOPED_TRACE(strayFile);
+        if (strayFile) std::ofstream(dir / "about.gif") << "kein Bild";
+        bool loaded = false;
         std::vector<std::string> texts;
         driver->when<DialogAbout>([&](DialogAbout* about) {
             loaded = about->hasPicture();
@@ -25,19 +27,13 @@ TEST_F(EditingTest, AboutShowsThePictureFromTheWorkingDirectoryOrAnEmptyFrame) {
             about->handle(about, FXSEL(FX::SEL_CLOSE, 0), nullptr);
         });
         command(MainWindow::ID_ABOUT);
-        EXPECT_EQ(loaded, withPicture);
+        EXPECT_TRUE(loaded);
         ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts.front().rfind("Nodrin\n", 0), 0u);
+        EXPECT_EQ(texts.front().rfind("Nodrin\nVersion " NODRIN_VERSION "\n", 0), 0u) << texts.front();
         EXPECT_NE(texts.front().find("FOX"), std::string::npos);
         EXPECT_NE(texts.front().find("Expat"), std::string::npos);
     }
-    // A file that is no picture leaves the frame empty as well.
-    fs::remove(dir / "about.gif");
-    std::ofstream(dir / "about.gif") << "kein Bild";
-    driver->when<DialogAbout>([](DialogAbout* about) {
-        EXPECT_FALSE(about->hasPicture());
-        press(about, "Ok");
-    });
+    driver->when<DialogAbout>([](DialogAbout* about) { press(about, "Ok"); });
     command(MainWindow::ID_ABOUT);
     EXPECT_EQ(win->joint(), nullptr);
 }

@@ -257,9 +257,12 @@ TEST_F(Commands, RenameCopyAndDeleteVariants) {
     EXPECT_NE(copy->stiffeners[0], original->stiffeners[0]);
     EXPECT_EQ(win->activeModel(), copy);
 
+    // Deleting a variant is confirmed first.
+    driver->when<FX::FXMessageBox>([](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_YES); });
     contextMenu(copy, "Loeschen");
     ASSERT_EQ(joint()->models.size(), 1u);
     EXPECT_EQ(win->activeModel(), original);
+    driver->when<FX::FXMessageBox>([](FX::FXMessageBox* box) { answer(box, FX::FXMessageBox::ID_CLICKED_YES); });
     contextMenu(original, "Loeschen");
     EXPECT_TRUE(joint()->models.empty());
     EXPECT_EQ(win->activeModel(), nullptr);
@@ -394,33 +397,6 @@ TEST_F(Commands, ProfileDialogPreviewsCancelsAndChangesEveryVariant) {
     EXPECT_TRUE(win->document()->isModified());
 }
 
-TEST_F(Commands, ForcesDialogTakesWholeNumbersAndNoNegativeShear) {
-    open("flush_endplate.xml");
-    Forces* forces = joint()->beamForces;
-    forces->msd = 12345.7;
-    forces->nsd = -20.9;
-    forces->vsd = -5;
-    driver->when<DialogForces>([](DialogForces* dialog) {
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 12345);
-        EXPECT_EQ(dialog->nsdSpinner->getValue(), -20);
-        EXPECT_EQ(dialog->vsdSpinner->getValue(), 0);
-        dialog->vsdSpinner->setValue(-50);  // clamped by its range
-        press(dialog, "Ok");
-    });
-    contextMenu(forces, "Aendern ...");
-    EXPECT_EQ(std::vector<double>({forces->msd, forces->nsd, forces->vsd}), std::vector<double>({12345, -20, 0}));
-    // The column below the joint is derived again from the new values.
-    EXPECT_DOUBLE_EQ(joint()->columnBottomForces->msd, joint()->columnForces->msd - 12345);
-
-    struct Edge {
-        double value;
-        int lowest;
-        int shown;
-    };
-    for (const Edge& e : {Edge{-0.9, -1000000, 0}, Edge{2e7, -1000000, 1000000}, Edge{-2e7, 0, 0}, Edge{-7.5, -1000000, -7}})
-        EXPECT_EQ(DialogForces::wholeValue(e.value, e.lowest, 1000000), e.shown) << e.value;
-}
-
 }  // namespace
 
 namespace {
@@ -434,20 +410,20 @@ TEST_F(Commands, ForcesDialogEditsTheListOfLoadCases) {
         // New: a load case without forces, numbered after the list.
         press(dialog, "Neu");
         EXPECT_EQ(dialog->currentCase(), 1u);
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 0);
-        dialog->msdSpinner->setValue(15000);
-        dialog->spinners[4]->setValue(-900);  // the column's axial force
+        EXPECT_EQ(dialog->msdField->getValue(), 0);
+        dialog->msdField->setValue(15000);
+        dialog->fields[4]->setValue(-900);  // the column's axial force
         // Copy: the copy under a free name takes what the spinners show.
         press(dialog, "Kopieren");
         EXPECT_EQ(dialog->currentCase(), 2u);
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 15000);
+        EXPECT_EQ(dialog->msdField->getValue(), 15000);
         EXPECT_TRUE(dialog->renameCase("Wind"));
-        dialog->vsdSpinner->setValue(80);
+        dialog->vsdField->setValue(80);
         // Back to the first and forth again: each keeps its own values.
         dialog->caseList->setCurrentItem(0, true);
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 9000);
+        EXPECT_EQ(dialog->msdField->getValue(), 9000);
         dialog->caseList->setCurrentItem(2, true);
-        EXPECT_EQ(dialog->vsdSpinner->getValue(), 80);
+        EXPECT_EQ(dialog->vsdField->getValue(), 80);
         // Delete the one in the middle; the last one stays deletable only while another is left.
         dialog->caseList->setCurrentItem(1, true);
         press(dialog, "Loeschen");
@@ -484,9 +460,9 @@ TEST_F(Commands, PastedTableReplacesTheListOnlyWithoutErrors) {
         EXPECT_TRUE(dialog->pasteTable(header + "A\t90,5\t2\t3\t4\t5\t6\nB\t100\t2\t3\t4\t5\t6\n"));
         ASSERT_EQ(dialog->cases().size(), 2u);
         EXPECT_EQ(dialog->cases()[0].beam.msd, 9050);
-        EXPECT_EQ(dialog->spinners[0]->getValue(), 9050);
+        EXPECT_EQ(dialog->fields[0]->getValue(), 9050);
         // Opened from the column's forces: its spinners are the dialog's first (400 kNcm).
-        EXPECT_EQ(dialog->msdSpinner->getValue(), 400);
+        EXPECT_EQ(dialog->msdField->getValue(), 400);
         press(dialog, "Ok");
     });
     // The table with an error is refused with the line and the reason.

@@ -99,13 +99,15 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
     std::vector<FX::FXMenuTitle*> titleWidgets;
     collectWidgets<FX::FXMenuTitle>(win, titleWidgets);
     for (FX::FXMenuTitle* title : titleWidgets) titles.push_back(title->getText().text());
-    EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Einfuegen", "Ansicht", "?"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Bearbeiten", "Einfuegen", "Ansicht", "?"}));
 
     EXPECT_EQ(entries(menuTitle(win, "Datei")->getMenu()),
               (std::vector<std::string>{"Neu..", "Oeffnen", "Speichern", "Speichern unter ...", "Projektangaben ...",
                                         "Ergebnisse speichern ...", "Feder exportieren ...", "Lastfaelle importieren ...", "-",
                                         "", "", "", "", "-",
                                         "Beenden"}));
+    EXPECT_EQ(entries(menuTitle(win, "Bearbeiten")->getMenu()),
+              (std::vector<std::string>{"Rueckgaengig", "Wiederherstellen", "-", "Loeschen", "Neu berechnen"}));
     EXPECT_EQ(entries(menuTitle(win, "Ansicht")->getMenu()),
               (std::vector<std::string>{"Parallel", "Perspektive", "-", "Frontalansicht", "Rueckwaertige Ansicht",
                                         "Ansicht von links", "Ansicht von rechts", "Draufsicht",
@@ -130,6 +132,8 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
                         "Oeffnen|Bestehenden Knoten oeffnen.",
                         "Speichern|Knoten speichern.",
                         "Speichern unter ..|Knoten unter anderem Namen speichern.",
+                        "Rueckgaengig (Ctrl+Z)|Letzten Befehl rueckgaengig machen.",
+                        "Wiederherstellen (Ctrl+Y)|Rueckgaengig gemachten Befehl wiederherstellen.",
                         "Perspektive|Auf perspektivische Projektion umschalten.",
                         "Parallelprojektion|Auf Parallelprojektion umschalten.",
                         "Frontalansicht|Frontalansicht.",
@@ -144,7 +148,7 @@ TEST_F(MainWindowTest, StartsTitledWithItsMenusAndEntriesInOrder) {
     std::vector<FX::FXTabItem*> tabWidgets;
     collectWidgets<FX::FXTabItem>(win, tabWidgets);
     for (FX::FXTabItem* tab : tabWidgets) tabs.push_back(tab->getText().text());
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Stirnblech"}));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "M-phi-Diagramm", "Vergleich", "Stirnblech"}));
 
     // The details' load case chooser waits hidden for a variant with several load cases.
     EXPECT_FALSE(win->loadCaseChooser()->getParent()->shown());
@@ -254,21 +258,24 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsInOrder) {
     for (std::sregex_iterator it(text.begin(), text.end(), open), end; it != end; ++it) names.push_back((*it)[1]);
     EXPECT_EQ(names, (std::vector<std::string>{"ini", "LastFiles", "last1", "last2", "last3", "last4", "Display",
                                                "ismaximized", "h_splitter0", "v_splitter0", "h_splitter1",
-                                               "v_splitter1"}));
+                                               "v_splitter1", "x", "y", "width", "height"}));
     for (const char* key : {"last1", "last2", "last3", "last4"})
         EXPECT_NE(text.find(std::string("<") + key + ">none</"), std::string::npos) << key;
 
     // Without settings the 3D view takes 40 % of the maximised window's width and the details half
-    // its height, so both are usable without dragging a splitter.
+    // the height of the tree and details, so both are usable without dragging a splitter.
     Ini settings(dir.c_str());
-    const int screenWidth = app()->getRootWindow()->getWidth();
-    const int screenHeight = app()->getRootWindow()->getHeight();
-    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * screenWidth, 2);
-    EXPECT_NEAR(settings.getInt("Display", "v_splitter1", -5), 0.5 * screenHeight, 2);
-    EXPECT_GT(settings.getInt("Display", "h_splitter0", -5), 0);
-    EXPECT_GT(settings.getInt("Display", "v_splitter0", -5), 0);
+    const int h0 = settings.getInt("Display", "h_splitter0", -5);
+    const int h1 = settings.getInt("Display", "h_splitter1", -5);
+    const int v0 = settings.getInt("Display", "v_splitter0", -5);
+    const int v1 = settings.getInt("Display", "v_splitter1", -5);
+    EXPECT_NEAR(h1, 0.4 * (h0 + h1), 8);
+    EXPECT_NEAR(v1, 0.5 * (v0 + v1), 8);
+    EXPECT_GT(h0, 0);
+    EXPECT_GT(v0, 0);
     int maximized = settings.getInt("Display", "ismaximized", -5);
     EXPECT_TRUE(maximized == 0 || maximized == 1);
+    EXPECT_EQ(settings.getInt("Display", "width", -5), app()->getRootWindow()->getWidth());
 }
 
 // Settings that cannot be written (here a folder in the file's place) are reported while the
@@ -301,19 +308,84 @@ TEST_F(MainWindowTest, QuitWithUnwritableSettingsWarnsAndEnds) {
     EXPECT_TRUE(fs::is_empty(dir / "nodrin.ini"));
 }
 
-TEST_F(MainWindowTest, SplitterSizesComeFromTheSettings) {
+// The panes of the window: the 3D view's frame beside the tree and tabs, the tree above the tabs.
+struct Panes {
+    int left, viewer, tree, tabs;
+};
+
+Panes panes(MainWindow* win) {
+    FX::FXWindow* viewerFrame = win->viewer()->getParent();
+    FX::FXWindow* treeFrame = win->modelTree()->getParent();
+    FX::FXWindow* tabFrame = treeFrame->getNext();
+    return {treeFrame->getParent()->getWidth(), viewerFrame->getWidth(), treeFrame->getHeight(), tabFrame->getHeight()};
+}
+
+TEST_F(MainWindowTest, LayoutSurvivesARestart) {
     {
+        // As a window 1000 wide left it: the view 40 % of the width, the details 30 % of the height.
         Ini settings(dir.c_str());
         settings.setInt("Display", "ismaximized", 0);
-        settings.setInt("Display", "h_splitter1", 333);
-        settings.setInt("Display", "v_splitter1", 150);
+        settings.setInt("Display", "h_splitter0", 600);
+        settings.setInt("Display", "v_splitter0", 420);
+        settings.setInt("Display", "h_splitter1", 400);
+        settings.setInt("Display", "v_splitter1", 180);
+        settings.setInt("Display", "x", 60);
+        settings.setInt("Display", "y", 30);
+        settings.setInt("Display", "width", 900);
+        settings.setInt("Display", "height", 700);
     }
     openWindow();
+    settle();
+    EXPECT_EQ(std::vector<int>({win->getX(), win->getY(), win->getWidth(), win->getHeight()}),
+              std::vector<int>({60, 30, 900, 700}));
+    Panes p = panes(win);
+    // Shares of the window as it is now, not the pixels of the old one.
+    EXPECT_NEAR(p.viewer, 0.4 * (p.left + p.viewer), 8);
+    EXPECT_NEAR(p.tabs, 0.3 * (p.tree + p.tabs), 8);
+
+    // The window grows: the panes keep their shares.
+    win->resize(1200, 800);
+    settle();
+    p = panes(win);
+    EXPECT_NEAR(p.viewer, 0.4 * (p.left + p.viewer), 8);
+    EXPECT_NEAR(p.tabs, 0.3 * (p.tree + p.tabs), 8);
+    win->move(20, 10);
+    settle();
     closeWindow();
+
     Ini settings(dir.c_str());
-    EXPECT_EQ(settings.getInt("Display", "ismaximized", -5), 0);
-    EXPECT_EQ(settings.getInt("Display", "h_splitter1", -5), 333);
-    EXPECT_EQ(settings.getInt("Display", "v_splitter1", -5), 150);
+    EXPECT_EQ(std::vector<int>({settings.getInt("Display", "x", -5), settings.getInt("Display", "y", -5),
+                                settings.getInt("Display", "width", -5), settings.getInt("Display", "height", -5)}),
+              std::vector<int>({20, 10, 1200, 800}));
+    EXPECT_NEAR(settings.getInt("Display", "h_splitter1", -5), 0.4 * (p.left + p.viewer), 8);
+}
+
+TEST_F(MainWindowTest, NoPaneIsRestoredBelowAUsableSize) {
+    struct Case {
+        const char* what;
+        int h0, h1, v0, v1;
+    };
+    // Splitters dragged to the ends, in a file of an older version without the window's place.
+    for (const Case& c : {Case{"tree and tabs squeezed", 2000, 3, 2, 2000}, Case{"view and tabs squeezed", 3, 2000, 2000, 2}}) {
+        SCOPED_TRACE(c.what);
+        {
+            Ini settings(dir.c_str());
+            settings.setInt("Display", "ismaximized", 1);
+            settings.setInt("Display", "h_splitter0", c.h0);
+            settings.setInt("Display", "v_splitter0", c.v0);
+            settings.setInt("Display", "h_splitter1", c.h1);
+            settings.setInt("Display", "v_splitter1", c.v1);
+        }
+        openWindow();
+        settle();
+        Panes p = panes(win);
+        EXPECT_GE(p.left, 250);
+        EXPECT_GE(p.viewer, 200);
+        EXPECT_GE(p.tree, 100);
+        EXPECT_GE(p.tabs, 150);
+        closeWindow();
+        fs::remove(dir / "nodrin.ini");
+    }
 }
 
 TEST_F(MainWindowTest, FileEntriesFollowTheWindowState) {
