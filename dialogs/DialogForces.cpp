@@ -25,10 +25,10 @@ FXIMPLEMENT(DialogForces, PartDialog, DialogForcesMap, ARRAYNUMBER(DialogForcesM
 namespace {
 
 const int listRows = 8;
-const char* const title = "Lastfaelle";
+const char* const loadCasesTitle = "Lastfaelle";
 
 void warn(const std::string& text) {
-    if (workspace) workspace->warning(title, text);
+    if (workspace) workspace->warning(loadCasesTitle, text);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ DialogForces::DialogForces(FX::FXWindow* owner, BaseModel* model, Forces* forces
     msdField = fields[columnClicked ? 3 : 0];
     nsdField = fields[columnClicked ? 4 : 1];
     vsdField = fields[columnClicked ? 5 : 2];
-    auto* casesGroup = new FX::FXGroupBox(content, title, FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
+    auto* casesGroup = new FX::FXGroupBox(content, loadCasesTitle, FX::GROUPBOX_TITLE_LEFT | FX::FRAME_GROOVE | FX::LAYOUT_FILL_X);
     auto* casesRow = new FX::FXHorizontalFrame(casesGroup, FX::LAYOUT_FILL_X);
     auto* listFrame = new FX::FXVerticalFrame(casesRow, FX::FRAME_SUNKEN | FX::FRAME_THICK | FX::LAYOUT_FILL_X |
                                                             FX::LAYOUT_FILL_Y,
