@@ -103,6 +103,7 @@ void OSCBJoint::Model::calc() {
     checkList.clear();
     countParts();
     calcTStubs();
+    labelParts();
     calcOtherProofs();
     recordChecks();
     updateItem();
@@ -112,14 +113,15 @@ void OSCBJoint::Model::calc() {
     // The variant shows the new T-stubs in its tree; a fatal error of one is a finding there.
     auto showTStubs = [this](std::vector<TStub*>& tstubs, bool columnSide, const char* title) {
         for (TStub* t : tstubs) {
-            t->treeItem = placeTStubItem(t, columnSide);
+            t->treeItem = placeTStubItem(t, columnSide, t->rows);
             if (t->fatalError) addError(title, t->error, true, t->treeItem);
         }
     };
     showTStubs(columnTStubs, true, "Stuetzen-T-Stummel");
     showTStubs(endPlateTStubs, false, "Kopfplatten-T-Stummel");
     for (BoltRow* row : rowsWithoutRoom)
-        addError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", true, row);
+        addError(JointError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", row,
+                            true, row->shortName(), noRoomText));
 
     Joint::checkPlausibility(endPlate, beam, counted.haunch, rows, this);
     Joint::checkPlausibility(column, beam, endPlate, counted.webPlate, counted.haunch, counted.backingPlate,

@@ -11,7 +11,7 @@ std::string ratio(const std::string& symbols, double ratio, const std::string& r
     if (verdictOf(ratio) == Verdict::noResistance)
         return Text::format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol.c_str(),
                             0.0 + resistance);
-    return Text::format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
+    return Text::format("%s = %3.3f %s 1.0", symbols.c_str(), ratio, verdictOf(ratio) == Verdict::passes ? "<=" : ">");
 }
 
 std::string plain(const Outline& outline) {
