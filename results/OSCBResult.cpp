@@ -228,12 +228,11 @@ Outline OSCBJoint::OSCBResult::details() const {
         boltFailed = true;
     }
     if (!boltFailed) valueLine(out, bolts, "Alle Nachweise erfuellt", Clause::bolts);
-    // The bolt check that passes with the highest ratio, where the tension a row carries by
+    // With all passed, the bolt check with the highest ratio, where the tension a row carries by
     // construction says nothing.
     const Check* highest = nullptr;
     for (const Check& c : m.checks())
-        if (boltFailure(c.id) && !failed(c.verdict) && c.id != CheckId::boltTension &&
-            (!highest || c.ratio > highest->ratio))
+        if (!boltFailed && boltFailure(c.id) && c.id != CheckId::boltTension && (!highest || c.ratio > highest->ratio))
             highest = &c;
     if (auto const* row = highest ? dynamic_cast<const BoltRow*>(highest->part) : nullptr) {
         OutlineLine& line = out.line(bolts, row->shortName() + ": " + boltCheckName(highest->id) + " " +

@@ -423,10 +423,11 @@ void Report::variantTStubs(const OSCBJoint::Model& m, bool columnSide) {
         TStub const* s = tstubs[i];
         std::string rows;
         for (BoltRow const* r : s->rows) rows += (rows.empty() ? "" : ", ") + std::to_string(r->number());
-        t.rows.push_back({{std::to_string(i), rows, mm(s->leff1), mm(s->leff2), kN(s->ftRd1), kN(s->ftRd2),
+        // T-stubs are counted from 1 like the rows.
+        t.rows.push_back({{std::to_string(i + 1), rows, mm(s->leff1), mm(s->leff2), kN(s->ftRd1), kN(s->ftRd2),
                            kN(s->ftRd3), s->ftRdWeb > 0 ? kN(s->ftRdWeb) : "-", kN(s->ftRd)},
                           s->fatalError});
-        if (!s->error.empty()) notes.push_back({"Stummel " + std::to_string(i) + ": " + s->error, s->fatalError});
+        if (!s->error.empty()) notes.push_back({"Stummel " + std::to_string(i + 1) + ": " + s->error, s->fatalError});
     }
     table(t);
     paragraph(columnSide ? "Steg: Stuetzensteg auf Zug [6.2.6.3]" : "Steg: Traegersteg auf Zug [6.2.6.8]");
