@@ -350,21 +350,31 @@ TEST_F(Workbench, TreeItemsSayWhichIsWhich) {
                                                     "Schraubenreihe 3 (z = -80 mm)"}));
     EXPECT_EQ(variant(0)->stiffeners.at(0)->name(), "Horizontalsteife oben");
     EXPECT_EQ(variant(0)->stiffeners.at(1)->name(), "Horizontalsteife unten");
+    // Rows 1 and 2 carry tension on either side of the beam's flange and the stiffener, which part
+    // them; row 3 only shear.
     const std::vector<std::string> threeRows = tstubNames();
-    EXPECT_NE(std::find(threeRows.begin(), threeRows.end(), "T-Stummel Reihe 3"), threeRows.end());
+    std::vector<std::string> sorted = threeRows;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"T-Stummel Reihe 1", "T-Stummel Reihe 2"}));
 
     contextMenu(variant(0)->rows.front(), "Loeschen");
     settle();
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Schraubenreihe 1 (z = 85 mm)", "Schraubenreihe 2 (z = -80 mm)"}));
-    for (const std::string& name : tstubNames())
-        EXPECT_TRUE(name == "T-Stummel Reihe 1" || name == "T-Stummel Reihe 2" || name == "T-Stummel Reihen 1+2")
-            << name;
+    // The row at 85 mm is now the first and the only one in tension.
+    EXPECT_EQ(tstubNames(), std::vector<std::string>{"T-Stummel Reihe 1"});
 
     command(MainWindow::ID_UNDO);
     settle();
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Schraubenreihe 1 (z = 200 mm)", "Schraubenreihe 2 (z = 85 mm)",
                                                     "Schraubenreihe 3 (z = -80 mm)"}));
     EXPECT_EQ(tstubNames(), threeRows);
+
+    // A flush plate with rows at 85, 5 and -80 mm, the upper two in tension: a T-stub of both as well.
+    openExample("variants_compared.xml");
+    settle();
+    sorted = tstubNames();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"T-Stummel Reihe 1", "T-Stummel Reihe 2", "T-Stummel Reihen 1+2"}));
 }
 
 }  // namespace
