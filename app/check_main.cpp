@@ -138,16 +138,12 @@ int main(int argc, char** argv) {
     }
 
     int status = Checker::passed;
-    std::vector<Checker::FileCheck> checks;
+    Checker::Run run(std::cout, json);
     for (const std::string& file : files) {
-        Checker::FileCheck check = Checker::checkFile(file, json);
-        if (check.status > status) status = check.status;
-        if (json)
-            checks.push_back(std::move(check));
-        else
-            std::cout << check.output;
+        const Checker::Status checked = run.check(file);
+        if (checked > status) status = checked;
     }
-    if (json) std::cout << Checker::jsonDocument(checks);
+    run.finish();
 
     // The report is written without asking: naming it on the command line is the answer. A joint
     // that cannot be read has no report; its refusal was reported above.

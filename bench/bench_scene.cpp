@@ -1,5 +1,5 @@
 // Timing of the 3D view: building the scene of the variant with the most bolt rows of each example
-// joint file, and one repaint of it at 1280 x 900 (finished with glFinish, so that the software
+// joint file and of the joint of twenty rows, and one repaint of it at 1280 x 900 (finished with glFinish, so that the software
 // renderer's work is counted). The repaint needs an X display and is skipped without one.
 
 #include <benchmark/benchmark.h>
@@ -101,7 +101,10 @@ void repaint(benchmark::State& state, const std::string& file) {
 }
 
 const bool registered = [] {
-    for (const std::string& file : exampleFiles()) {
+    std::vector<std::string> files = exampleFiles();
+    // The most bolt rows a variant may hold: the view's worst case.
+    files.push_back(NODRIN_SOURCE_DIR "/tests/data/twenty_rows.xml");
+    for (const std::string& file : files) {
         const std::string stem = fs::path(file).stem().string();
         benchmark::RegisterBenchmark(("scene/" + stem).c_str(), sceneBuild, file)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("repaint/" + stem).c_str(), repaint, file)->Unit(benchmark::kMillisecond);

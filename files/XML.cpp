@@ -295,7 +295,9 @@ XMLBlock* readXMLFile(const char* path, std::string* reason) {
     if (!file) return refused(std::strerror(errno));
 
     Parser parser;
-    std::vector<char> chunk(chunkSize);
+    // One buffer serves every file this thread reads: a checker run reads thousands of small files,
+    // and a new megabyte for each, zero-filled, cost more than parsing them.
+    static thread_local std::vector<char> chunk(chunkSize);
     while (true) {
         std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
         if (std::ferror(file)) {

@@ -2,6 +2,7 @@
 
 #include "results/Checker.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -30,74 +31,120 @@ namespace Checker {
 
 namespace {
 
-// A JSON value under construction: objects keep their members in the order they were added, so
-// that the output reads in the order of the model.
-class Json {
+// The shortest text that reads back as the same double; not-a-number and infinities as null.
+void appendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// Writes JSON as it goes, appending to one text: objects one member a line, arrays of objects one
+// element a line, arrays of plain values on one line. Nothing is kept but the containers still
+// open, so a file's report costs no more than its text.
+class JsonWriter {
 public:
-    static Json raw(std::string text) {
-        Json j(Raw);
-        j.text = std::move(text);
-        return j;
-    }
-    static Json object() { return Json(Object); }
-    static Json array() { return Json(Array); }
+    JsonWriter(std::string& out, int indent) : out(out), indent(indent) {}
 
-    Json& add(const std::string& key, Json value) {
-        members.emplace_back(key, std::move(value));
+    // A member of the open object.
+    JsonWriter& add(const char* key, double value) {
+        member(key);
+        appendNumber(out, value);
         return *this;
     }
-    Json& add(const std::string& key, double value) { return add(key, raw(jsonNumber(value))); }
-    Json& add(const std::string& key, int value) { return add(key, raw(std::to_string(value))); }
-    Json& add(const std::string& key, bool value) { return add(key, raw(value ? "true" : "false")); }
-    Json& add(const std::string& key, const std::string& value) { return add(key, raw(Text::jsonString(value))); }
-    Json& add(const std::string& key, const char* value) { return add(key, std::string(value)); }
-    Json& push(Json value) {
-        members.emplace_back(std::string(), std::move(value));
+    JsonWriter& add(const char* key, int value) {
+        member(key);
+        appendInteger(value);
+        return *this;
+    }
+    JsonWriter& add(const char* key, bool value) {
+        member(key);
+        out += value ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& add(const char* key, const std::string& value) {
+        member(key);
+        out += Text::jsonString(value);
+        return *this;
+    }
+    JsonWriter& add(const char* key, const char* value) { return add(key, std::string(value)); }
+    JsonWriter& addNull(const char* key) {
+        member(key);
+        out += "null";
+        return *this;
+    }
+    // The next value of the open array of plain values.
+    JsonWriter& push(double value) {
+        member(nullptr);
+        appendNumber(out, value);
+        return *this;
+    }
+    JsonWriter& push(int value) {
+        member(nullptr);
+        appendInteger(value);
         return *this;
     }
 
-    // Objects and arrays of objects one member a line; arrays of plain values on one line.
-    void write(std::string& out, int indent) const {
-        if (kind == Raw) {
-            out += text;
-            return;
+    // Opens an object or an array as the member key of the open object, or without key as the
+    // next element of the open array; end() closes it.
+    JsonWriter& object(const char* key = nullptr) { return open(key, '{', false); }
+    JsonWriter& array(const char* key = nullptr) { return open(key, '[', false); }
+    JsonWriter& arrayOfValues(const char* key = nullptr) { return open(key, '[', true); }
+    JsonWriter& end() {
+        const Level level = levels.back();
+        levels.pop_back();
+        if (level.members > 0 && !level.flat) {
+            out += '\n';
+            out.append(static_cast<std::size_t>(level.indent), ' ');
         }
-        const char open = kind == Object ? '{' : '[';
-        const char close = kind == Object ? '}' : ']';
-        if (members.empty()) {
-            out += open;
-            out += close;
-            return;
-        }
-        bool flat = kind == Array;
-        for (const auto& member : members) flat = flat && member.second.kind == Raw;
-        out += open;
-        const std::string inner(indent + 2, ' ');
-        bool first = true;
-        for (const auto& member : members) {
-            if (!first) out += flat ? ", " : ",";
-            first = false;
-            if (!flat) out += "\n" + inner;
-            if (kind == Object) out += Text::jsonString(member.first) + ": ";
-            member.second.write(out, indent + 2);
-        }
-        if (!flat) out += "\n" + std::string(indent, ' ');
-        out += close;
+        out += level.close;
+        return *this;
     }
 
 private:
-    enum Kind { Raw, Object, Array };
-    explicit Json(Kind kind) : kind(kind) {}
-    Kind kind;
-    std::string text;
-    std::vector<std::pair<std::string, Json>> members;
+    struct Level {
+        char close;
+        bool flat;  // values on one line
+        int indent;
+        int members = 0;
+    };
+
+    void member(const char* key) {
+        if (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.members++ > 0) out += level.flat ? ", " : ",";
+            if (!level.flat) {
+                out += '\n';
+                out.append(static_cast<std::size_t>(level.indent + 2), ' ');
+            }
+        }
+        // Keys are this file's own names, plain letters that need no escaping.
+        if (key) {
+            out += '"';
+            out += key;
+            out += "\": ";
+        }
+    }
+    JsonWriter& open(const char* key, char bracket, bool flat) {
+        member(key);
+        out += bracket;
+        const int depth = levels.empty() ? indent : levels.back().indent + 2;
+        levels.push_back({bracket == '{' ? '}' : ']', flat, depth});
+        return *this;
+    }
+    void appendInteger(int value) {
+        char text[16];
+        out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    }
+
+    std::string& out;
+    const int indent;  // of the outermost container
+    std::vector<Level> levels;
 };
 
-}  // namespace
-
-namespace {
-
-void add(Json& j, const char* name, const JsonValue& value) {
+void add(JsonWriter& j, const char* name, const JsonValue& value) {
     switch (value.kind) {
     case JsonValue::Kind::absent:
         break;
@@ -114,62 +161,69 @@ void add(Json& j, const char* name, const JsonValue& value) {
     case JsonValue::Kind::text:
         j.add(name, value.text);
         break;
-    case JsonValue::Kind::wholes: {
-        Json list = Json::array();
-        for (int whole : value.wholes) list.push(Json::raw(std::to_string(whole)));
-        j.add(name, std::move(list));
+    case JsonValue::Kind::wholes:
+        j.arrayOfValues(name);
+        for (int whole : value.wholes) j.push(whole);
+        j.end();
         break;
     }
-    }
 }
 
-// The object's fields as the list names them, in its order; null for an object that is not there.
+// The object's fields as the list names them, in its order, as the member key of the open object
+// (or, without key, the next element of the open array); null for an object that is not there.
 template <typename T>
-Json fieldsJson(const std::vector<JsonField<T>>& fields, T const* object) {
-    if (!object) return Json::raw("null");
-    Json j = Json::object();
+void fieldsJson(JsonWriter& j, const char* key, const std::vector<JsonField<T>>& fields, T const* object) {
+    if (!object) {
+        j.addNull(key);
+        return;
+    }
+    j.object(key);
     for (const JsonField<T>& field : fields) add(j, field.name, field.value(*object));
-    return j;
+    j.end();
 }
 
-Json numbers(const std::vector<double>& values) {
-    Json j = Json::array();
-    for (double v : values) j.push(Json::raw(jsonNumber(v)));
-    return j;
+void numbers(JsonWriter& j, const char* key, const std::vector<double>& values) {
+    j.arrayOfValues(key);
+    for (double v : values) j.push(v);
+    j.end();
 }
 
-Json modelJson(OSCBJoint::Model* m) {
-    Json welds = Json::object();
-    welds.add("flange", fieldsJson(JsonFields::weld, m->endPlate ? m->endPlate->flangeweld : nullptr));
-    welds.add("web", fieldsJson(JsonFields::weld, m->endPlate ? m->endPlate->webweld : nullptr));
+// An element of the open array.
+void modelJson(JsonWriter& j, OSCBJoint::Model* m) {
+    j.object();
+    j.add("name", m->getName()).add("curveNumber", m->curveNumber);
+    j.add("resultRed", m->checksFail());
+    fieldsJson(j, "results", JsonFields::results, static_cast<OSCBJoint::Model const*>(m));
+    fieldsJson(j, "beamProof", JsonFields::proof, static_cast<GirderProof const*>(m->beamProof));
+    fieldsJson(j, "columnProof", JsonFields::proof, static_cast<GirderProof const*>(m->columnProof));
+    fieldsJson(j, "lowerColumnProof", JsonFields::proof, static_cast<GirderProof const*>(m->lowerColumnProof));
+    fieldsJson(j, "classification", JsonFields::classification, &m->classification);
 
-    Json rows = Json::array();
-    for (BoltRow const* r : m->rows) rows.push(fieldsJson(JsonFields::row, r));
-    Json columnTStubs = Json::array();
-    for (TStub const* t : m->columnTStubs) columnTStubs.push(fieldsJson(JsonFields::tstub, t));
-    Json endPlateTStubs = Json::array();
-    for (TStub const* t : m->endPlateTStubs) endPlateTStubs.push(fieldsJson(JsonFields::tstub, t));
+    j.object("welds");
+    fieldsJson(j, "flange", JsonFields::weld, static_cast<Weld const*>(m->endPlate ? m->endPlate->flangeweld : nullptr));
+    fieldsJson(j, "web", JsonFields::weld, static_cast<Weld const*>(m->endPlate ? m->endPlate->webweld : nullptr));
+    j.end();
 
-    Json errors = Json::array();
-    for (const JointError& e : m->errors()) errors.push(fieldsJson(JsonFields::error, &e));
+    j.array("rows");
+    for (BoltRow const* r : m->rows) fieldsJson(j, nullptr, JsonFields::row, r);
+    j.end();
+    j.array("columnTStubs");
+    for (TStub const* t : m->columnTStubs) fieldsJson(j, nullptr, JsonFields::tstub, t);
+    j.end();
+    j.array("endPlateTStubs");
+    for (TStub const* t : m->endPlateTStubs) fieldsJson(j, nullptr, JsonFields::tstub, t);
+    j.end();
+    j.array("errors");
+    for (const JointError& e : m->errors()) fieldsJson(j, nullptr, JsonFields::error, &e);
+    j.end();
 
     MPhiCurve points;
     m->curve(points);
-    Json curve = Json::object();
-    curve.add("rotation", numbers(points.rotation)).add("moment", numbers(points.moment));
-
-    Json j = Json::object();
-    j.add("name", m->getName()).add("curveNumber", m->curveNumber);
-    j.add("resultRed", m->checksFail());
-    j.add("results", fieldsJson(JsonFields::results, static_cast<OSCBJoint::Model const*>(m)));
-    j.add("beamProof", fieldsJson(JsonFields::proof, m->beamProof));
-    j.add("columnProof", fieldsJson(JsonFields::proof, m->columnProof));
-    j.add("lowerColumnProof", fieldsJson(JsonFields::proof, m->lowerColumnProof));
-    j.add("classification", fieldsJson(JsonFields::classification, &m->classification));
-    j.add("welds", std::move(welds)).add("rows", std::move(rows));
-    j.add("columnTStubs", std::move(columnTStubs)).add("endPlateTStubs", std::move(endPlateTStubs));
-    j.add("errors", std::move(errors)).add("curve", std::move(curve));
-    return j;
+    j.object("curve");
+    numbers(j, "rotation", points.rotation);
+    numbers(j, "moment", points.moment);
+    j.end();
+    j.end();
 }
 
 // The configuration text of the joint file that names the joint's type.
@@ -189,9 +243,8 @@ std::string heading(const Component* item, bool red = false) {
 }  // namespace
 
 std::string jsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
+    std::string text;
+    appendNumber(text, value);
     return text;
 }
 
@@ -210,73 +263,95 @@ namespace {
 
 const char* const nothingChecked = "Nichts geprueft";
 
+// The run's JSON document: the files' objects in an array, one a line at an indent of two.
+const char* const documentStart = "{\"files\": [";
+const int fileIndent = 2;
+const char* fileSeparator(std::size_t index) { return index == 0 ? "\n  " : ",\n  "; }
+const char* documentEnd(std::size_t files) { return files == 0 ? "]}\n" : "\n]}\n"; }
+
 // A file that yields nothing to check is no pass: the caller learns it as a refusal.
-FileCheck notChecked(const std::string& path, const std::string& heading, const std::string& message, bool json) {
-    FileCheck check;
-    check.status = refused;
+Status notChecked(const std::string& path, const std::string& heading, const std::string& message, bool json,
+                  std::string& out) {
     if (json) {
-        Json j = Json::object();
-        j.add("file", path).add("ok", false).add("message", message);
-        j.write(check.output, 2);
+        JsonWriter j(out, fileIndent);
+        j.object().add("file", path).add("ok", false).add("message", message).end();
     } else {
-        check.output = "=== " + path + "\n! " + heading + ": " + message + "\n";
+        out += "=== " + path + "\n! " + heading + ": " + message + "\n";
     }
-    return check;
+    return refused;
 }
 
 }  // namespace
 
 FileCheck checkFile(const std::string& path, bool json) {
     FileCheck check;
+    check.status = checkFile(path, json, check.output);
+    return check;
+}
+
+Status checkFile(const std::string& path, bool json, std::string& out) {
     Document document;
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
         if (message.empty()) message = path + ": Datei nicht lesbar";
-        return notChecked(path, "Datei nicht geoeffnet", message, json);
+        return notChecked(path, "Datei nicht geoeffnet", message, json, out);
     }
 
     Joint* joint = document.joint();
     if (!dynamic_cast<OSCBJoint*>(joint))
         return notChecked(path, nothingChecked,
-                          std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json);
-    if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json);
+                          std::string("Verbindungsart '") + configurationName(joint) + "' wird nicht berechnet", json,
+                          out);
+    if (joint->models.empty()) return notChecked(path, nothingChecked, "Die Datei enthaelt keine Variante", json, out);
+    Status status = passed;
     for (BaseModel* model : joint->models)
-        if (variantFails(model)) check.status = failed;
+        if (variantFails(model)) status = failed;
 
     if (!json) {
-        check.output = "=== " + path + "\n";
-        for (BaseModel* model : joint->models) check.output += variantText(model);
-        return check;
+        out += "=== " + path + "\n";
+        for (BaseModel* model : joint->models) out += variantText(model);
+        return status;
     }
 
-    Json j = Json::object();
+    JsonWriter j(out, fileIndent);
+    j.object();
     j.add("file", path).add("ok", true).add("configuration", configurationName(joint));
     if (auto* oscb = dynamic_cast<OSCBJoint*>(joint)) {
-        Json forces = Json::object();
-        forces.add("beam", fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->beamForces)));
-        forces.add("columnTop", fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->columnForces)));
-        forces.add("columnBottom",
-                   fieldsJson(JsonFields::forces, static_cast<Forces const*>(oscb->columnBottomForces)));
-        j.add("forces", std::move(forces));
+        j.object("forces");
+        fieldsJson(j, "beam", JsonFields::forces, static_cast<Forces const*>(oscb->beamForces));
+        fieldsJson(j, "columnTop", JsonFields::forces, static_cast<Forces const*>(oscb->columnForces));
+        fieldsJson(j, "columnBottom", JsonFields::forces, static_cast<Forces const*>(oscb->columnBottomForces));
+        j.end();
     }
-    Json models = Json::array();
+    j.array("models");
     for (BaseModel* model : joint->models)
-        if (auto* variant = dynamic_cast<OSCBJoint::Model*>(model)) models.push(modelJson(variant));
-    j.add("models", std::move(models));
-    j.write(check.output, 2);
-    return check;
+        if (auto* variant = dynamic_cast<OSCBJoint::Model*>(model)) modelJson(j, variant);
+    j.end();
+    j.end();
+    return status;
 }
 
 std::string jsonDocument(const std::vector<FileCheck>& files) {
-    std::string out = "{\"files\": [";
-    bool first = true;
-    for (const FileCheck& file : files) {
-        out += first ? "\n  " : ",\n  ";
-        first = false;
-        out += file.output;
-    }
-    out += files.empty() ? "]}\n" : "\n]}\n";
-    return out;
+    std::string out = documentStart;
+    for (std::size_t i = 0; i < files.size(); ++i) out += fileSeparator(i) + files[i].output;
+    return out + documentEnd(files.size());
+}
+
+Run::Run(std::ostream& out, bool json) : out(out), json(json) {
+    if (json) out << documentStart;
+}
+
+Status Run::check(const std::string& path) {
+    report.clear();
+    if (json) report += fileSeparator(files);
+    ++files;
+    const Status status = checkFile(path, json, report);
+    out.write(report.data(), static_cast<std::streamsize>(report.size()));
+    return status;
+}
+
+void Run::finish() {
+    if (json) out << documentEnd(files);
 }
 
 }  // namespace Checker

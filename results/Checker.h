@@ -3,6 +3,8 @@
 
 // The batch check of joint files without a display (Checker).
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,31 @@ bool variantFails(const BaseModel* model);
 
 // Reads, calculates and reports one joint file; json selects the JSON object over the text.
 FileCheck checkFile(const std::string& path, bool json);
+// The same, appending the file's text or JSON object to out.
+Status checkFile(const std::string& path, bool json, std::string& out);
 
 // The whole run's JSON document around the files' objects.
 std::string jsonDocument(const std::vector<FileCheck>& files);
 
-// A number that reads back as the same double; not-a-number and infinities as null.
+// A run over many files: each file's report goes to the stream as soon as the file is checked, so
+// that the run holds one file's report at a time however many files it checks. With json the
+// reports make the run's JSON document.
+class Run {
+public:
+    Run(std::ostream& out, bool json);
+    // Checks the file and writes its report.
+    Status check(const std::string& path);
+    // Ends the run's report (closes the JSON document).
+    void finish();
+
+private:
+    std::ostream& out;
+    const bool json;
+    std::size_t files = 0;
+    std::string report;  // of the file being checked; its memory serves the next file
+};
+
+// The shortest number text that reads back as the same double; not-a-number and infinities as null.
 std::string jsonNumber(double value);
 
 }  // namespace Checker

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -142,6 +144,38 @@ TEST_F(CheckerGolden, EveryExampleMatchesItsGoldenFiles) {
     }
 }
 
+TEST_F(CheckerGolden, ARunWritesEachFileAsSoonAsItIsChecked) {
+    std::vector<std::string> files;
+    for (const std::string& name : Golden::examples()) files.push_back("examples/" + name);
+    ASSERT_GE(files.size(), 2u);
+    for (const bool json : {true, false}) {
+        std::ostringstream out;
+        Checker::Run run(out, json);
+        EXPECT_EQ(run.check(files[0]), Checker::checkFile(files[0], json).status);
+        // The first file's report is out before the second file is read.
+        const std::string first = Checker::checkFile(files[0], json).output;
+        EXPECT_EQ(out.str(), json ? "{\"files\": [\n  " + first : first);
+        run.check(files[1]);
+        run.finish();
+        const std::string second = Checker::checkFile(files[1], json).output;
+        if (!json) {
+            EXPECT_EQ(out.str(), first + second);
+            continue;
+        }
+        EXPECT_EQ(out.str(), Checker::jsonDocument({{first, Checker::passed}, {second, Checker::passed}}));
+        nlohmann::json parsed;
+        ASSERT_NO_THROW(parsed = nlohmann::json::parse(out.str()));
+        ASSERT_EQ(parsed["files"].size(), 2u);
+        EXPECT_EQ(parsed["files"][1]["file"], files[1]);
+    }
+
+    // A run over no file is an empty document, still JSON.
+    std::ostringstream out;
+    Checker::Run run(out, true);
+    run.finish();
+    EXPECT_EQ(nlohmann::json::parse(out.str())["files"].size(), 0u);
+}
+
 TEST_F(CheckerVerdict, FilesThatCannotBeReadAreRefusedWithTheirReason) {
     const fs::path dir = fs::temp_directory_path() / ("nodrin_checker_" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -223,11 +257,18 @@ TEST(CheckerJson, TextsBecomeUtf8AndNumbersRoundTrip) {
     };
     for (const Case& c : texts) EXPECT_EQ(Text::jsonString(c.text), c.literal);
 
-    for (double x : {0.1, 1.0 / 3.0, -2.5e-12, 1e9, 123456789.123456789}) {
+    // Every number reads back as the same double to the last bit (the sign of a zero included), and
+    // a JSON reader takes it as that number (JSON readers take -0 for the integer 0).
+    const double numbers[] = {0.1, 1.0 / 3.0, 0.1 + 0.2, -2.5e-12, 1e9, 123456789.123456789, 300.0, -0.0,
+                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                              std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                              1e21, 1e-7, 723.82464000000004};
+    for (double x : numbers) {
         const std::string text = Checker::jsonNumber(x);
-        EXPECT_EQ(std::strtod(text.c_str(), nullptr), x) << text;
+        const double read = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&read, &x, sizeof x), 0) << text << " reads back as " << read;
+        EXPECT_EQ(nlohmann::json::parse(text).get<double>(), x) << text;
     }
-    EXPECT_EQ(Checker::jsonNumber(0.1), "0.10000000000000001");
     EXPECT_EQ(Checker::jsonNumber(std::nan("")), "null");
     EXPECT_EQ(Checker::jsonNumber(HUGE_VAL), "null");
     EXPECT_EQ(Checker::jsonNumber(-HUGE_VAL), "null");

@@ -21,6 +21,8 @@ public:
     bool newItem() const;
     void setNewItem(bool isNew) { isNewItem = isNew; }
     const GLBase* parentBase() const { return parent; }
+    // Whether this shape or group itself is tied to a part (not only through an ancestor).
+    bool tiedToPart() const { return component != nullptr; }
 
     // Called by a shape after it has set up its own material, before it emits geometry.
     void setMarked() const;

@@ -1,20 +1,22 @@
-// The shape classes of the 3D view and the coordinate axes.
+// The shape classes of the 3D view, a part's shapes drawn as one mesh, and the coordinate axes.
 
 #include "view3d/GLShapes.h"
 
-#include <cmath>
-#include <initializer_list>
-
 #include <GL/gl.h>
+
+#include <cmath>
+#include <utility>
 
 FXIMPLEMENT(GLCube, FX::FXGLCube, nullptr, 0)
 FXIMPLEMENT(GLCylinder, FX::FXGLCylinder, nullptr, 0)
 FXIMPLEMENT(GLCone, FX::FXGLCone, nullptr, 0)
 FXIMPLEMENT(GLBoltNut, FX::FXGLShape, nullptr, 0)
 FXIMPLEMENT(GLHaunch, FX::FXGLShape, nullptr, 0)
+FXIMPLEMENT(GLMesh, FX::FXGLShape, nullptr, 0)
 
 namespace {
 
+// The toolkit's own shapes are drawn smooth-shaded as surfaces; ours alike.
 const FX::FXuint ownShapeOptions = FX::STYLE_SURFACE | FX::SHADING_SMOOTH;
 
 void turn(const Angles& angles) {
@@ -23,28 +25,39 @@ void turn(const Angles& angles) {
     glRotated(angles.z, 0, 0, 1);
 }
 
-// Emits the corners of a face so that they run counter-clockwise seen from the side its normal
-// points to: the viewer lights both sides and takes a face's side from its winding.
-void face(const Vec3& normal, std::initializer_list<Vec3> corners) {
-    const Vec3* p = corners.begin();
-    const Vec3 u = {p[1].x - p[0].x, p[1].y - p[0].y, p[1].z - p[0].z};
-    const Vec3 v = {p[2].x - p[0].x, p[2].y - p[0].y, p[2].z - p[0].z};
-    const Vec3 n = {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-    const bool reversed = n.x * normal.x + n.y * normal.y + n.z * normal.z < 0;
-    glNormal3d(normal.x, normal.y, normal.z);
-    const int count = static_cast<int>(corners.size());
-    for (int i = 0; i < count; ++i) {
-        const Vec3& q = p[reversed ? count - 1 - i : i];
-        glVertex3d(q.x, q.y, q.z);
-    }
+// In the current material, matrix and marking.
+void drawTriangles(const Mesh& mesh) {
+    if (mesh.triangles() == 0) return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, mesh.cornerPoints().data());
+    glNormalPointer(GL_FLOAT, 0, mesh.cornerNormals().data());
+    glDrawElements(GL_TRIANGLES, 3 * mesh.triangles(), GL_UNSIGNED_INT, mesh.triangleCorners().data());
+    glPopClientAttrib();
 }
 
-void quad(const Vec3& normal, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) { face(normal, {a, b, c, d}); }
+Vec3 vec(const FX::FXVec3f& v) { return {v[0], v[1], v[2]}; }
 
 }  // namespace
 
 void ShapeAngles::turnSystem() const { turn(system); }
 void ShapeAngles::turnShape() const { turn(shape); }
+
+void MeshShape::addPlaced(Mesh& mesh) const {
+    mesh.place({origin(), angles(), anglesSystem()});
+    addTriangles(mesh);
+}
+
+void MeshShape::drawAlone() const {
+    glPushMatrix();
+    turnShape();
+    setMarked();
+    Mesh mesh;
+    addTriangles(mesh);
+    drawTriangles(mesh);
+    glPopMatrix();
+}
 
 // The toolkit's pick test draws the shapes too, so picking sees the same turns.
 #define NODRIN_TURNED_SHAPE(Class, Base)           \
@@ -61,26 +74,26 @@ NODRIN_TURNED_SHAPE(GLCone, FX::FXGLCone)
 NODRIN_TURNED_SHAPE(GLBoltNut, FX::FXGLShape)
 NODRIN_TURNED_SHAPE(GLHaunch, FX::FXGLShape)
 
+// The shape's drawing alone comes from its triangles, moved to its position by the toolkit.
+#define NODRIN_MESH_SHAPE(Class)                                         \
+    void Class::drawshape(FX::FXGLViewer*) { drawAlone(); }              \
+    Vec3 Class::origin() const { return vec(position); }
+
+NODRIN_MESH_SHAPE(GLCube)
+NODRIN_MESH_SHAPE(GLCylinder)
+NODRIN_MESH_SHAPE(GLBoltNut)
+NODRIN_MESH_SHAPE(GLHaunch)
+
 GLCube::GLCube(float x, float y, float z, float w, float h, float d, const Component* component, GLBase* parent)
-    : FX::FXGLCube(x, y, z, w, h, d), GLBase(component, parent) {}
+    : FX::FXGLCube(x, y, z, w, h, d), MeshShape(component, parent) {}
 
-// The toolkit's geometry, turned by the shape angles and marked as its part is.
-#define NODRIN_MARKED_SHAPE(Class, Base)                \
-    void Class::drawshape(FX::FXGLViewer* viewer) {     \
-        glPushMatrix();                                 \
-        turnShape();                                    \
-        setMarked();                                    \
-        Base::drawshape(viewer);                        \
-        glPopMatrix();                                  \
-    }
-
-NODRIN_MARKED_SHAPE(GLCube, FX::FXGLCube)
+void GLCube::addTriangles(Mesh& mesh) const { TESSELLATE::box(mesh, width, height, depth); }
 
 GLCylinder::GLCylinder(float x, float y, float z, float length, float radius, const Component* component,
                        GLBase* parent)
-    : FX::FXGLCylinder(x, y, z, length, radius), GLBase(component, parent) {}
+    : FX::FXGLCylinder(x, y, z, length, radius), MeshShape(component, parent) {}
 
-NODRIN_MARKED_SHAPE(GLCylinder, FX::FXGLCylinder)
+void GLCylinder::addTriangles(Mesh& mesh) const { TESSELLATE::cylinder(mesh, radius, height); }
 
 GLCone::GLCone(float x, float y, float z, float height, float radius, const Component* component, GLBase* parent)
     : FX::FXGLCone(x, y, z, height, radius), GLBase(component, parent) {}
@@ -89,6 +102,7 @@ GLCone::GLCone(float x, float y, float z, float height, float radius, const FX::
                const Component* component, GLBase* parent)
     : FX::FXGLCone(x, y, z, height, radius, material), GLBase(component, parent) {}
 
+// The toolkit's cone: a cone of one stack would shade its tip otherwise, as a cylinder of one does not.
 void GLCone::drawshape(FX::FXGLViewer* viewer) {
     glPushMatrix();
     turnShape();
@@ -99,79 +113,62 @@ void GLCone::drawshape(FX::FXGLViewer* viewer) {
 GLBoltNut::GLBoltNut(double x, double y, double z, double s, double height, const Component* component,
                      GLBase* parent)
     : FX::FXGLShape(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), ownShapeOptions),
-      GLBase(component, parent), x(x), y(y), z(z), s(s), R(s / std::sqrt(3.0)), height(height) {
+      MeshShape(component, parent), x(x), y(y), z(z), s(s), R(s / std::sqrt(3.0)), height(height) {
     range = FX::FXRangef(-R, R, -s / 2, s / 2, -height / 2, height / 2);
 }
 
 FX::FXGLObject* GLBoltNut::copy() { return new GLBoltNut(x, y, z, s, height, item(), nullptr); }
 
-void GLBoltNut::drawshape(FX::FXGLViewer*) {
-    glPushMatrix();
-    turnShape();
-    setMarked();
-    const std::array<Vec2, 6> corners = GEOMETRY::hexagonCorners(s);
-    const std::array<Vec2, 6> normals = GEOMETRY::hexagonSideNormals();
-    const double top = height / 2;
-    // Each end face as one strip zigzagging across the hexagon, counter-clockwise seen from outside.
-    static const int topOrder[6] = {0, 1, 5, 2, 4, 3};
-    static const int bottomOrder[6] = {0, 5, 1, 4, 2, 3};
-    for (double end : {top, -top}) {
-        glBegin(GL_TRIANGLE_STRIP);
-        glNormal3d(0, 0, end > 0 ? 1 : -1);
-        for (int i : end > 0 ? topOrder : bottomOrder) glVertex3d(corners[i].x, corners[i].y, end);
-        glEnd();
-    }
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 6; ++i) {
-        const Vec2& a = corners[i];
-        const Vec2& b = corners[(i + 1) % 6];
-        quad({normals[i].x, normals[i].y, 0}, {a.x, a.y, -top}, {b.x, b.y, -top}, {b.x, b.y, top}, {a.x, a.y, top});
-    }
-    glEnd();
-    glPopMatrix();
-}
+void GLBoltNut::addTriangles(Mesh& mesh) const { TESSELLATE::hexagonalPrism(mesh, s, height); }
 
 GLHaunch::GLHaunch(double x, double y, double z, double h, double w, double b, double tf, double tw,
                    const Component* component, GLBase* parent)
     : FX::FXGLShape(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), ownShapeOptions),
-      GLBase(component, parent), x(x), y(y), z(z), h(h), w(w), b(b), tw(tw), tf(tf) {
+      MeshShape(component, parent), x(x), y(y), z(z), h(h), w(w), b(b), tw(tw), tf(tf) {
     range = FX::FXRangef(0, w + tf, -h - tf, 0, -b / 2, b / 2);
 }
 
 FX::FXGLObject* GLHaunch::copy() { return new GLHaunch(x, y, z, h, w, b, tf, tw, item(), nullptr); }
 
-void GLHaunch::drawshape(FX::FXGLViewer*) {
-    glPushMatrix();
-    turnShape();
-    setMarked();
-    const HaunchOutline o = GEOMETRY::haunchOutline(h, w, tf);
-    const double zw = tw / 2;
-    // The web: two triangles, the face under the beam flange and the face on the column; the
-    // sloped side is covered by the flange.
-    glBegin(GL_TRIANGLES);
-    for (double side : {zw, -zw})
-        face({0, 0, side > 0 ? 1.0 : -1.0},
-             {{o.web[0].x, o.web[0].y, side}, {o.web[1].x, o.web[1].y, side}, {o.web[2].x, o.web[2].y, side}});
-    glEnd();
-    glBegin(GL_QUADS);
-    quad({0, 1, 0}, {0, 0, -zw}, {w, 0, -zw}, {w, 0, zw}, {0, 0, zw});
-    quad({-1, 0, 0}, {0, 0, -zw}, {0, 0, zw}, {0, -h, zw}, {0, -h, -zw});
-    if (o.flangeDrawable) {
-        const double zf = b / 2;
-        const double alpha = std::atan2(h, w);
-        const Vec3 up = {-std::sin(alpha), std::cos(alpha), 0};
-        const Vec3 down = {std::sin(alpha), -std::cos(alpha), 0};
-        const Vec2 cu = o.columnUpper, cl = o.columnLower, bi = o.beamInner, bo = o.beamOuter;
-        quad({-1, 0, 0}, {cu.x, cu.y, -zf}, {cu.x, cu.y, zf}, {cl.x, cl.y, zf}, {cl.x, cl.y, -zf});
-        quad({0, 1, 0}, {bi.x, bi.y, -zf}, {bo.x, bo.y, -zf}, {bo.x, bo.y, zf}, {bi.x, bi.y, zf});
-        quad(up, {cu.x, cu.y, -zf}, {bi.x, bi.y, -zf}, {bi.x, bi.y, zf}, {cu.x, cu.y, zf});
-        quad(down, {cl.x, cl.y, -zf}, {cl.x, cl.y, zf}, {bo.x, bo.y, zf}, {bo.x, bo.y, -zf});
-        for (double side : {zf, -zf})
-            quad({0, 0, side > 0 ? 1.0 : -1.0}, {cu.x, cu.y, side}, {bi.x, bi.y, side}, {bo.x, bo.y, side},
-                 {cl.x, cl.y, side});
+void GLHaunch::addTriangles(Mesh& mesh) const { TESSELLATE::haunch(mesh, h, w, b, tf, tw); }
+
+namespace {
+
+// Adds the shapes of the group and of its groups without a part of their own; false when it holds
+// anything else. closed stays true while every shape encloses a solid.
+bool collect(const FX::FXGLGroup& group, Mesh& mesh, bool& closed) {
+    for (int i = 0; i < group.no(); ++i) {
+        FX::FXGLObject* child = group.child(i);
+        if (auto* shape = dynamic_cast<const MeshShape*>(child)) {
+            shape->addPlaced(mesh);
+            closed = closed && shape->closed();
+            continue;
+        }
+        auto* inner = dynamic_cast<const GLGroup*>(child);
+        if (!inner || inner->tiedToPart() || !collect(*inner, mesh, closed)) return false;
     }
-    glEnd();
-    glPopMatrix();
+    return true;
+}
+
+}  // namespace
+
+GLMesh* GLMesh::ofPart(const GLGroup& group) {
+    Mesh mesh;
+    bool closed = true;
+    if (!collect(group, mesh, closed) || mesh.triangles() == 0) return nullptr;
+    return new GLMesh(group, std::move(mesh), closed);
+}
+
+// The faces of a solid turned away from the eye lie behind its other faces: they are left out
+// rather than drawn and covered.
+GLMesh::GLMesh(const GLGroup& group, Mesh triangles, bool closed)
+    : FX::FXGLShape(0, 0, 0, ownShapeOptions | (closed ? FX::FACECULLING_ON : 0)),
+      GLBase(nullptr, &group),
+      mesh(std::move(triangles)) {}
+
+void GLMesh::drawshape(FX::FXGLViewer*) {
+    setMarked();
+    drawTriangles(mesh);
 }
 
 namespace GLGRATICULE {

@@ -1,6 +1,7 @@
 // The 3D view on an opened joint: the scene of the shown variant, picking a part selects it in the
 // model tree and draws it red, a T-stub marks its rows, the axes pick nothing, another variant's
-// item switches the scene, and scenes are freed once they are no longer shown.
+// item switches the scene, a part drawn as one mesh looks as its shapes drawn one by one, and
+// scenes are freed once they are no longer shown.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,20 @@ std::vector<Colour> colours(Viewer* viewer, const std::vector<Pixel>& points) {
     }
     a->makeNonCurrent();
     return result;
+}
+
+// Draws the view into its back buffer and reads all of it, RGB row by row.
+std::vector<unsigned char> picture(Viewer* viewer) {
+    ViewerAccess* a = viewerAccess(viewer);
+    std::vector<unsigned char> rgb(3 * static_cast<std::size_t>(viewer->getWidth() * viewer->getHeight()));
+    if (!a->makeCurrent()) return {};
+    a->drawWorld(a->wvt);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewer->getWidth(), viewer->getHeight(), GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    a->makeNonCurrent();
+    return rgb;
 }
 
 void clickAt(Viewer* viewer, const Pixel& p, bool right = false) { ::clickAt(viewer, p.x, p.y, right); }
@@ -227,7 +242,53 @@ TEST_F(View3D, ClickingAnItemOfAnotherVariantSwitchesTheScene) {
     EXPECT_EQ(win->activeModel(), second);
 }
 
+TEST_F(View3D, APartDrawnAsOneMeshLooksAsItsShapesDrawnOneByOne) {
+    // A haunch (not a closed solid), a web plate, bolts and fillets, seen from an oblique angle
+    // so that faces of every direction show; one row marked red.
+    open("haunched_webplate.xml");
+    OSCBJoint::Model* model = shown();
+    ASSERT_NE(model, nullptr);
+    Viewer* viewer = win->viewer();
+    FX::FXQuatf oblique(FX::FXVec3f(-1, 2, 1), 2.4f);
+    oblique.adjust();
+    viewer->setOrientation(oblique);
+    viewer->setZoom(2);
+    win->setCurrentItem(model->rows.front());
+    settle();
+    const std::vector<unsigned char> meshes = picture(viewer);
+
+    // The same shapes in a group of no part are drawn one by one, each placed by its own turns.
+    FX::FXGLGroup* root = model->scene().root;
+    FX::FXGLGroup loose;
+    for (int i = 0; i < root->no(); ++i) {
+        auto* part = dynamic_cast<GLGroup*>(root->child(i));
+        if (!part || !part->tiedToPart()) {
+            loose.append(root->child(i));
+            continue;
+        }
+        for (int k = 0; k < part->no(); ++k) loose.append(part->child(k));
+    }
+    viewer->setScene(&loose);
+    const std::vector<unsigned char> oneByOne = picture(viewer);
+    viewer->setScene(root);
+    loose.clear();  // the shapes remain the scene's
+
+    ASSERT_FALSE(meshes.empty());
+    ASSERT_EQ(meshes.size(), oneByOne.size());
+    std::size_t differing = 0, red = 0;
+    for (std::size_t i = 0; i < meshes.size(); i += 3) {
+        if (meshes[i] != oneByOne[i] || meshes[i + 1] != oneByOne[i + 1] || meshes[i + 2] != oneByOne[i + 2])
+            ++differing;
+        if (Colour{meshes[i], meshes[i + 1], meshes[i + 2]}.red()) ++red;
+    }
+    // Rounding moves an edge across a pixel's centre here and there, no more.
+    const std::size_t pixels = meshes.size() / 3;
+    EXPECT_LT(differing, pixels / 1000) << differing << " of " << pixels << " pixels differ";
+    EXPECT_GT(red, 20u) << "the marked row is not drawn red";
+}
+
 TEST_F(View3D, OldScenesAreFreedOnceNoLongerShown) {
+    // Counted with the shown scene drawn: a part's mesh is made when the part is first drawn.
     const int before = GLBase::_counter;
     open("fourbolt_backingplate.xml");
     OSCBJoint::Model* model = shown();
@@ -242,6 +303,7 @@ TEST_F(View3D, OldScenesAreFreedOnceNoLongerShown) {
     EXPECT_GT(GLBase::_counter, twoVariants);
     win->viewer()->repaint();
     model->setScene();
+    settle();
     EXPECT_EQ(win->viewer()->getScene(), model->scene().root);
     EXPECT_EQ(GLBase::_counter, twoVariants);
 
@@ -250,6 +312,7 @@ TEST_F(View3D, OldScenesAreFreedOnceNoLongerShown) {
     preview->setNewItem(true);
     model->addTemporary(preview);
     EXPECT_EQ(model->scene().temporary->no(), 1);
+    settle();
     model->addTemporary(nullptr);
     EXPECT_EQ(model->scene().temporary->no(), 0);
     EXPECT_EQ(GLBase::_counter, twoVariants);
@@ -258,6 +321,7 @@ TEST_F(View3D, OldScenesAreFreedOnceNoLongerShown) {
         model->reCalc();
         model->setScene();
     }
+    settle();
     EXPECT_EQ(GLBase::_counter, twoVariants);
 
     // Removing the shown variant shows the other; clearing the document frees every scene.
