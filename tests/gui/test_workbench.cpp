@@ -326,6 +326,34 @@ TEST_F(Workbench, FindingsNameTheirRowAndLeadToIt) {
     EXPECT_EQ(m->rows.front()->name(), "Schraubenreihe 1 (z = 150 mm)");
 }
 
+// Findings that read alike are one line with their number; under it the parts they concern, each a
+// click away.
+TEST_F(Workbench, AlikeFindingsAreOneLineLeadingToEachPart) {
+    openExample("variants_compared.xml");
+    settle();
+    OSCBJoint::Model* m = variant(0);
+    BoltRow* first = m->rows.at(0);
+    BoltRow* second = m->rows.at(1);
+    const char* text = "Schraubenreihe unterhalb des unteren Traegerflansches";
+    m->addError("Kopfplatten-T-Stummel", text, true, first);
+    m->addError("Kopfplatten-T-Stummel", text, true, second);
+    clickItem(win->modelTree(), m->errorItem);
+    RTree* details = win->resultTree();
+    FX::FXTreeItem* errors = details->getFirstItem();
+    ASSERT_NE(errors, nullptr);
+    FX::FXTreeItem* alike = errors->getFirst();
+    ASSERT_NE(alike, nullptr);
+    EXPECT_EQ(std::string(alike->getText().text()), std::string("Kopfplatten-T-Stummel: ") + text + " (2-mal)");
+    EXPECT_EQ(alike->getNext(), nullptr) << "one line for both";
+    ASSERT_EQ(alike->getNumChildren(), 2);
+    EXPECT_TRUE(alike->isExpanded());
+    FX::FXTreeItem* part = alike->getLast();
+    EXPECT_EQ(std::string(part->getText().text()), "Schraubenreihe 2 (z = 5 mm)");
+    clickAt(details, 80, rowOf(details, part));
+    settle();
+    EXPECT_EQ(win->modelTree()->getCurrentItem(), second);
+}
+
 // Rows are named by their number from the top and their height, T-stubs by their rows, stiffeners
 // by the flange they sit at; the names follow a deleted row, and undo brings them back.
 TEST_F(Workbench, TreeItemsSayWhichIsWhich) {
