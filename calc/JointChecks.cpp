@@ -127,11 +127,12 @@ bool nearFaces(double z, double face1, double face2, double limit) {
 }
 
 // The room for the wrench beside a face: too little for the nut (an error), or less than the
-// clearance c (a warning). "what" names the face: "zum Traegerflansch".
-void accessFinding(BaseModel* model, BoltRow* row, const std::string& what, double room, bool nut,
-                   const char* nutName, double e, double c) {
-    const std::string text = "Konstruktiver Abstand " + what + (nut ? " zu gering" : " evt. zu gering");
-    const std::string statement = "Konstruktiver Abstand " + what + " " +
+// clearance c (a warning). "kind" names the face as the finding's kind does ("zu Horizontalsteife"),
+// "shown" as the user reads it ("zu Horizontalsteife oben").
+void accessFinding(BaseModel* model, BoltRow* row, const std::string& kind, const std::string& shown, double room,
+                   bool nut, const char* nutName, double e, double c) {
+    const std::string text = "Konstruktiver Abstand " + kind + (nut ? " zu gering" : " evt. zu gering");
+    const std::string statement = "Konstruktiver Abstand " + shown + " " +
                                   (nut ? belowLimit(room, nutName, e) : belowLimit(room, "c", c) + " (evt. zu gering)");
     rowFinding(model, row, "Zugaenglichkeit", text.c_str(), nut, statement);
 }
@@ -140,9 +141,9 @@ void accessFinding(BaseModel* model, BoltRow* row, const std::string& what, doub
 void checkFlangeAccess(BoltRow* row, double upperFace, double lowerFace, double e, double c, BaseModel* model) {
     const double room = distanceToFaces(row->posz, upperFace, lowerFace);
     if (nearFaces(row->posz, upperFace, lowerFace, e))
-        accessFinding(model, row, "zum Traegerflansch", room, true, "dm/2", e, c);
+        accessFinding(model, row, "zum Traegerflansch", "zum Traegerflansch", room, true, "dm/2", e, c);
     else if (nearFaces(row->posz, upperFace, lowerFace, c))
-        accessFinding(model, row, "zum Traegerflansch", room, false, "dm/2", e, c);
+        accessFinding(model, row, "zum Traegerflansch", "zum Traegerflansch", room, false, "dm/2", e, c);
 }
 
 void checkEndPlateRow(size_t i, EndPlate* plate, Profile const* beam, const std::vector<BoltRow*>& rows,
@@ -164,25 +165,26 @@ void checkEndPlateRow(size_t i, EndPlate* plate, Profile const* beam, const std:
         rowFinding(model, row, "Lochabstand", "Lochabstand quer zur Kraftrichtung zu gering", true,
                    "Lochabstand quer zur Kraftrichtung " +
                        belowLimit(four->posy2 - four->posy1, "2.4 d0", holeDistanceAcrossForce * d0));
-    auto edgeFinding = [&](const char* text, const std::string& where, double distance) {
+    // "kind" as the finding's kind names it, "where" which edge.
+    auto edgeFinding = [&](const std::string& kind, const char* where, double distance) {
         if (exceeds(edgeDistance * d0, distance))
-            rowFinding(model, row, "Randabstand", text, true,
-                       std::string(text).substr(0, std::string(text).rfind(" zu gering")) + " " + where + " " +
-                           belowLimit(distance, "1.2 d0", edgeDistance * d0));
+            rowFinding(model, row, "Randabstand", (kind + " zu gering").c_str(), true,
+                       kind + " " + where + " " + belowLimit(distance, "1.2 d0", edgeDistance * d0));
     };
-    edgeFinding("Randabstand quer zur Kraftrichtung zu gering", "am Stirnblech", plate->b / 2 - y1);
-    if (four) edgeFinding("Randabstand quer zur Kraftrichtung zu gering", "am Stirnblech", plate->b / 2 - four->posy2);
-    edgeFinding("Randabstand in Kraftrichtung zu gering", "zum oberen Stirnblechrand", plate->upperEdge() - row->posz);
-    edgeFinding("Randabstand in Kraftrichtung zu gering", "zum unteren Stirnblechrand", row->posz - plate->lowerEdge());
+    const std::string across = "Randabstand quer zur Kraftrichtung", along = "Randabstand in Kraftrichtung";
+    edgeFinding(across, "am Stirnblech", plate->b / 2 - y1);
+    if (four) edgeFinding(across, "am Stirnblech", plate->b / 2 - four->posy2);
+    edgeFinding(along, "zum oberen Stirnblechrand", plate->upperEdge() - row->posz);
+    edgeFinding(along, "zum unteren Stirnblechrand", row->posz - plate->lowerEdge());
 
     // The wrench needs half the nut width beside the bolt axis on the end plate.
     double e = row->bolt->dmNut / 2;
     double c = clearance(row->bolt);
     double besideWeb = y1 - beam->webThickness() / 2;
     if (exceeds(e, besideWeb))
-        accessFinding(model, row, "zum Traegersteg", besideWeb, true, "dm/2", e, c);
+        accessFinding(model, row, "zum Traegersteg", "zum Traegersteg", besideWeb, true, "dm/2", e, c);
     else if (exceeds(c, besideWeb))
-        accessFinding(model, row, "zum Traegersteg", besideWeb, false, "dm/2", e, c);
+        accessFinding(model, row, "zum Traegersteg", "zum Traegersteg", besideWeb, false, "dm/2", e, c);
 
     checkFlangeAccess(row, beam->upperFlangeUpperEdge(), beam->upperFlangeLowerEdge(), e, c, model);
     checkFlangeAccess(row, beam->lowerFlangeUpperEdge(), beam->lowerFlangeLowerEdge(), e, c, model);
@@ -207,22 +209,17 @@ void checkColumnRow(BoltRow* row, Profile const* column, const std::vector<HStif
     double c = clearance(row->bolt);
     double besideWeb = y1 - column->webThickness() / 2;
     if (exceeds(e, besideWeb))
-        accessFinding(model, row, "zum Stuetzensteg", besideWeb, true, "dm", e, c);
+        accessFinding(model, row, "zum Stuetzensteg", "zum Stuetzensteg", besideWeb, true, "dm", e, c);
     else if (exceeds(c, besideWeb))
-        accessFinding(model, row, "zum Stuetzensteg", besideWeb, false, "dm", e, c);
+        accessFinding(model, row, "zum Stuetzensteg", "zum Stuetzensteg", besideWeb, false, "dm", e, c);
 
     for (HStiffener const* stiffener : stiffeners) {
         const double room = distanceToFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace());
-        // The finding's kind keeps its words; the statement names the stiffener.
-        const std::string what = "zu " + stiffener->name();
-        const bool nut = nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), e);
-        if (nut || nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), c)) {
-            const std::string text = std::string("Konstruktiver Abstand zu Horizontalsteife ") +
-                                     (nut ? "zu gering" : "evt. zu gering");
-            const std::string statement = "Konstruktiver Abstand " + what + " " +
-                                          (nut ? belowLimit(room, "dm", e) : belowLimit(room, "c", c) + " (evt. zu gering)");
-            rowFinding(model, row, "Zugaenglichkeit", text.c_str(), nut, statement);
-        }
+        const std::string shown = "zu " + stiffener->name();
+        if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), e))
+            accessFinding(model, row, "zu Horizontalsteife", shown, room, true, "dm", e, c);
+        else if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), c))
+            accessFinding(model, row, "zu Horizontalsteife", shown, room, false, "dm", e, c);
     }
 }
 
