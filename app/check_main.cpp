@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     // The report is written without asking: naming it on the command line is the answer. A joint
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
-        Document document;
+        Document document(Document::Undo::none);
         if (!document.openDoc(files.front()) || !Report::save(document, report, false, latin1))
             status = Checker::refused;
     }

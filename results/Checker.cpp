@@ -290,7 +290,7 @@ FileCheck checkFile(const std::string& path, bool json) {
 }
 
 Status checkFile(const std::string& path, bool json, std::string& out) {
-    Document document;
+    Document document(Document::Undo::none);
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
         if (message.empty()) message = path + ": Datei nicht lesbar";

@@ -16,8 +16,12 @@ std::string ratio(const std::string& symbols, double ratio, const std::string& r
 
 std::string plain(const Outline& outline) {
     std::string out;
-    for (const OutlineLine& line : outline.lines())
-        out += std::string(2 * line.depth, ' ') + (line.red() ? "! " : "") + line.text + "\n";
+    for (const OutlineLine& line : outline.lines()) {
+        out.append(2 * static_cast<std::size_t>(line.depth), ' ');
+        if (line.red()) out += "! ";
+        out += line.text;
+        out += '\n';
+    }
     return out;
 }
 
