@@ -2,6 +2,7 @@
 
 #include "app/RTree.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/RTreeItem.h"
@@ -22,6 +23,8 @@ void RTree::show(const Outline& outline) {
     clearItems();
     // The last item made at each depth: the parent of the next deeper line.
     std::vector<FX::FXTreeItem*> parents;
+    // The lines that show a check, and those that lead to one, resolved once all items exist.
+    std::vector<std::pair<const Check*, RTreeItem*>> shown, leading;
     for (const OutlineLine& line : outline.lines()) {
         const std::size_t depth = static_cast<std::size_t>(line.depth);
         FX::FXTreeItem* parent = depth > 0 && depth <= parents.size() ? parents[depth - 1] : nullptr;
@@ -29,13 +32,34 @@ void RTree::show(const Outline& outline) {
                                    line.bold);
         appendItem(parent, item);
         if (line.expanded) expandTree(item);
+        if (line.check) shown.emplace_back(line.check, item);
+        if (line.leadsTo) leading.emplace_back(line.leadsTo, item);
         parents.resize(depth);
         parents.push_back(item);
     }
+    for (const auto& [check, item] : leading)
+        for (const auto& [target, line] : shown)
+            if (target == check && line != item) {
+                item->leadTo(line);
+                break;
+            }
+}
+
+void RTree::showLine(FX::FXTreeItem* line) {
+    for (FX::FXTreeItem* up = line->getParent(); up; up = up->getParent()) expandTree(up);
+    killSelection();
+    setCurrentItem(line);
+    selectItem(line);
+    makeItemVisible(line);
 }
 
 long RTree::onClicked(FX::FXObject*, FX::FXSelector, void*) {
-    if (auto* line = dynamic_cast<RTreeItem*>(getCurrentItem())) line->doSomeThing();
+    auto* line = dynamic_cast<RTreeItem*>(getCurrentItem());
+    if (!line) return 1;
+    if (RTreeItem* target = line->leadsTo())
+        showLine(target);
+    else
+        line->doSomeThing();
     return 1;
 }
 

@@ -18,8 +18,11 @@ public:
                             FX::TREELIST_ROOT_BOXES | FX::LAYOUT_FILL_X | FX::LAYOUT_FILL_Y);
     void clear();
     // Shows the outline in place of what the tree held: every line an item with its colour, bold
-    // font and link, the headings open.
+    // font and a link: to a model-tree item, or to the line of the same outline that shows a check; the
+    // headings open.
     void show(const Outline& outline);
+    // Selects the line, opens the lines above it and scrolls it into view.
+    void showLine(FX::FXTreeItem* line);
     long onClicked(FX::FXObject*, FX::FXSelector, void*);
     long onRightBtnPress(FX::FXObject*, FX::FXSelector, void*);
 };

@@ -22,6 +22,9 @@ public:
     FX::FXColor colour() const { return textColour; }
     bool isBold() const { return bold; }
     const FX::FXTreeItem* linked() const { return link; }
+    // Another line of the same tree this one leads to when clicked, or none.
+    RTreeItem* leadsTo() const { return target; }
+    void leadTo(RTreeItem* line) { target = line; }
 
     virtual void doSomeThing();
 
@@ -33,6 +36,7 @@ private:
     FX::FXColor textColour = FXRGB(0, 0, 0);
     bool bold = false;
     const FX::FXTreeItem* link = nullptr;
+    RTreeItem* target = nullptr;  // owned by the tree
 };
 
 #endif

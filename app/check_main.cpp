@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     // The report is written without asking: naming it on the command line is the answer. A joint
     // that cannot be read has no report; its refusal was reported above.
     if (!report.empty() && status != Checker::refused) {
-        Document document;
+        Document document(Document::Undo::none);
         bool read = document.openDoc(files.front());
         // The report shows the load cases that were checked; the table was read without errors above.
         auto* joint = read ? dynamic_cast<OSCBJoint*>(document.joint()) : nullptr;

@@ -4,21 +4,31 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace Text {
 
 std::string format(const char* fmt, ...) {
+    // Nearly every text is one short line: it is formatted once into a buffer on the stack, and
+    // only a longer one a second time at its length.
+    char line[256];
     va_list args;
     va_start(args, fmt);
     va_list again;
     va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, args);
+    const int n = std::vsnprintf(line, sizeof line, fmt, args);
     va_end(args);
-    std::vector<char> text(n > 0 ? n + 1 : 1, '\0');
-    std::vsnprintf(text.data(), text.size(), fmt, again);
+    if (n < 0) {
+        va_end(again);
+        return std::string();
+    }
+    if (static_cast<std::size_t>(n) < sizeof line) {
+        va_end(again);
+        return std::string(line, static_cast<std::size_t>(n));
+    }
+    std::string text(static_cast<std::size_t>(n), '\0');
+    std::vsnprintf(&text[0], text.size() + 1, fmt, again);
     va_end(again);
-    return text.data();
+    return text;
 }
 
 bool isUtf8(const std::string& text) {

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/Constants.h"
+#include "base/Text.h"
 #include "calc/IntToString.h"
+#include "files/BaseSteel.h"
 #include "files/Bolt.h"
 #include "files/Profile.h"
 #include "model/BackingPlate.h"
@@ -61,10 +63,51 @@ double clearance(Bolt const* bolt) {
     return std::min(0.9 * bolt->d + 2, maximumClearance);
 }
 
-// A length in cm as whole millimetres, the fraction cut off. The same tolerance as the limits keeps a
+// A shortfall in cm as whole millimetres, the fraction cut off. The same tolerance as the limits keeps a
 // difference of inexact decimals (15.0 - 14.3 = 0.6999999999999993) from losing a whole millimetre.
+// A shortfall below one millimetre is shown in tenths, raised to the next one, so that a finding
+// never reads "um 0 mm".
 std::string millimetres(double cm) {
-    return intToString(saturatedInt(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance)));
+    const int whole = saturatedInt(std::trunc(cm * mmPerCm + mmPerCm * detailingTolerance));
+    if (whole != 0) return intToString(whole);
+    const double tenths = std::max(1.0, std::ceil(cm * mmPerCm * 10 - mmPerCm * 10 * detailingTolerance));
+    return Text::format("%.1f", tenths / 10);
+}
+
+// "15 mm < 2.2 d0 = 57 mm": a length below its limit, both in mm; in whole millimetres, or finer
+// where whole ones would not show the difference.
+std::string belowLimit(double cm, const std::string& limitName, double limitCm) {
+    const char* const precisions[] = {"%.0f", "%.1f", "%.2f"};
+    std::string value, limit;
+    for (const char* precision : precisions) {
+        value = Text::format(precision, cm * mmPerCm);
+        limit = Text::format(precision, limitCm * mmPerCm);
+        if (value != limit) break;
+    }
+    return value + " mm < " + (limitName.empty() ? "" : limitName + " = ") + limit + " mm";
+}
+
+// The smaller distance of z to either face.
+double distanceToFaces(double z, double face1, double face2) {
+    return std::min(std::fabs(z - face1), std::fabs(z - face2));
+}
+
+// A finding about a bolt row: it names the row, and the statement says by how much.
+void rowFinding(BaseModel* model, BoltRow* row, const char* title, const char* text, bool isError,
+                const std::string& statement) {
+    model->addError(JointError(title, text, row, isError, row->shortName(), statement));
+}
+
+// A finding about a part that says which part it is and how far it misses.
+void partFinding(BaseModel* model, Component* part, const char* title, const std::string& text, bool isError,
+                 const std::string& statement) {
+    model->addError(JointError(title, text, part, isError, part->name(), statement));
+}
+
+// A catalogue record's name, or nothing for a missing one.
+template <typename Record>
+std::string recordName(Record const* record) {
+    return record ? record->name : std::string();
 }
 
 // A missing weld thickness in cm as millimetres raised to the next whole number; the tolerance keeps
@@ -83,12 +126,24 @@ bool nearFaces(double z, double face1, double face2, double limit) {
     return fallsShort(std::fabs(z - face1), limit) || fallsShort(std::fabs(z - face2), limit);
 }
 
+// The room for the wrench beside a face: too little for the nut (an error), or less than the
+// clearance c (a warning). "kind" names the face as the finding's kind does ("zu Horizontalsteife"),
+// "shown" as the user reads it ("zu Horizontalsteife oben").
+void accessFinding(BaseModel* model, BoltRow* row, const std::string& kind, const std::string& shown, double room,
+                   bool nut, const char* nutName, double e, double c) {
+    const std::string text = "Konstruktiver Abstand " + kind + (nut ? " zu gering" : " evt. zu gering");
+    const std::string statement = "Konstruktiver Abstand " + shown + " " +
+                                  (nut ? belowLimit(room, nutName, e) : belowLimit(room, "c", c) + " (evt. zu gering)");
+    rowFinding(model, row, "Zugaenglichkeit", text.c_str(), nut, statement);
+}
+
 // At most one finding for a row next to a beam flange: the wrench does not fit, or barely.
 void checkFlangeAccess(BoltRow* row, double upperFace, double lowerFace, double e, double c, BaseModel* model) {
+    const double room = distanceToFaces(row->posz, upperFace, lowerFace);
     if (nearFaces(row->posz, upperFace, lowerFace, e))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch zu gering", true, row);
+        accessFinding(model, row, "zum Traegerflansch", "zum Traegerflansch", room, true, "dm/2", e, c);
     else if (nearFaces(row->posz, upperFace, lowerFace, c))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegerflansch evt. zu gering", false, row);
+        accessFinding(model, row, "zum Traegerflansch", "zum Traegerflansch", room, false, "dm/2", e, c);
 }
 
 void checkEndPlateRow(size_t i, EndPlate* plate, Profile const* beam, const std::vector<BoltRow*>& rows,
@@ -100,28 +155,36 @@ void checkEndPlateRow(size_t i, EndPlate* plate, Profile const* beam, const std:
 
     for (size_t j = i + 1; j < rows.size(); ++j) {
         BoltRow const* q = rows[j];
-        if (fallsShort(std::fabs(row->posz - q->posz), holeDistanceAlongForce * std::max(d0, q->d0())))
-            model->addError("Lochabstand", "Lochabstand in Kraftrichtung zu gering", true, row);
+        const double distance = std::fabs(row->posz - q->posz);
+        const double limit = holeDistanceAlongForce * std::max(d0, q->d0());
+        if (fallsShort(distance, limit))
+            rowFinding(model, row, "Lochabstand", "Lochabstand in Kraftrichtung zu gering", true,
+                       "Lochabstand in Kraftrichtung " + belowLimit(distance, "2.2 d0", limit));
     }
     if (four && exceeds(holeDistanceAcrossForce * d0, four->posy2 - four->posy1))
-        model->addError("Lochabstand", "Lochabstand quer zur Kraftrichtung zu gering", true, row);
-    if (exceeds(edgeDistance * d0, plate->b / 2 - y1))
-        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
-    if (four && exceeds(edgeDistance * d0, plate->b / 2 - four->posy2))
-        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
-    if (exceeds(edgeDistance * d0, plate->upperEdge() - row->posz))
-        model->addError("Randabstand", "Randabstand in Kraftrichtung zu gering", true, row);
-    if (exceeds(edgeDistance * d0, row->posz - plate->lowerEdge()))
-        model->addError("Randabstand", "Randabstand in Kraftrichtung zu gering", true, row);
+        rowFinding(model, row, "Lochabstand", "Lochabstand quer zur Kraftrichtung zu gering", true,
+                   "Lochabstand quer zur Kraftrichtung " +
+                       belowLimit(four->posy2 - four->posy1, "2.4 d0", holeDistanceAcrossForce * d0));
+    // "kind" as the finding's kind names it, "where" which edge.
+    auto edgeFinding = [&](const std::string& kind, const char* where, double distance) {
+        if (exceeds(edgeDistance * d0, distance))
+            rowFinding(model, row, "Randabstand", (kind + " zu gering").c_str(), true,
+                       kind + " " + where + " " + belowLimit(distance, "1.2 d0", edgeDistance * d0));
+    };
+    const std::string across = "Randabstand quer zur Kraftrichtung", along = "Randabstand in Kraftrichtung";
+    edgeFinding(across, "am Stirnblech", plate->b / 2 - y1);
+    if (four) edgeFinding(across, "am Stirnblech", plate->b / 2 - four->posy2);
+    edgeFinding(along, "zum oberen Stirnblechrand", plate->upperEdge() - row->posz);
+    edgeFinding(along, "zum unteren Stirnblechrand", row->posz - plate->lowerEdge());
 
     // The wrench needs half the nut width beside the bolt axis on the end plate.
     double e = row->bolt->dmNut / 2;
     double c = clearance(row->bolt);
     double besideWeb = y1 - beam->webThickness() / 2;
     if (exceeds(e, besideWeb))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegersteg zu gering", true, row);
+        accessFinding(model, row, "zum Traegersteg", "zum Traegersteg", besideWeb, true, "dm/2", e, c);
     else if (exceeds(c, besideWeb))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Traegersteg evt. zu gering", false, row);
+        accessFinding(model, row, "zum Traegersteg", "zum Traegersteg", besideWeb, false, "dm/2", e, c);
 
     checkFlangeAccess(row, beam->upperFlangeUpperEdge(), beam->upperFlangeLowerEdge(), e, c, model);
     checkFlangeAccess(row, beam->lowerFlangeUpperEdge(), beam->lowerFlangeLowerEdge(), e, c, model);
@@ -132,26 +195,31 @@ void checkColumnRow(BoltRow* row, Profile const* column, const std::vector<HStif
     FourBoltRow const* four = fourBolt(row);
     double d0 = row->d0();
     double y1 = row->posY();
-    if (exceeds(edgeDistance * d0, column->flangeWidth() / 2 - y1))
-        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
-    if (four && exceeds(edgeDistance * d0, column->flangeWidth() / 2 - four->posy2))
-        model->addError("Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true, row);
+    auto edgeFinding = [&](double distance) {
+        if (exceeds(edgeDistance * d0, distance))
+            rowFinding(model, row, "Randabstand", "Randabstand quer zur Kraftrichtung zu gering", true,
+                       "Randabstand quer zur Kraftrichtung am Stuetzenflansch " +
+                           belowLimit(distance, "1.2 d0", edgeDistance * d0));
+    };
+    edgeFinding(column->flangeWidth() / 2 - y1);
+    if (four) edgeFinding(column->flangeWidth() / 2 - four->posy2);
 
     // Inside the column the wrench needs the full nut width.
     double e = row->bolt->dmNut;
     double c = clearance(row->bolt);
     double besideWeb = y1 - column->webThickness() / 2;
     if (exceeds(e, besideWeb))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Stuetzensteg zu gering", true, row);
+        accessFinding(model, row, "zum Stuetzensteg", "zum Stuetzensteg", besideWeb, true, "dm", e, c);
     else if (exceeds(c, besideWeb))
-        model->addError("Zugaenglichkeit", "Konstruktiver Abstand zum Stuetzensteg evt. zu gering", false, row);
+        accessFinding(model, row, "zum Stuetzensteg", "zum Stuetzensteg", besideWeb, false, "dm", e, c);
 
     for (HStiffener const* stiffener : stiffeners) {
+        const double room = distanceToFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace());
+        const std::string shown = "zu " + stiffener->name();
         if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), e))
-            model->addError("Zugaenglichkeit", "Konstruktiver Abstand zu Horizontalsteife zu gering", true, row);
+            accessFinding(model, row, "zu Horizontalsteife", shown, room, true, "dm", e, c);
         else if (nearFaces(row->posz, stiffener->upperFace(), stiffener->lowerFace(), c))
-            model->addError("Zugaenglichkeit", "Konstruktiver Abstand zu Horizontalsteife evt. zu gering", false,
-                            row);
+            accessFinding(model, row, "zu Horizontalsteife", shown, room, false, "dm", e, c);
     }
 }
 
@@ -160,6 +228,11 @@ void checkBackingPlate(BackingPlate* plate, const std::vector<HStiffener*>& stif
     if (exceeds(plate->shortfall, 0))
         model->addError("Unterlagsblech", "Hoehe des Unterlagsblech um " + millimetres(plate->shortfall) + " mm zu kurz",
                         true, plate);
+    // Which row the plate falls short of.
+    auto shortOfRow = [&](BoltRow const* row, const std::string& text) {
+        model->addError(JointError("Unterlagsblech", text, plate, true, std::string(),
+                                   text + " (" + row->shortName() + ")"));
+    };
 
     bool coversRow = false;
     for (BoltRow const* row : rows) {
@@ -167,13 +240,9 @@ void checkBackingPlate(BackingPlate* plate, const std::vector<HStiffener*>& stif
         coversRow = true;
         // The plate reaches two bolt diameters beyond every row it covers.
         double top = plate->upperEdge() - row->posz - 2 * row->bolt->d;
-        if (fallsShort(top, 0))
-            model->addError("Unterlagsblech", "Unterlagsblech oben um " + millimetres(-top) + " mm zu kurz", true,
-                            plate);
+        if (fallsShort(top, 0)) shortOfRow(row, "Unterlagsblech oben um " + millimetres(-top) + " mm zu kurz");
         double bottom = plate->lowerEdge() + 2 * row->bolt->d - row->posz;
-        if (exceeds(bottom, 0))
-            model->addError("Unterlagsblech", "Unterlagsblech unten um " + millimetres(bottom) + " mm zu kurz", true,
-                            plate);
+        if (exceeds(bottom, 0)) shortOfRow(row, "Unterlagsblech unten um " + millimetres(bottom) + " mm zu kurz");
     }
     if (!coversRow)
         model->addError("Unterlagsblech", "Unterlagsblech umfasst keine einzige Schraubenreihe", true, plate);
@@ -183,7 +252,8 @@ void checkBackingPlate(BackingPlate* plate, const std::vector<HStiffener*>& stif
     };
     for (HStiffener* stiffener : stiffeners) {
         if (inside(stiffener->upperFace()) || inside(stiffener->lowerFace()))
-            model->addError("Steife", "Kollision: Unterlagsblech-Steife", true, stiffener);
+            partFinding(model, stiffener, "Steife", "Kollision: Unterlagsblech-Steife", true,
+                        "Kollision mit dem Unterlagsblech");
     }
 }
 
@@ -204,8 +274,11 @@ void checkWebPlate(WebPlate* plate, Column const* column, Beam const* beam, EndP
         model->addError("Zusaetzliches Stegblech", "Stegblech unten um " + millimetres(-reserveBottom) + " mm zu kurz",
                         true, plate);
     if (exceeds(columnProfile->webThickness(), plate->t))
-        model->addError("Zusaetzliches Stegblech",
-                        "Zusaetzliches Stegblech darf nicht duenner als der Stuetzensteg sein.", true, plate);
+        model->addError(JointError("Zusaetzliches Stegblech",
+                                   "Zusaetzliches Stegblech darf nicht duenner als der Stuetzensteg sein.", plate, true,
+                                   std::string(),
+                                   "Zusaetzliches Stegblech duenner als der Stuetzensteg: t = " +
+                                       belowLimit(plate->t, "tw", columnProfile->webThickness())));
     double weldMissing = Joint::weldTooSmall(plate->weld, plate->t, columnProfile->webThickness(), 0);
     if (exceeds(weldMissing, 0))
         model->addError("Zusaetzliches Stegblech",
@@ -248,12 +321,19 @@ void Joint::checkPlausibility(EndPlate* endPlate, Beam const* beam, Haunch* haun
 
     if (haunch) {
         if (exceeds(profile->flangeWidth(), haunch->b))
-            model->addError("Voute", "Die Voutenbreite muss mindestens der des Traegerflansch entsprechen", true,
-                            haunch);
+            model->addError(JointError("Voute", "Die Voutenbreite muss mindestens der des Traegerflansch entsprechen",
+                                       haunch, true, std::string(),
+                                       "Voutenbreite " + belowLimit(haunch->b, "Traegerflansch", profile->flangeWidth())));
         if (exceeds(haunch->angleDegree(), steepestHaunch))
-            model->addError("Voute", "Die Voute sollte nicht steiler als 45\xB0 sein", false, haunch);
+            model->addError(JointError("Voute", "Die Voute sollte nicht steiler als 45\xB0 sein", haunch, false,
+                                       std::string(),
+                                       Text::format("Die Voute sollte nicht steiler als 45\xB0 sein (%.1f\xB0)",
+                                                    haunch->angleDegree())));
         if (haunch->material != beam->steel())
-            model->addError("Voute", "Voute und Traeger haben unterschiedliche Stahlgueten", true, haunch);
+            model->addError(JointError("Voute", "Voute und Traeger haben unterschiedliche Stahlgueten", haunch, true,
+                                       std::string(),
+                                       "Voute und Traeger haben unterschiedliche Stahlgueten (" +
+                                           recordName(haunch->material) + " / " + recordName(beam->steel()) + ")"));
     }
 }
 
@@ -266,13 +346,15 @@ void Joint::checkPlausibility(Column* column, Beam const* beam, EndPlate const* 
 
     for (HStiffener* stiffener : stiffeners) {
         if (stiffener->material != column->steel())
-            model->addError("Steife", "Steife und Stuetze haben unterschiedliche Stahlgueten", true, stiffener);
+            partFinding(model, stiffener, "Steife", "Steife und Stuetze haben unterschiedliche Stahlgueten", true,
+                        "Steife und Stuetze haben unterschiedliche Stahlgueten (" + recordName(stiffener->material) +
+                            " / " + recordName(column->steel()) + ")");
         double weldMissing =
             weldTooSmall(stiffener->weld, stiffener->t, profile->webThickness(), profile->flangeThickness());
         if (exceeds(weldMissing, 0))
-            model->addError("Horizontalsteife",
-                            "Schweissnaht an horizontaler Steife um " + millimetres(weldMissing) + " mm zu schwach.",
-                            false, stiffener);
+            partFinding(model, stiffener, "Horizontalsteife",
+                        "Schweissnaht an horizontaler Steife um " + millimetres(weldMissing) + " mm zu schwach.", false,
+                        "Schweissnaht um " + millimetres(weldMissing) + " mm zu schwach.");
     }
 
     if (backingPlate) checkBackingPlate(backingPlate, stiffeners, rows, model);

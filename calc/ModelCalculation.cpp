@@ -105,6 +105,7 @@ void OSCBJoint::Model::calc() {
     checkList.clear();
     countParts();
     calcTStubs();
+    labelParts();
     // The web panel's slenderness depends on the column alone.
     Profile const* columnProfile = column->profile();
     if (columnProfile->dc() / columnProfile->webThickness() > webPanelSlendernessLimit * column->steel()->epsilon())
@@ -117,14 +118,15 @@ void OSCBJoint::Model::calc() {
     // The variant shows the new T-stubs in its tree; a fatal error of one is a finding there.
     auto showTStubs = [this](std::vector<TStub*>& tstubs, bool columnSide, const char* title) {
         for (TStub* t : tstubs) {
-            t->treeItem = placeTStubItem(t, columnSide);
+            t->treeItem = placeTStubItem(t, columnSide, t->rows);
             if (t->fatalError) addError(title, t->error, true, t->treeItem);
         }
     };
     showTStubs(columnTStubs, true, "Stuetzen-T-Stummel");
     showTStubs(endPlateTStubs, false, "Kopfplatten-T-Stummel");
     for (BoltRow* row : rowsWithoutRoom)
-        addError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", true, row);
+        addError(JointError(noRoomTitle, std::string(noRoomText) + " (Reihe " + intToString(row->rowIndex) + ")", row,
+                            true, row->shortName(), noRoomText));
 
     Joint::checkPlausibility(endPlate, beam, counted.haunch, rows, this);
     Joint::checkPlausibility(column, beam, endPlate, counted.webPlate, counted.haunch, counted.backingPlate,
@@ -266,7 +268,11 @@ void OSCBJoint::Model::calcLoadCases() {
         loadCaseResults.push_back(std::move(r));
     }
     for (const LoadCaseResult& r : loadCaseResults)
-        for (const JointError& e : r.findings) addError(e.title, r.name + ": " + e.text, e.isError, e.item);
+        for (JointError e : r.findings) {
+            e.text = r.name + ": " + e.text;
+            if (!e.statement.empty()) e.statement = r.name + ": " + e.statement;
+            addError(e);
+        }
     shownLoadCase = governingLoadCase;
     setCaseForces(shownLoadCase, cases[shownLoadCase]);
     const std::size_t before = errorList.size();

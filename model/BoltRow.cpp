@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "base/Constants.h"
 #include "base/NumberRange.h"
 #include "base/Text.h"
 #include "files/Bolt.h"
@@ -52,6 +53,13 @@ BoltRow::BoltRow(BoltSteel const* material, Bolt const* bolt, double posz, doubl
 double BoltRow::posY() const { return std::numeric_limits<double>::quiet_NaN(); }
 
 double BoltRow::d0() const { return bolt->d + holediff; }
+
+std::string BoltRow::shortName() const { return "Reihe " + std::to_string(number()); }
+
+void BoltRow::relabel() {
+    // 0.0 + ..., so that a row on the axis shows as z = 0, not -0.
+    setLabel(Text::format("%s %d (z = %.0f mm)", rowText, number(), 0.0 + posz * mmPerCm));
+}
 
 void BoltRow::setleffColumn(double x) {
     if (x < leffColumn) leffColumn = x;
@@ -144,7 +152,7 @@ std::string tooManyBoltRows() {
 }
 
 void BoltRow::doRightClick(FX::FXObject*, int x, int y) {
-    showPartMenu(this, Text::format("Schraubenreihe: %d", rowIndex), Editing::BoltRowDialog, true, x, y);
+    showPartMenu(this, name() + ":", Editing::BoltRowDialog, true, x, y);
 }
 
 long BoltRow::onChange(FX::FXObject*, FX::FXSelector, void*) {

@@ -47,6 +47,13 @@ public:
 
     double d0() const;  // hole diameter
 
+    // The row's number as a person reads it: counted from 1 from the top (the file keeps its own order).
+    int number() const { return rowIndex + 1; }
+    // "Reihe 2", as findings and outlines name the row.
+    std::string shortName() const;
+    // Names the row's tree item after its number and height: "Schraubenreihe 1 (z = 225 mm)".
+    void relabel();
+
     // Stiffness coefficients of the row (cm).
     double k4() const;
     double k5() const;

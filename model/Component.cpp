@@ -16,6 +16,15 @@ Component::Component() : FX::FXTreeItem("Name") {}
 
 Component::Component(const char* name) : FX::FXTreeItem(name ? name : "") {}
 
+void Component::setLabel(const std::string& label) {
+    if (label == name()) return;
+    FX::FXTreeList* tree = workspace ? workspace->modelTree() : nullptr;
+    if (tree)
+        tree->setItemText(this, label.c_str());
+    else
+        setText(label.c_str());
+}
+
 void Component::draw(const FX::FXTreeList* list, FX::FXDC& dc, FX::FXint x, FX::FXint y, FX::FXint,
                      FX::FXint h) const {
     paintTreeItem(this, list, dc, x, y, h, colour, bold);

@@ -27,6 +27,8 @@ public:
     explicit Component(const std::string& name) : Component(name.c_str()) {}
 
     std::string name() const { return getText().text(); }
+    // Gives the item a new label; the model tree, where there is one, lays out its new width.
+    void setLabel(const std::string& label);
 
     // The colours of the trees' texts.
     static constexpr FX::FXColor black = FXRGB(0, 0, 0);

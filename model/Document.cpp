@@ -70,9 +70,11 @@ bool Document::openDoc(const std::string& fileName) {
         modified = false;
         // The history holds the joint as this program writes it, so that an edit that changes
         // nothing is no step and undo back to here counts as the file's state.
-        std::unique_ptr<XMLBlock> written(theJoint->getXMLBlock());
-        history.reset(stateOf(written.get()));
-        history.markSaved();
+        if (undoKept == Undo::kept) {
+            std::unique_ptr<XMLBlock> written(theJoint->getXMLBlock());
+            history.reset(stateOf(written.get()));
+            history.markSaved();
+        }
         // Only the one-sided joint is calculated; the user must not take the others for checked.
         if (!dynamic_cast<OSCBJoint*>(theJoint) && workspace)
             workspace->warning("Verbindung nicht berechnet", "Datei '" + fileName + "': Verbindungsart '" +
@@ -122,6 +124,10 @@ std::string Document::stateOf(const XMLBlock* root) { return XML::text(root); }
 
 void Document::changed() {
     if (!theJoint) return;
+    if (undoKept == Undo::none) {
+        modified = true;
+        return;
+    }
     std::unique_ptr<XMLBlock> now(theJoint->getXMLBlock());
     history.record(stateOf(now.get()));
     modified = !history.atSaved();

@@ -14,7 +14,10 @@ class Joint;
 // and the file name it belongs to.
 class Document {
 public:
-    Document() = default;
+    // Without undo the document keeps no history: a reader that only checks a file spares the
+    // text of its first state.
+    enum class Undo { kept, none };
+    explicit Document(Undo undo = Undo::kept) : undoKept(undo) {}
     virtual ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -64,6 +67,7 @@ private:
     std::string error;
     bool modified = false;
     UndoHistory history;
+    const Undo undoKept;
 };
 
 #endif

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "base/Constants.h"
 #include "base/NumberRange.h"
+#include "base/Text.h"
 #include "files/BaseSteel.h"
 #include "files/JointFile.h"
 #include "files/XMLBlock.h"
@@ -69,8 +71,17 @@ XMLBlock* HStiffener::getXMLBlock() const {
     return block;
 }
 
+void HStiffener::relabel(Place place) {
+    switch (place) {
+    case Place::upperFlange: setLabel(std::string(stiffenerText) + " oben"); break;
+    case Place::lowerFlange: setLabel(std::string(stiffenerText) + " unten"); break;
+    // 0.0 + ..., so that a stiffener on the axis shows as z = 0, not -0.
+    case Place::elsewhere: setLabel(Text::format("%s (z = %.0f mm)", stiffenerText, 0.0 + posz * mmPerCm)); break;
+    }
+}
+
 void HStiffener::doRightClick(FX::FXObject*, int x, int y) {
-    showPartMenu(this, "Horizontalsteife:", Editing::StiffenerDialog, true, x, y);
+    showPartMenu(this, name() + ":", Editing::StiffenerDialog, true, x, y);
 }
 
 long HStiffener::onChange(FX::FXObject*, FX::FXSelector, void*) {

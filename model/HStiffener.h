@@ -29,6 +29,13 @@ public:
     double lowerFace() const { return posz - t / 2; }
 
     void doRightClick(FX::FXObject* sender, int x, int y) override;
+
+    // Where the stiffener sits: at the beam's upper flange, at its compression flange (the haunch's
+    // where there is one), or elsewhere.
+    enum class Place { upperFlange, lowerFlange, elsewhere };
+    // Names the tree item after the place: "Horizontalsteife oben", "Horizontalsteife unten", else
+    // after its height "Horizontalsteife (z = 150 mm)".
+    void relabel(Place place);
     long onChange(FX::FXObject*, FX::FXSelector, void*) override;
     long onDelete(FX::FXObject*, FX::FXSelector, void*) override;
     XMLBlock* getXMLBlock() const override;

@@ -519,11 +519,23 @@ void OSCBJoint::Model::removeTStubItems() {
         while (FX::FXTreeItem* child = group ? group->getFirst() : nullptr) tree->removeItem(child);
 }
 
-FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide) {
+FX::FXTreeItem* OSCBJoint::Model::placeTStubItem(TStub* tstub, bool columnSide,
+                                                 const std::vector<BoltRow*>& tstubRows) {
     FX::FXTreeList* tree = modelTree();
     TStubRootItem* group = columnSide ? columnTStubItem : endPlateTStubItem;
     if (!tree || !group) return nullptr;
-    return tree->appendItem(group, new TStubItem(tstub));
+    return tree->appendItem(group, new TStubItem(tstub, TStubItem::label(tstubRows)));
+}
+
+void OSCBJoint::Model::labelParts() {
+    for (BoltRow* row : rows) row->relabel();
+    HStiffener* upper = nullptr;
+    HStiffener* lower = nullptr;
+    if (beam) Joint::getFlangeStiffener(upper, lower, stiffeners, beam, counted.haunch);
+    for (HStiffener* stiffener : stiffeners)
+        stiffener->relabel(stiffener == upper ? HStiffener::Place::upperFlange
+                           : stiffener == lower ? HStiffener::Place::lowerFlange
+                                                : HStiffener::Place::elsewhere);
 }
 
 bool OSCBJoint::Model::hasTensionRow() const {

@@ -156,7 +156,10 @@ public:
     // The T-stubs' items in the model tree: taken out before a calculation frees the T-stubs they
     // point at; one put in for each new T-stub, under the group of its side (none without a tree).
     void removeTStubItems();
-    FX::FXTreeItem* placeTStubItem(TStub* tstub, bool columnSide);
+    // The T-stub's item is named after its rows ("T-Stummel Reihen 2+3").
+    FX::FXTreeItem* placeTStubItem(TStub* tstub, bool columnSide, const std::vector<BoltRow*>& tstubRows);
+    // Names the rows and stiffeners in the model tree after their place, once the rows are sorted.
+    void labelParts();
 
     OSCBJoint* oscbJoint() const { return owner; }
     // The forces of the load case whose results the variant holds (the governing one after a

@@ -29,6 +29,11 @@ struct OutlineLine {
     const FX::FXTreeItem* link = nullptr;
     // A heading shown with its lines open.
     bool expanded = false;
+    // The check whose ratio or verdict the line shows, or none; and the check whose line this line
+    // leads to when it is clicked (another line of the same outline), or none. Only compared, so that
+    // a line can find the other one.
+    const Check* check = nullptr;
+    const Check* leadsTo = nullptr;
 
     // Shown in red: a failed proof or a highlighted line.
     bool red() const { return highlighted || (verdict && failed(*verdict)); }

@@ -5,6 +5,10 @@
 
 #include "model/Component.h"
 
+#include <string>
+#include <vector>
+
+class BoltRow;
 class TStub;
 
 // The model-tree item of one T-stub.
@@ -14,7 +18,9 @@ protected:
     TStubItem() {}
 
 public:
-    explicit TStubItem(TStub* tstub);
+    TStubItem(TStub* tstub, const std::string& label);
+    // "T-Stummel Reihe 1", "T-Stummel Reihen 2+3": the rows of the T-stub, counted from 1.
+    static std::string label(const std::vector<BoltRow*>& rows);
     TStub* tstub() const { return stub; }
     Outline details() const override;
 

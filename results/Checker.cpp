@@ -342,7 +342,7 @@ Status checkFile(const std::string& path, bool json, std::string& out, const std
             return notChecked(path, "Lastfaelle nicht gelesen", loadCaseTable + ": " + LoadCaseCsv::message(table),
                               json, out);
     }
-    Document document;
+    Document document(Document::Undo::none);
     if (!document.openDoc(path)) {
         std::string message = document.lastError();
         if (message.empty()) message = path + ": Datei nicht lesbar";

@@ -1,7 +1,10 @@
 // The detail trees of the joint's parts and of the model tree's grouping items: what the result
 // tree shows when an item is selected in the model tree. Lengths are kept in cm and shown in mm.
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Constants.h"
 #include "base/Text.h"
@@ -70,7 +73,7 @@ Outline boltRowTree(const BoltRow& row, Position position) {
     out.line(general, row.bolt ? row.bolt->name : std::string());
     out.line(general, format("Stahlguete: %s", row.material ? row.material->name.c_str() : ""));
     out.line(general, format("Schraubenanzahl: %d", row.numberOfBolts()));
-    out.line(general, format("Reihe: %d", row.rowIndex));
+    out.line(general, format("Reihe: %d", row.number()));
     out.line(general, format("Lochspiel: %3.1f mm", row.holediff * mmPerCm));
     if (row.bendingmoment)
         out.line(general, "Momentenuebertragung: ja");
@@ -98,7 +101,7 @@ Outline boltRowTree(const BoltRow& row, Position position) {
     out.line(actions, format("Abscheren: %3.1f kN", row.fvEd));
 
     const Level proofs = out.group(Outline::top, "Nachweise:");
-    ratioLine(out, proofs, format("FtEd/FtRd = %3.3f <= 1.0", row.ftUtilization), row.ftUtilization);
+    ratioLine(out, proofs, OutlineText::ratio("FtEd/FtRd", row.ftUtilization, "FtRd", row.ftRdTStub), row.ftUtilization);
     const double fvRd = row.fvRdSum();
     ratioLine(out, proofs, OutlineText::ratio("Abscheren: FvEd/FvRd", row.fvUtilization, "FvRd", fvRd),
               row.fvUtilization);
@@ -273,7 +276,7 @@ Outline TStubItem::details() const {
     if (!stub) return out;
 
     const Level rowsGroup = out.group(Outline::top, "Schraubenreihen:");
-    for (BoltRow* row : stub->rows) linkLine(out, rowsGroup, format("Reihe %d", row->rowIndex), row);
+    for (BoltRow* row : stub->rows) linkLine(out, rowsGroup, row->shortName(), row);
 
     // The governing mode is the smallest one; a shared minimum is shown as mode 3.
     const double ftRd1 = stub->ftRd1, ftRd2 = stub->ftRd2, ftRd3 = stub->ftRd3;
@@ -302,12 +305,11 @@ Outline TStubRootItem::details() const {
     Outline out;
     const Level all = out.group(Outline::top, "T-Stummel");
     if (!tstubs) return out;
-    int i = 0;
     for (TStub* stub : *tstubs) {
         // Each T-stub leads to its own item, and holds its rows open.
-        const Level stubLevel = out.group(all, format("Stummel %d", i++));
+        const Level stubLevel = out.group(all, TStubItem::label(stub->rows));
         out.last().link = stub->treeItem;
-        for (BoltRow* row : stub->rows) linkLine(out, stubLevel, format("Reihe %d", row->rowIndex), row);
+        for (BoltRow* row : stub->rows) linkLine(out, stubLevel, row->shortName(), row);
     }
     return out;
 }
@@ -316,9 +318,8 @@ Outline BoltRowRootItem::details() const {
     Outline out;
     const Level all = out.group(Outline::top, "Schraubenreihen");
     if (!rows) return out;
-    // Numbered by list position, which after a calculation is the order from the top.
-    int i = 0;
-    for (BoltRow* row : *rows) linkLine(out, all, format("Reihe %d", i++), row);
+    // After a calculation the list runs from the top, as the rows' numbers do.
+    for (BoltRow* row : *rows) linkLine(out, all, row->shortName(), row);
     return out;
 }
 
@@ -331,18 +332,36 @@ Outline WeldRootItem::details() const {
 
 Outline ErrorItem::details() const {
     Outline out;
-    // Errors first, then warnings; each line leads to the part at fault.
+    // Errors first, then warnings; each line leads to the part at fault. Findings that read alike
+    // are one line with their number, and under it the parts they concern where these differ.
     for (bool errors : {true, false}) {
         const Level heading = out.group(Outline::top, errors ? "Fehler:" : "Warnungen:");
-        bool any = false;
+        std::vector<std::pair<std::string, std::vector<const FX::FXTreeItem*>>> findings;
         if (variant) {
             for (const JointError& record : variant->errors()) {
                 if (record.isError != errors) continue;
-                linkLine(out, heading, record.title + ": " + record.text, record.item);
-                any = true;
+                const std::string text = record.reading();
+                auto same = std::find_if(findings.begin(), findings.end(), [&](const auto& f) { return f.first == text; });
+                if (same == findings.end())
+                    findings.push_back({text, {record.item}});
+                else
+                    same->second.push_back(record.item);
             }
         }
-        if (!any) out.line(heading, "Keine");
+        for (const auto& [text, items] : findings) {
+            if (items.size() == 1) {
+                linkLine(out, heading, text, items.front());
+                continue;
+            }
+            std::vector<const FX::FXTreeItem*> parts;
+            for (const FX::FXTreeItem* item : items)
+                if (std::find(parts.begin(), parts.end(), item) == parts.end()) parts.push_back(item);
+            const Level alike = out.group(heading, format("%s (%d-mal)", text.c_str(), static_cast<int>(items.size())));
+            out.last().link = items.front();
+            if (parts.size() > 1)
+                for (const FX::FXTreeItem* part : parts) linkLine(out, alike, part ? part->getText().text() : "", part);
+        }
+        if (findings.empty()) out.line(heading, "Keine");
     }
     return out;
 }

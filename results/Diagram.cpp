@@ -129,7 +129,7 @@ std::string jointSvg(const Joint& joint, double width, double height) {
 }
 
 bool writeJointFile(const std::string& jointPath, const std::string& svgPath, std::string& error) {
-    Document document;
+    Document document(Document::Undo::none);
     if (!document.openDoc(jointPath)) {
         error = document.lastError().empty() ? jointPath + ": Datei nicht lesbar" : document.lastError();
         return false;

@@ -7,12 +7,14 @@
 #include "base/Text.h"
 #include "calc/Clause.h"
 #include "calc/GirderProof.h"
+#include "calc/Utilization.h"
 #include "model/BoltRow.h"
 #include "model/EndPlate.h"
 #include "model/Forces.h"
 #include "model/OSCBJoint.h"
 #include "model/Weld.h"
 #include "results/OutlineText.h"
+#include "results/VariantSummary.h"
 
 using Level = Outline::Level;
 using Text::format;
@@ -40,6 +42,7 @@ void checkLine(Outline& out, Level at, const Check* check, const std::string& lo
     line.verdict = check->verdict;
     line.bold = failed(check->verdict);
     line.clause = check->clause;
+    line.check = check;
 }
 
 // The line of a check that the outline states in words: black, or red and bold; it leads to the part.
@@ -49,6 +52,25 @@ void verdictLine(Outline& out, Level at, const std::string& text, const Check& c
     line.bold = failed(check.verdict);
     line.clause = check.clause;
     line.link = check.part;
+    line.check = &check;
+}
+
+// The opening line: the check that governs the variant with its ratio, red once it fails; it leads
+// to that check's line (or, where the check has none, to its part). A weld may fail by its thickness with its stresses within the ratio.
+void governingLine(Outline& out, const Check& governing) {
+    std::string ratio = withoutResistance(governing.ratio) ? std::string("kein Widerstand")
+                                                           : format("%.3f", governing.ratio);
+    std::string name = checkName(governing);
+    const bool weld = governing.id == CheckId::webWeld || governing.id == CheckId::flangeWeld;
+    if (weld && failed(governing.verdict) && verdictOf(governing.ratio) == Verdict::passes)
+        name += ": Schweissnahtdicke nicht ausreichend";
+    OutlineLine& line = out.line(Outline::top, "Maximale Ausnutzung " + ratio + " (" + name + ")");
+    line.verdict = governing.verdict;
+    line.bold = true;
+    line.clause = governing.clause;
+    line.leadsTo = &governing;
+    // Should the check have no line of its own, the line leads to its part instead.
+    line.link = governing.part;
 }
 
 // A compression force is positive; a negative one is shown as tension of the opposite value.
@@ -168,6 +190,7 @@ Outline OSCBJoint::OSCBResult::details() const {
                                    : format("Lastfall: %s (massgebend: %s)", named.c_str(), governing.name.c_str()))
             .bold = true;
     }
+    if (const Check* governing = m.governingCheck()) governingLine(out, *governing);
 
     // The joint's resistances and actions and the moment proof.
     const Level joint = out.group(Outline::top, "Stirnblechanschluss (T-Stummel-Modell):");
@@ -216,10 +239,25 @@ Outline OSCBJoint::OSCBResult::details() const {
     for (const Check& c : m.checks()) {
         const char* words = boltFailure(c.id);
         if (!words || !failed(c.verdict)) continue;
-        verdictLine(out, bolts, words, c, named);
+        auto const* row = dynamic_cast<const BoltRow*>(c.part);
+        verdictLine(out, bolts, row ? row->shortName() + ": " + words : std::string(words), c, named);
         boltFailed = true;
     }
     if (!boltFailed) valueLine(out, bolts, "Alle Nachweise erfuellt", Clause::bolts);
+    // With all passed, the bolt check with the highest ratio, where the tension a row carries by
+    // construction says nothing.
+    const Check* highest = nullptr;
+    for (const Check& c : m.checks())
+        if (!boltFailed && boltFailure(c.id) && c.id != CheckId::boltTension && (!highest || c.ratio > highest->ratio))
+            highest = &c;
+    if (auto const* row = highest ? dynamic_cast<const BoltRow*>(highest->part) : nullptr) {
+        OutlineLine& line = out.line(bolts, row->shortName() + ": " + boltCheckName(highest->id) + " " +
+                                                OutlineText::ratio(highest->symbols, highest->ratio,
+                                                                   highest->resistanceSymbol, highest->resistance));
+        line.verdict = highest->verdict;
+        line.clause = highest->clause;
+        line.check = highest;
+    }
 
     // The column: both cross-sections, web panel in shear and web in compression.
     const Level column = out.group(Outline::top, "Stuetze:");

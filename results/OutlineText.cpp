@@ -11,13 +11,17 @@ std::string ratio(const std::string& symbols, double ratio, const std::string& r
     if (verdictOf(ratio) == Verdict::noResistance)
         return Text::format("%s: kein Widerstand (%s = %g)", symbols.c_str(), resistanceSymbol.c_str(),
                             0.0 + resistance);
-    return Text::format("%s = %3.3f <= 1.0", symbols.c_str(), ratio);
+    return Text::format("%s = %3.3f %s 1.0", symbols.c_str(), ratio, verdictOf(ratio) == Verdict::passes ? "<=" : ">");
 }
 
 std::string plain(const Outline& outline) {
     std::string out;
-    for (const OutlineLine& line : outline.lines())
-        out += std::string(2 * line.depth, ' ') + (line.red() ? "! " : "") + line.text + "\n";
+    for (const OutlineLine& line : outline.lines()) {
+        out.append(2 * static_cast<std::size_t>(line.depth), ' ');
+        if (line.red()) out += "! ";
+        out += line.text;
+        out += '\n';
+    }
     return out;
 }
 

@@ -9,7 +9,8 @@
 
 namespace OutlineText {
 
-// The text of a proof's ratio: "<symbols> = 0.745 <= 1.0"; for a demand that met no resistance
+// The text of a proof's ratio: "<symbols> = 0.745 <= 1.0", a failing one "<symbols> = 1.421 > 1.0"; for a
+// demand that met no resistance
 // "<symbols>: kein Widerstand (<resistance symbol> = <its value>)".
 std::string ratio(const std::string& symbols, double ratio, const std::string& resistanceSymbol, double resistance);
 

@@ -394,7 +394,7 @@ void Report::variantParts(const OSCBJoint::Model& m) {
                {}};
     for (BoltRow const* r : m.rows) {
         auto const* four = dynamic_cast<FourBoltRow const*>(r);
-        rows.rows.push_back({{std::to_string(r->rowIndex),
+        rows.rows.push_back({{std::to_string(r->number()),
                               std::to_string(r->numberOfBolts()) + " x " + (r->bolt ? r->bolt->name : "?"),
                               r->material ? r->material->grade : "?", mm(r->holediff), mm(r->posz), mm(r->posY()),
                               four ? mm(four->posy2) : "-", r->bendingmoment ? "ja" : "nein"}});
@@ -437,7 +437,7 @@ void Report::variantRows(const OSCBJoint::Model& m) {
     for (BoltRow const* r : m.rows) {
         TStub const* column = ownTStub(m.columnTStubs, r);
         TStub const* plate = ownTStub(m.endPlateTStubs, r);
-        t.rows.push_back({{std::to_string(r->rowIndex), mm(r->posz), column ? kN(column->ftRd) : "-",
+        t.rows.push_back({{std::to_string(r->number()), mm(r->posz), column ? kN(column->ftRd) : "-",
                            plate ? kN(plate->ftRd) : "-", kN(r->ftRdBeforeCut), kN(r->ftRdTStub), kN(r->ftEd), mm(r->leverArm),
                            r->bendingmoment ? mm(r->keff) : "-"},
                           !(r->columnProofOk && r->beamProofOk)});
@@ -463,11 +463,12 @@ void Report::variantTStubs(const OSCBJoint::Model& m, bool columnSide) {
     for (std::size_t i = 0; i < tstubs.size(); ++i) {
         TStub const* s = tstubs[i];
         std::string rows;
-        for (BoltRow const* r : s->rows) rows += (rows.empty() ? "" : ", ") + std::to_string(r->rowIndex);
-        t.rows.push_back({{std::to_string(i), rows, mm(s->leff1), mm(s->leff2), kN(s->ftRd1), kN(s->ftRd2),
+        for (BoltRow const* r : s->rows) rows += (rows.empty() ? "" : ", ") + std::to_string(r->number());
+        // T-stubs are counted from 1 like the rows.
+        t.rows.push_back({{std::to_string(i + 1), rows, mm(s->leff1), mm(s->leff2), kN(s->ftRd1), kN(s->ftRd2),
                            kN(s->ftRd3), s->ftRdWeb > 0 ? kN(s->ftRdWeb) : "-", kN(s->ftRd)},
                           s->fatalError});
-        if (!s->error.empty()) notes.push_back({"Stummel " + std::to_string(i) + ": " + s->error, s->fatalError});
+        if (!s->error.empty()) notes.push_back({"Stummel " + std::to_string(i + 1) + ": " + s->error, s->fatalError});
     }
     table(t);
     paragraph(columnSide ? "Steg: Stuetzensteg auf Zug [6.2.6.3]" : "Steg: Traegersteg auf Zug [6.2.6.8]");

@@ -20,7 +20,7 @@ std::string Line::ratioText() const {
 std::string checkName(const ::Check& check, const OSCBJoint::Model& m) {
     std::string row;
     if (auto const* boltRow = dynamic_cast<const BoltRow*>(check.part))
-        row = "Reihe " + std::to_string(boltRow->rowIndex) + ": ";
+        row = boltRow->shortName() + ": ";
     switch (check.id) {
     case CheckId::jointMoment:
         return m.withAxialForce ? "Moment und Normalkraft M{j,Ed}/M{j,Rd} + N{j,Ed}/N{j,Rd}" : "Moment M{j,Ed}/M{j,Rd}";
@@ -78,7 +78,7 @@ Line of(const OSCBJoint::Model& m) {
     line.check = "Fehler";
     for (const JointError& e : m.errors())
         if (e.isError) {
-            line.check = "Fehler: " + e.title + ": " + e.text;
+            line.check = "Fehler: " + e.reading();
             break;
         }
     return line;

@@ -99,7 +99,7 @@ std::string json(const Joint& joint) {
 }
 
 bool writeJointFile(const std::string& jointPath, const std::string& outPath, std::string& error) {
-    Document document;
+    Document document(Document::Undo::none);
     if (!document.openDoc(jointPath)) {
         error = document.lastError().empty() ? jointPath + ": Datei nicht lesbar" : document.lastError();
         return false;

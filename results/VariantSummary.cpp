@@ -10,10 +10,22 @@
 #include "model/EndPlate.h"
 #include "model/Check.h"
 
+std::string boltCheckName(CheckId id) {
+    switch (id) {
+    case CheckId::boltTension: return "Zug";
+    case CheckId::boltShear: return "Abscheren";
+    case CheckId::boltBearingColumn: return "Lochleibung Stuetze";
+    case CheckId::boltInteractionColumn: return "Interaktion Stuetze";
+    case CheckId::boltBearingBeam: return "Lochleibung Stirnblech";
+    case CheckId::boltInteractionBeam: return "Interaktion Stirnblech";
+    default: return std::string();
+    }
+}
+
 std::string checkName(const Check& check) {
     std::string row;
     if (auto const* boltRow = dynamic_cast<const BoltRow*>(check.part))
-        row = "Schrauben Reihe " + std::to_string(boltRow->rowIndex + 1) + ": ";
+        row = "Schrauben " + boltRow->shortName() + ": ";
     switch (check.id) {
     case CheckId::jointMoment: return "Anschluss Biegung";
     case CheckId::beamSection: return "Querschnitt Traeger";
@@ -26,12 +38,12 @@ std::string checkName(const Check& check) {
     case CheckId::haunchCompression: return "Voute";
     case CheckId::webWeld: return "Stegnaht";
     case CheckId::flangeWeld: return "Flanschnaht";
-    case CheckId::boltTension: return row + "Zug";
-    case CheckId::boltShear: return row + "Abscheren";
-    case CheckId::boltBearingColumn: return row + "Lochleibung Stuetze";
-    case CheckId::boltInteractionColumn: return row + "Interaktion Stuetze";
-    case CheckId::boltBearingBeam: return row + "Lochleibung Stirnblech";
-    case CheckId::boltInteractionBeam: return row + "Interaktion Stirnblech";
+    case CheckId::boltTension:
+    case CheckId::boltShear:
+    case CheckId::boltBearingColumn:
+    case CheckId::boltInteractionColumn:
+    case CheckId::boltBearingBeam:
+    case CheckId::boltInteractionBeam: return row + boltCheckName(check.id);
     }
     return std::string();
 }

@@ -22,6 +22,8 @@ struct GoverningCheck {
 GoverningCheck governingCheck(const OSCBJoint::Model& model);
 // How the window names a check, with its row counted from 1.
 std::string checkName(const Check& check);
+// A bolt check's name without its row ("Interaktion Stirnblech"); none for another check.
+std::string boltCheckName(CheckId id);
 
 struct VariantSummary {
     std::string name;

@@ -6,6 +6,7 @@
 // 0.2 clearance, nut 3.3515 wide, c = min(0.9 * 2 + 2, 3.5) = 3.5. M12: d0 = 1.4, nut 2.2955,
 // c = 0.9 * 1.2 + 2 = 3.08.
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -240,6 +241,96 @@ TEST_F(Calc2Checks, FindingsAndTheirLimits) {
         c.build(*this);
         check(c.side);
         EXPECT_EQ(count(c.text, c.isError), c.expected);
+    }
+}
+
+// What the error list reads: the row or part a finding concerns and by how much it misses, in mm.
+// The checker's JSON keeps the kind of finding as it was (FindingsAndTheirLimits).
+TEST_F(Calc2Checks, FindingsNameTheirRowOrPartAndByHowMuch) {
+    auto numbered = [](BoltRow* row, int index) { row->rowIndex = index; };
+    const struct {
+        const char* name;
+        Side side;
+        std::function<void(Calc2Checks&)> build;
+        const char* reading;
+    } cases[] = {
+        // 5 - 3.5 = 1.5 cm between the third and fourth row from the top, 2.2 * 2.2 = 4.84 cm needed
+        {"rows 15 mm apart", plateSide,
+         [&](Calc2Checks& t) { numbered(t.addRow(5, 4.5), 2); numbered(t.addRow(3.5, 4.5), 3); },
+         "Reihe 3: Lochabstand in Kraftrichtung 15 mm < 2.2 d0 = 48 mm"},
+        // 48.3 mm against 48.4 mm: whole millimetres would read "48 mm < 48 mm"
+        {"rows 48.3 mm apart", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.5); t.addRow(0.17, 4.5); },
+         "Reihe 1: Lochabstand in Kraftrichtung 48.3 mm < 2.2 d0 = 48.4 mm"},
+        // 6.77 - 1.5 = 5.27 cm against 2.4 * 2.2 = 5.28 cm
+        {"bolts 52.7 mm apart across", plateSide, [](Calc2Checks& t) { t.addFourBoltRow(5, 1.5, 6.77); },
+         "Reihe 1: Lochabstand quer zur Kraftrichtung 52.7 mm < 2.4 d0 = 52.8 mm"},
+        // 15 / 2 - 4.87 = 2.63 cm against 1.2 * 2.2 = 2.64 cm
+        {"end plate edge across", plateSide, [](Calc2Checks& t) { t.addRow(5, 4.87); },
+         "Reihe 1: Randabstand quer zur Kraftrichtung am Stirnblech 26.3 mm < 1.2 d0 = 26.4 mm"},
+        // 22 - 19.37 = 2.63 cm; -15.37 + 18 = 2.63 cm
+        {"upper plate edge", plateSide, [](Calc2Checks& t) { t.addRow(19.37, 4.5); },
+         "Reihe 1: Randabstand in Kraftrichtung zum oberen Stirnblechrand 26.3 mm < 1.2 d0 = 26.4 mm"},
+        {"lower plate edge", plateSide, [](Calc2Checks& t) { t.addRow(-15.37, 4.5); },
+         "Reihe 1: Randabstand in Kraftrichtung zum unteren Stirnblechrand 26.3 mm < 1.2 d0 = 26.4 mm"},
+        // the nut's half 3.3515 / 2 = 1.676 cm beside the beam web, c = 3.5 cm
+        {"nut beside the beam web", plateSide, [](Calc2Checks& t) { t.addRow(5, 1.5 + halfBeamWeb); },
+         "Reihe 1: Konstruktiver Abstand zum Traegersteg 15 mm < dm/2 = 17 mm"},
+        {"clearance beside the beam web", plateSide, [](Calc2Checks& t) { t.addRow(5, 3.49 + halfBeamWeb); },
+         "Reihe 1: Konstruktiver Abstand zum Traegersteg 34.9 mm < c = 35.0 mm (evt. zu gering)"},
+        // 17 - 15 = 2 cm above the upper flange
+        {"clearance above the flange", plateSide, [](Calc2Checks& t) { t.addRow(17, 4.5); },
+         "Reihe 1: Konstruktiver Abstand zum Traegerflansch 20 mm < c = 35 mm (evt. zu gering)"},
+        // 30 / 2 - 12.37 = 2.63 cm to the column flange's edge
+        {"column flange edge", columnSide, [](Calc2Checks& t) { t.addRow(5, 12.37); },
+         "Reihe 1: Randabstand quer zur Kraftrichtung am Stuetzenflansch 26.3 mm < 1.2 d0 = 26.4 mm"},
+        // the full nut 3.3515 cm beside the column web
+        {"nut beside the column web", columnSide, [](Calc2Checks& t) { t.addRow(5, 3.3 + halfColumnWeb); },
+         "Reihe 1: Konstruktiver Abstand zum Stuetzensteg 33 mm < dm = 34 mm"},
+        // the stiffener's upper face at 2 + 0.5 = 2.5, 5 - 2.5 = 2.5 cm below the row
+        {"nut above a stiffener", columnSide,
+         [](Calc2Checks& t) {
+             t.addRow(5, 4.5);
+             t.addStiffener(2)->relabel(HStiffener::Place::upperFlange);
+         },
+         "Reihe 1: Konstruktiver Abstand zu Horizontalsteife oben 25 mm < dm = 34 mm"},
+        {"stiffener of another steel", columnSide,
+         [](Calc2Checks& t) { t.addStiffener(-20, 1, 10, 0.5, t.s355)->relabel(HStiffener::Place::lowerFlange); },
+         "Horizontalsteife unten: Steife und Stuetze haben unterschiedliche Stahlgueten (S355 / S235)"},
+        // (sqrt(19) - 0.5) / 10 - 0.1 = 0.286 cm, cut to 2 mm
+        {"stiffener weld", columnSide,
+         [](Calc2Checks& t) { t.addStiffener(-20, 1, 10, 0.1)->relabel(HStiffener::Place::elsewhere); },
+         "Horizontalsteife (z = -200 mm): Schweissnaht um 2 mm zu schwach."},
+        // 10 - 7.5 - 2 * 2 = -1.5 cm above the first row
+        {"backing plate short above a row", columnSide,
+         [](Calc2Checks& t) { t.addRow(7.5, 4.5); t.addBackingPlate(1, 10, 5); },
+         "Unterlagsblech: Unterlagsblech oben um 15 mm zu kurz (Reihe 1)"},
+        // Shortfalls below a millimetre in tenths, raised: 0.05 cm, 0.0001 cm, 0.04 cm
+        {"plate 0.5 mm narrower", plateSide, [](Calc2Checks& t) { t.endPlate->b = 14.95; },
+         "Stirnblech: Stirnblech um 0.5 mm zu schmall"},
+        {"plate a thousandth of a mm narrower", plateSide, [](Calc2Checks& t) { t.endPlate->b = 14.9999; },
+         "Stirnblech: Stirnblech um 0.1 mm zu schmall"},
+        {"backing plate 0.4 mm low for its T-stub", columnSide,
+         [](Calc2Checks& t) { t.addBackingPlate(1, 10, 5)->shortfall = 0.04; },
+         "Unterlagsblech: Hoehe des Unterlagsblech um 0.4 mm zu kurz"},
+        // atan(20 / 15) = 53.13 degrees
+        {"steep haunch", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 15); },
+         "Voute: Die Voute sollte nicht steiler als 45\xB0 sein (53.1\xB0)"},
+        {"narrow haunch", plateSide, [](Calc2Checks& t) { t.addHaunch(20, 30, 14); },
+         "Voute: Voutenbreite 140 mm < Traegerflansch = 150 mm"},
+        {"thin web plate", columnSide,
+         [](Calc2Checks& t) { t.addWebPlate(WebPlate::Position::front, 1.0, 0, 60, 0.6); },
+         "Zusaetzliches Stegblech: Zusaetzliches Stegblech duenner als der Stuetzensteg: t = 10 mm < tw = 11 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.build(*this);
+        check(c.side);
+        std::vector<std::string> read;
+        for (const JointError& e : model->errors()) read.push_back(e.reading());
+        EXPECT_NE(std::find(read.begin(), read.end(), c.reading), read.end()) << testing::PrintToString(read);
+        for (const std::string& r : read) EXPECT_EQ(r.find("um 0 mm"), std::string::npos) << r;
     }
 }
 

@@ -246,7 +246,8 @@ TEST_F(DocumentFiles, EveryPartOfAVariantHasItsPlace) {
     std::vector<std::string> items = childLabels(model);
     ASSERT_EQ(items.size(), 7u);
     items.resize(5);
-    EXPECT_EQ(items, (std::vector<std::string>{"Stirnblech", "Horizontalsteife", "zusaetzliches Stegblech",
+    // The stiffener at -18.5 cm sits at neither of the IPE's flanges: it is named by its height.
+    EXPECT_EQ(items, (std::vector<std::string>{"Stirnblech", "Horizontalsteife (z = -185 mm)", "zusaetzliches Stegblech",
                                                "Unterlagsblech", "Voute"}));
     EXPECT_EQ(model->getLast()->getPrev(), model->errorItem);
 

@@ -180,6 +180,30 @@ TEST_F(Variants, ErrorListAndItsItem) {
     EXPECT_FALSE(item->isBold());
 }
 
+// The error list reads each finding by its row or part; findings that read alike are one line with
+// their number, under it the parts they concern where these differ, each line leading to its part.
+TEST_F(Variants, ErrorListGroupsAlikeFindings) {
+    OSCBJoint::Model* model = addVariant("A");
+    BoltRow* row = model->rows[0];
+    const std::string rowName = row->name();
+    model->addError(JointError("Randabstand", "Randabstand zu gering", row, true, "Reihe 1", "Randabstand 20 mm"));
+    model->addError(JointError("Randabstand", "Randabstand zu gering", row, true, "Reihe 1", "Randabstand 20 mm"));
+    model->addError(JointError("Randabstand", "Randabstand zu gering", row, true, "Reihe 1", "Randabstand 25 mm"));
+    model->addError("Kopfplatten-T-Stummel", "Keine Schrauben", true, row);
+    model->addError("Kopfplatten-T-Stummel", "Keine Schrauben", true, model->endPlate);
+    model->addError("Zugaenglichkeit", "Abstand evt. zu gering", false, model->endPlate);
+    const Outline shown = model->errorItem->details();
+    EXPECT_EQ(lines(shown), (Labels{"Fehler:", "  Reihe 1: Randabstand 20 mm (2-mal)", "  Reihe 1: Randabstand 25 mm",
+                                    "  Kopfplatten-T-Stummel: Keine Schrauben (2-mal)", "    " + rowName,
+                                    "    Stirnblech", "Warnungen:", "  Zugaenglichkeit: Abstand evt. zu gering"}));
+    const std::vector<OutlineLine>& all = shown.lines();
+    EXPECT_EQ(all[1].link, row);
+    EXPECT_EQ(all[3].link, row);
+    EXPECT_EQ(all[4].link, row);
+    EXPECT_EQ(all[5].link, model->endPlate);
+    EXPECT_EQ(model->errorItem->name(), "Fehler und Warnungen (6)") << "the item still counts every finding";
+}
+
 TEST_F(Variants, DetailTreesOfTheJointAndTheVariant) {
     OSCBJoint::Model* model = addVariant("A");
     EXPECT_EQ(lines(joint->rootItem->details()), (Labels{"Allgemeines:", "  beta (Uebertragungsparameter): 1.0"}));

@@ -161,9 +161,9 @@ TEST_F(ReportTest, EveryVariantPartResultLineAndFindingIsInTheReport) {
 // page are UTF-8; a text in Latin-1 spells out the signs Latin-1 lacks.
 TEST_F(ReportTest, FailingLinesAreMarkedAndEachFormHasItsEncoding) {
     const std::string text = report("variants_compared.xml", "report.txt");
-    EXPECT_NE(text.find("\n!     Msd/Mrd = 1.300 \u2264 1.0"), std::string::npos);
+    EXPECT_NE(text.find("\n!     Msd/Mrd = 1.300 > 1.0"), std::string::npos);
     const std::string html = report("variants_compared.xml", "report.html");
-    EXPECT_NE(html.find("<tr class=\"fail\"><td style=\"padding-left: 3.0em\">Msd/Mrd = 1.300 \u2264 1.0</td>"),
+    EXPECT_NE(html.find("<tr class=\"fail\"><td style=\"padding-left: 3.0em\">Msd/Mrd = 1.300 &gt; 1.0</td>"),
               std::string::npos);
     EXPECT_NE(html.find("<tr><td style=\"padding-left: 3.0em\">Msd/Mrd = 0.838 \u2264 1.0</td>"), std::string::npos);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);

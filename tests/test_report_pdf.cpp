@@ -184,7 +184,7 @@ TEST_F(PdfReport, TextHoldsTitleBlockPagesSummaryEveryVariantAndClauses) {
     EXPECT_FALSE(has(all, "kNcm"));
     EXPECT_FALSE(std::regex_search(all, std::regex("[0-9] cm\\b")));
     EXPECT_TRUE(std::regex_search(all, std::regex("Sjini: [0-9.]+ kNm/rad")));
-    EXPECT_TRUE(has(all, "Msd/Mrd = 1.300 \u2264 1.0"));
+    EXPECT_TRUE(has(all, "Msd/Mrd = 1.300 > 1.0"));
     EXPECT_TRUE(std::regex_search(all, std::regex("!\\s+Msd/Mrd = 1\\.300"))) << "the failing line's mark";
 }
 

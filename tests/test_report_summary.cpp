@@ -60,8 +60,8 @@ TEST_F(SummaryLine, TheHighestRatioGovernsWithItsClause) {
         {"column web", &OSCBJoint::Model::fcwcUtilization, nullptr, 0.93, "Stuetzensteg auf Druck", "6.2.6.2"},
         {"beam flange", &OSCBJoint::Model::fcfbUtilization, nullptr, 0.94, "Traegerflansch", "6.2.6.7"},
         {"lower row's bearing", nullptr, &TwoBoltRow::bearingUtilizationBeam, 0.95,
-         "Reihe 1: Lochleibung Stirnblech", "3.6.1, Tab. 3.4"},
-        {"lower row's interaction", nullptr, &TwoBoltRow::interactionColumn, 0.96, "Reihe 1: Zug und Abscheren, Stuetze",
+         "Reihe 2: Lochleibung Stirnblech", "3.6.1, Tab. 3.4"},
+        {"lower row's interaction", nullptr, &TwoBoltRow::interactionColumn, 0.96, "Reihe 2: Zug und Abscheren, Stuetze",
          "3.6.1, Tab. 3.4"},
         {"a failing moment", &OSCBJoint::Model::mnUtilization, nullptr, 1.3, "Moment", "6.2.7.1 (1)"},
     };

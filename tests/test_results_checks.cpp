@@ -92,7 +92,8 @@ TEST_F(CheckValues, TheMomentProofWithAxialForceTakesTheClauseOfTheInteraction) 
     ASSERT_NE(moment, nullptr);
     EXPECT_EQ(moment->clause, "6.2.7.1 (3)");
     EXPECT_EQ(moment->symbols, "Msd/Mrd+Nsd/Nrd");
-    const OutlineLine* line = lineStartingWith(model->result->details(), "Msd/Mrd+Nsd/Nrd = ");
+    const Outline outline = model->result->details();
+    const OutlineLine* line = lineStartingWith(outline, "Msd/Mrd+Nsd/Nrd = ");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->clause, "6.2.7.1 (3)");
 }

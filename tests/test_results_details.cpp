@@ -185,13 +185,13 @@ TEST_F(DetailTree, BoltRowProofsTurnRedOnlyAboveOne) {
     show(*row);
     std::vector<std::string> lines = shownLines();
     EXPECT_EQ(countLine(lines, "  FtEd/FtRd = 1.000 <= 1.0"), 1);
-    EXPECT_EQ(countLine(lines, "  ! Abscheren: FvEd/FvRd = 1.010 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Abscheren: FvEd/FvRd = 1.010 > 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  Stuetze Lochleibung: FvEd/FbRd = 0.200 <= 1.0"), 1);
-    EXPECT_EQ(countLine(lines, "  ! Traeger Lochleibung: FvEd/FbRd = 2.000 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Lochleibung: FvEd/FbRd = 2.000 > 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  Stuetze Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 0.000 <= 1.0"), 1);
-    EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 1.500 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Traeger Interaktion: FvEd/FvRd+FtEd/(1.4*FtRd) = 1.500 > 1.0"), 1);
     EXPECT_EQ(countLine(lines, "  ! Nachweise erfuellt: nein"), 1);
-    EXPECT_FALSE(shownLine("Abscheren: FvEd/FvRd = 1.010 <= 1.0")->bold);
+    EXPECT_FALSE(shownLine("Abscheren: FvEd/FvRd = 1.010 > 1.0")->bold);
 }
 
 TEST_F(DetailTree, BoltRowProofsWithoutResistanceNameIt) {
@@ -219,7 +219,7 @@ TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
     BoltRow* row = addTwoBoltRow(10, true);
     std::vector<BoltRow*> all = {row};
     TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
-    TStubItem item(&stub);
+    TStubItem item(&stub, "T-Stummel Reihe 1");
     struct Case {
         double ftRd1, ftRd2, ftRd3;
         int marked;
@@ -252,17 +252,17 @@ TEST_F(DetailTree, TStubMarksTheGoverningModeAndModeThreeOnATie) {
 
 TEST_F(DetailTree, TStubShowsWebResistanceOnlyWhenCheckedAndLinksItsRows) {
     BoltRow* row = addTwoBoltRow(10, true);
-    row->rowIndex = 3;
+    row->rowIndex = 3;  // the fourth row from the top
     std::vector<BoltRow*> all = {row};
     TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
-    TStubItem item(&stub);
+    TStubItem item(&stub, "T-Stummel Reihe 1");
     stub.ftRdWeb = 0;
     stub.ftRd = 123.456;
     show(item);
     std::vector<std::string> lines = shownLines();
     EXPECT_FALSE(hasLineContaining(lines, "Tragfaehigkeit des Stegs"));
     EXPECT_EQ(countLine(lines, "  eff. Tragfaehigkeit des T-Stummels: 123.46 kN"), 1);
-    const OutlineLine* rowLine = shownLine("Reihe 3");
+    const OutlineLine* rowLine = shownLine("Reihe 4");
     ASSERT_NE(rowLine, nullptr);
     EXPECT_EQ(rowLine->link, row);
 
@@ -278,7 +278,7 @@ TEST_F(DetailTree, FourBoltExtensionRowShowsItsLeverToTheFlange) {
     FourBoltRow* row = addFourBoltRow(18.5, true);
     std::vector<BoltRow*> all = {row};
     TStub stub(beam, column->profile()->flangeWidth(), endPlate, all, {row});
-    TStubItem item(&stub);
+    TStubItem item(&stub, "T-Stummel Reihe 1");
     show(item);
     EXPECT_EQ(countLine(shownLines(), "  m: 27.08 mm"), 1);
 }
@@ -291,8 +291,8 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
 
     BoltRowRootItem rowsItem(&model->rows);
     show(rowsItem);
-    EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schraubenreihen", "  Reihe 0", "  Reihe 1"}));
-    EXPECT_EQ(shownLine("Reihe 1")->link, lower);
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"Schraubenreihen", "  Reihe 1", "  Reihe 2"}));
+    EXPECT_EQ(shownLine("Reihe 2")->link, lower);
 
     WeldRootItem welds({endPlate->flangeweld, endPlate->webweld});
     show(welds);
@@ -306,19 +306,19 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     std::vector<BoltRow*> all = {upper, lower};
     std::vector<TStub*> stubs = {new TStub(beam, column->profile()->flangeWidth(), endPlate, all, {upper, lower}),
                                  new TStub(beam, column->profile()->flangeWidth(), endPlate, all, {lower})};
-    TStubItem ownItem(stubs[0]);
+    TStubItem ownItem(stubs[0], "T-Stummel Reihen 1+2");
     stubs[0]->treeItem = &ownItem;
     TStubRootItem side(&stubs, true);
     EXPECT_EQ(side.name(), "T-Stummel - stuetzenseitig");
     EXPECT_EQ(TStubRootItem(&stubs, false).name(), "T-Stummel - traegerseitig");
     show(side);
-    EXPECT_EQ(shownLines(), (std::vector<std::string>{"T-Stummel", "  Stummel 0", "    Reihe 0", "    Reihe 1",
-                                                       "  Stummel 1", "    Reihe 1"}));
-    const OutlineLine* first = shownLine("Stummel 0");
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"T-Stummel", "  T-Stummel Reihen 1+2", "    Reihe 1",
+                                                       "    Reihe 2", "  T-Stummel Reihe 2", "    Reihe 2"}));
+    const OutlineLine* first = shownLine("T-Stummel Reihen 1+2");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->link, &ownItem);
     EXPECT_TRUE(first->expanded);
-    const OutlineLine* second = shownLine("Stummel 1");
+    const OutlineLine* second = shownLine("T-Stummel Reihe 2");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->link, nullptr);
     EXPECT_TRUE(second->expanded);

@@ -61,9 +61,9 @@ TEST_F(VariantResultTree, RatiosTurnRedAndBoldOnlyAboveOne) {
         const char* shown;
     } cases[] = {
         {1.0, false, "    Msd/Mrd = 1.000 <= 1.0"},
-        {1.0004, false, "    ! Msd/Mrd = 1.000 <= 1.0"},
+        {1.0004, false, "    ! Msd/Mrd = 1.000 > 1.0"},
         {0.5, true, "    Msd/Mrd+Nsd/Nrd = 0.500 <= 1.0"},
-        {1.5, true, "    ! Msd/Mrd+Nsd/Nrd = 1.500 <= 1.0"},
+        {1.5, true, "    ! Msd/Mrd+Nsd/Nrd = 1.500 > 1.0"},
     };
     for (const Case& c : cases) {
         model->mnUtilization = c.ratio;
@@ -138,7 +138,7 @@ TEST_F(VariantResultTree, ColumnWebCompressionLinesOnlyWhenChecked) {
     model->fcwcUtilization = 1.25;
     lines = resultLines();
     EXPECT_EQ(countLine(lines, "      Beulen: 800 kN"), 1);
-    EXPECT_EQ(countLine(lines, "      ! FcwcEd/FcwcRd = 1.250 <= 1.0"), 1);
+    EXPECT_EQ(countLine(lines, "      ! FcwcEd/FcwcRd = 1.250 > 1.0"), 1);
     EXPECT_FALSE(hasLineContaining(lines, "Stegblechbeulen nicht massgebend"));
 }
 
@@ -214,6 +214,8 @@ TEST_F(VariantResultTree, RigidCompressionZoneShowsInfiniteK2) {
 TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     BoltRow* upper = addTwoBoltRow(10, true);
     BoltRow* lower = addTwoBoltRow(0, true);
+    upper->rowIndex = 0;
+    lower->rowIndex = 1;
     for (BoltRow* row : {upper, lower}) row->columnProofOk = row->beamProofOk = true;
 
     model->boltsOk = true;
@@ -229,7 +231,7 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     upper->bearingUtilizationColumn = 0.9;
     upper->bearingUtilizationBeam = 1.0;
     lines = resultLines();
-    EXPECT_EQ(countLine(lines, "  ! Interaktionswiderstand stuetzenseitig nicht ausreichend"), 1);
+    EXPECT_EQ(countLine(lines, "  ! Reihe 1: Interaktionswiderstand stuetzenseitig nicht ausreichend"), 1);
     EXPECT_EQ(countLine(lines, "  Alle Nachweise erfuellt"), 0);
     EXPECT_FALSE(hasLineContaining(lines, "Zugwiderstand"));
     EXPECT_FALSE(hasLineContaining(lines, "traegerseitig"));
@@ -245,13 +247,13 @@ TEST_F(VariantResultTree, BoltLinesNameOnlyTheFailedProofsOfFailedRows) {
     lower->interactionBeam = 1.1;
     show(*model->result);
     const char* expected[] = {
-        "Interaktionswiderstand stuetzenseitig nicht ausreichend",
-        "Zugwiderstand nicht ausreichend",
-        "Abscherwiderstand nicht ausreichend",
-        "Abscherwiderstand stuetzenseitig nicht ausreichend",
-        "Interaktionswiderstand stuetzenseitig nicht ausreichend",
-        "Abscherwiderstand traegerseitig nicht ausreichend",
-        "Interaktionswiderstand traegerseitig nicht ausreichend",
+        "Reihe 1: Interaktionswiderstand stuetzenseitig nicht ausreichend",
+        "Reihe 2: Zugwiderstand nicht ausreichend",
+        "Reihe 2: Abscherwiderstand nicht ausreichend",
+        "Reihe 2: Abscherwiderstand stuetzenseitig nicht ausreichend",
+        "Reihe 2: Interaktionswiderstand stuetzenseitig nicht ausreichend",
+        "Reihe 2: Abscherwiderstand traegerseitig nicht ausreichend",
+        "Reihe 2: Interaktionswiderstand traegerseitig nicht ausreichend",
     };
     const BoltRow* linkedTo[] = {upper, lower, lower, lower, lower, lower, lower};
     const std::vector<OutlineLine>& all = shown.lines();
@@ -295,7 +297,10 @@ TEST_F(VariantResultTree, OutlineOrderAndEveryGroupExpanded) {
     std::vector<std::string> top;
     for (const OutlineLine& line : shown.lines())
         if (line.depth == 0) top.push_back(line.text);
-    const std::vector<std::string> expected = {"Stirnblechanschluss (T-Stummel-Modell):", "Stirnblechschweissnaehte:",
+    // Before a calculation the welds' proofs stand unmade, without stresses: the web weld governs by its
+    // verdict alone.
+    const std::vector<std::string> expected = {"Maximale Ausnutzung 0.000 (Stegnaht: Schweissnahtdicke nicht ausreichend)",
+                                               "Stirnblechanschluss (T-Stummel-Modell):", "Stirnblechschweissnaehte:",
                                                "Schrauben:", "Stuetze:", "Traeger:", "Steifigkeiten:"};
     EXPECT_EQ(top, expected);
 
@@ -333,34 +338,53 @@ TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
             row->ftUtilization = row->fvUtilization = row->bearingUtilizationColumn = row->interactionColumn =
                 row->bearingUtilizationBeam = row->interactionBeam = 0.05;
     };
+    // The result outline opens with the governing check, red once it fails, and leads to the line
+    // of that check (which begins with the text given).
     struct Case {
         const char* what;
         std::function<void()> set;
         double ratio;
         const char* check;
+        const char* opening;
+        bool red;
+        const char* target;
     };
     const Case cases[] = {
-        {"the moment", [&] { model->mnUtilization = 0.91; }, 0.91, "Anschluss Biegung"},
+        {"the moment", [&] { model->mnUtilization = 0.91; }, 0.91, "Anschluss Biegung",
+         "Maximale Ausnutzung 0.910 (Anschluss Biegung)", false, "Msd/Mrd = 0.910 <= 1.0"},
         {"the haunch",
          [&] {
              model->counted.haunch = &haunch;
              model->haunchUtilization = 0.844;
          },
-         0.844, "Voute"},
-        {"a haunch not counted", [&] { model->haunchUtilization = 2.0; }, 0.5, "Stuetzensteg Schub"},
-        {"web compression not checked", [&] { model->fcwcUtilization = 3.0; }, 0.5, "Stuetzensteg Schub"},
+         0.844, "Voute", "Maximale Ausnutzung 0.844 (Voute)", false,
+         "Druck (Voute)/Widerstand Druck (Voute) = 0.844 <= 1.0"},
+        {"a haunch not counted", [&] { model->haunchUtilization = 2.0; }, 0.5, "Stuetzensteg Schub",
+         "Maximale Ausnutzung 0.500 (Stuetzensteg Schub)", false, "VwpEd/VwpRd = 0.500 <= 1.0"},
+        {"web compression not checked", [&] { model->fcwcUtilization = 3.0; }, 0.5, "Stuetzensteg Schub",
+         "Maximale Ausnutzung 0.500 (Stuetzensteg Schub)", false, "VwpEd/VwpRd = 0.500 <= 1.0"},
         {"web compression checked",
          [&] {
              model->columnWebCompressionChecked = true;
              model->fcwcUtilization = 0.7;
          },
-         0.7, "Stuetzensteg Druck"},
+         0.7, "Stuetzensteg Druck", "Maximale Ausnutzung 0.700 (Stuetzensteg Druck)", false,
+         "FcwcEd/FcwcRd = 0.700 <= 1.0"},
         {"the second row's bearing on the plate", [&] { second->bearingUtilizationBeam = 1.421; }, 1.421,
-         "Schrauben Reihe 2: Lochleibung Stirnblech"},
-        {"the column below", [&] { model->lowerColumnProof->utilization = 0.95; }, 0.95, "Querschnitt Stuetze unten"},
-        {"the tension of a row, 1 by construction", [&] { top->ftUtilization = 1.0; }, 0.5, "Stuetzensteg Schub"},
+         "Schrauben Reihe 2: Lochleibung Stirnblech",
+         "Maximale Ausnutzung 1.421 (Schrauben Reihe 2: Lochleibung Stirnblech)", true,
+         "Reihe 2: Abscherwiderstand traegerseitig nicht ausreichend"},
+        // A passing bolt check has a line of its own only as the highest of the bolts.
+        {"the first row's shear", [&] { top->fvUtilization = 0.6; }, 0.6, "Schrauben Reihe 1: Abscheren",
+         "Maximale Ausnutzung 0.600 (Schrauben Reihe 1: Abscheren)", false,
+         "Reihe 1: Abscheren FvEd/FvRd = 0.600 <= 1.0"},
+        {"the column below", [&] { model->lowerColumnProof->utilization = 0.95; }, 0.95, "Querschnitt Stuetze unten",
+         "Maximale Ausnutzung 0.950 (Querschnitt Stuetze unten)", false, "Msd/Mrd+Nsd/Nrd = 0.950 <= 1.0"},
+        {"the tension of a row, 1 by construction", [&] { top->ftUtilization = 1.0; }, 0.5, "Stuetzensteg Schub",
+         "Maximale Ausnutzung 0.500 (Stuetzensteg Schub)", false, "VwpEd/VwpRd = 0.500 <= 1.0"},
         {"no resistance", [&] { model->fcfbUtilization = std::numeric_limits<double>::infinity(); },
-         std::numeric_limits<double>::infinity(), "Traegerflansch Druck"},
+         std::numeric_limits<double>::infinity(), "Traegerflansch Druck",
+         "Maximale Ausnutzung kein Widerstand (Traegerflansch Druck)", true, "FcEd/FcfbRd: kein Widerstand"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -370,6 +394,23 @@ TEST_F(VariantResultTree, GoverningCheckIsTheLargestRatioOfTheChecksMade) {
         GoverningCheck governing = governingCheck(*model);
         EXPECT_EQ(governing.ratio, c.ratio);
         EXPECT_EQ(governing.check, c.check);
+
+        show(*model->result);
+        const std::vector<OutlineLine>& lines = shown.lines();
+        ASSERT_FALSE(lines.empty());
+        const OutlineLine& opening = lines.front();
+        EXPECT_EQ(opening.depth, 0);
+        EXPECT_EQ(opening.text, c.opening);
+        EXPECT_EQ(opening.red(), c.red);
+        ASSERT_NE(opening.leadsTo, nullptr);
+        int targets = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].check != opening.leadsTo) continue;
+            ++targets;
+            EXPECT_EQ(lines[i].text.rfind(c.target, 0), 0u) << lines[i].text;
+            EXPECT_EQ(lines[i].red(), c.red);
+        }
+        EXPECT_EQ(targets, 1);
     }
 }
 

@@ -61,8 +61,9 @@ TEST_F(Commands, EveryPartShowsItsMenuAndOthersNone) {
         {joint()->beamForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog), "Lastfaelle importieren ..."}},
         {joint()->columnForces, {"Schnittgroessen", "-", change(Editing::ForcesDialog), "Lastfaelle importieren ..."}},
         {m->endPlate, {"Stirnblech", "-", change(Editing::EndPlateDialog)}},
-        {m->rows[1], {"Schraubenreihe: 1", "-", change(Editing::BoltRowDialog), "Loeschen"}},
-        {m->stiffeners[0], {"Horizontalsteife:", "-", change(Editing::StiffenerDialog), "Loeschen"}},
+        // The second row from the top, at z = 13 cm; the stiffener at the haunch's flange.
+        {m->rows[1], {"Schraubenreihe 2 (z = 130 mm):", "-", change(Editing::BoltRowDialog), "Loeschen"}},
+        {m->stiffeners[0], {"Horizontalsteife unten:", "-", change(Editing::StiffenerDialog), "Loeschen"}},
         {m->haunch, {"Voute:", "-", change(Editing::HaunchDialog), "Loeschen"}},
         {m, {"Modell: " + m->getName(), "-", "Namen aendern ...", "Modell kopieren", "Loeschen"}},
         // Derived or grouping items: none.

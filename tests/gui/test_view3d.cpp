@@ -180,7 +180,8 @@ TEST_F(View3D, ClickingABoltSelectsItsRowAndDrawsTheRowRed) {
     settle();
     EXPECT_EQ(win->modelTree()->getCurrentItem(), other);
     ASSERT_FALSE(menu.empty());
-    EXPECT_EQ(menu.front().rfind("Schraubenreihe: ", 0), 0u);
+    EXPECT_EQ(menu.front(), other->name() + ":") << "the menu names the row";
+    EXPECT_EQ(menu.front().rfind("Schraubenreihe ", 0), 0u);
     EXPECT_TRUE(driver.finished());
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/LTree.h"
 #include "app/RTree.h"
+#include "app/RTreeItem.h"
 #include "dialogs/DialogEndPlate.h"
 #include "dialogs/CatalogueBox.h"
 #include "dialogs/DialogForces.h"
@@ -18,6 +19,9 @@
 #include "dialogs/DialogProfile.h"
 #include "dialogs/DialogStiffener.h"
 #include "model/BoltRow.h"
+#include "model/ErrorItem.h"
+#include "model/HStiffener.h"
+#include "model/TStubRootItem.h"
 #include "model/EndPlate.h"
 #include "model/Girder.h"
 #include "model/Result.h"
@@ -257,6 +261,148 @@ TEST_F(Workbench, ContextMenusCloseOnEscapeOrAClickElsewhere) {
         EXPECT_TRUE(closed);
         EXPECT_EQ(win->modelTree()->getCurrentItem(), row);
     }
+}
+
+// The first line of a variant's result names the check that governs it; a click on it selects the
+// line of that check below, and the model tree stays where it was. The ratios are those the examples'
+// golden files hold.
+TEST_F(Workbench, ResultOpensWithTheGoverningCheckAndLeadsToItsLine) {
+    const struct {
+        const char* file;
+        std::size_t variant;
+        const char* opening;
+        bool red;
+        const char* target;
+    } cases[] = {
+        {"extended_endplate_stiffened.xml", 0, "Maximale Ausnutzung 1.001 (Anschluss Biegung)", true,
+         "Msd/Mrd = 1.001 > 1.0"},
+        {"flush_endplate.xml", 0, "Maximale Ausnutzung 0.927 (Schrauben Reihe 1: Interaktion Stuetze)", false,
+         "Reihe 1: Interaktion Stuetze FvEd/FvRd+FtEd/(1.4*FtRd) = 0.927 <= 1.0"},
+        {"haunched_webplate.xml", 0, "Maximale Ausnutzung 0.883 (Flanschnaht)", false,
+         "Flanschnaht: Alle Nachweise erfuellt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        openExample(c.file);
+        settle();
+        Component* result = variant(c.variant)->result;
+        clickItem(win->modelTree(), result);
+        RTree* details = win->resultTree();
+        auto* opening = dynamic_cast<RTreeItem*>(details->getFirstItem());
+        ASSERT_NE(opening, nullptr);
+        EXPECT_EQ(std::string(opening->getText().text()), c.opening);
+        EXPECT_EQ(opening->colour(), c.red ? RTreeItem::red : RTreeItem::black);
+        clickAt(details, 60, rowOf(details, opening));
+        settle();
+        FX::FXTreeItem* shown = details->getCurrentItem();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown, opening);
+        EXPECT_EQ(std::string(shown->getText().text()), c.target);
+        EXPECT_TRUE(shown->isSelected());
+        EXPECT_FALSE(opening->isSelected());
+        EXPECT_GE(rowOf(details, shown), 0) << "the line is in view";
+        EXPECT_EQ(win->modelTree()->getCurrentItem(), result) << "the model tree stays";
+    }
+}
+
+// The error list names the row and the amount, and a click on a finding selects its row, which the
+// model tree names by its number from the top and its height. Rows at 15, 11 and -12 cm with M20 in
+// 22 mm holes: rows 1 and 2 are 40 mm apart where 2.2 * 22 = 48.4 mm are needed.
+TEST_F(Workbench, FindingsNameTheirRowAndLeadToIt) {
+    openExample("detailing_errors.xml");
+    settle();
+    OSCBJoint::Model* m = variant(0);
+    clickItem(win->modelTree(), m->errorItem);
+    RTree* details = win->resultTree();
+    FX::FXTreeItem* finding = nullptr;
+    for (FX::FXTreeItem* heading = details->getFirstItem(); heading; heading = heading->getNext())
+        for (FX::FXTreeItem* line = heading->getFirst(); line; line = line->getNext())
+            if (std::string(line->getText().text()) == "Reihe 1: Lochabstand in Kraftrichtung 40 mm < 2.2 d0 = 48 mm")
+                finding = line;
+    ASSERT_NE(finding, nullptr);
+    clickAt(details, 60, rowOf(details, finding));
+    settle();
+    EXPECT_EQ(win->modelTree()->getCurrentItem(), m->rows.front());
+    EXPECT_EQ(m->rows.front()->name(), "Schraubenreihe 1 (z = 150 mm)");
+}
+
+// Findings that read alike are one line with their number; under it the parts they concern, each a
+// click away.
+TEST_F(Workbench, AlikeFindingsAreOneLineLeadingToEachPart) {
+    openExample("variants_compared.xml");
+    settle();
+    OSCBJoint::Model* m = variant(0);
+    BoltRow* first = m->rows.at(0);
+    BoltRow* second = m->rows.at(1);
+    const char* text = "Schraubenreihe unterhalb des unteren Traegerflansches";
+    m->addError("Kopfplatten-T-Stummel", text, true, first);
+    m->addError("Kopfplatten-T-Stummel", text, true, second);
+    clickItem(win->modelTree(), m->errorItem);
+    RTree* details = win->resultTree();
+    FX::FXTreeItem* errors = details->getFirstItem();
+    ASSERT_NE(errors, nullptr);
+    FX::FXTreeItem* alike = errors->getFirst();
+    ASSERT_NE(alike, nullptr);
+    EXPECT_EQ(std::string(alike->getText().text()), std::string("Kopfplatten-T-Stummel: ") + text + " (2-mal)");
+    EXPECT_EQ(alike->getNext(), nullptr) << "one line for both";
+    ASSERT_EQ(alike->getNumChildren(), 2);
+    EXPECT_TRUE(alike->isExpanded());
+    FX::FXTreeItem* part = alike->getLast();
+    EXPECT_EQ(std::string(part->getText().text()), "Schraubenreihe 2 (z = 5 mm)");
+    clickAt(details, 80, rowOf(details, part));
+    settle();
+    EXPECT_EQ(win->modelTree()->getCurrentItem(), second);
+}
+
+// Rows are named by their number from the top and their height, T-stubs by their rows, stiffeners
+// by the flange they sit at; the names follow a deleted row, and undo brings them back.
+TEST_F(Workbench, TreeItemsSayWhichIsWhich) {
+    openExample("extended_endplate_stiffened.xml");
+    settle();
+    auto rowNames = [&] {
+        std::vector<std::string> names;
+        for (BoltRow* row : variant(0)->rows) names.push_back(row->name());
+        return names;
+    };
+    // The T-stub items' names, each once, in the order of the tree.
+    auto tstubNames = [&] {
+        std::vector<std::string> names;
+        for (FX::FXTreeItem* group : {static_cast<FX::FXTreeItem*>(variant(0)->columnTStubItem),
+                                      static_cast<FX::FXTreeItem*>(variant(0)->endPlateTStubItem)})
+            for (FX::FXTreeItem* item = group->getFirst(); item; item = item->getNext())
+                if (std::find(names.begin(), names.end(), item->getText().text()) == names.end())
+                    names.push_back(item->getText().text());
+        return names;
+    };
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Schraubenreihe 1 (z = 200 mm)", "Schraubenreihe 2 (z = 85 mm)",
+                                                    "Schraubenreihe 3 (z = -80 mm)"}));
+    EXPECT_EQ(variant(0)->stiffeners.at(0)->name(), "Horizontalsteife oben");
+    EXPECT_EQ(variant(0)->stiffeners.at(1)->name(), "Horizontalsteife unten");
+    // Rows 1 and 2 carry tension on either side of the beam's flange and the stiffener, which part
+    // them; row 3 only shear.
+    const std::vector<std::string> threeRows = tstubNames();
+    std::vector<std::string> sorted = threeRows;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"T-Stummel Reihe 1", "T-Stummel Reihe 2"}));
+
+    contextMenu(variant(0)->rows.front(), "Loeschen");
+    settle();
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Schraubenreihe 1 (z = 85 mm)", "Schraubenreihe 2 (z = -80 mm)"}));
+    // The row at 85 mm is now the first and the only one in tension.
+    EXPECT_EQ(tstubNames(), std::vector<std::string>{"T-Stummel Reihe 1"});
+
+    command(MainWindow::ID_UNDO);
+    settle();
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Schraubenreihe 1 (z = 200 mm)", "Schraubenreihe 2 (z = 85 mm)",
+                                                    "Schraubenreihe 3 (z = -80 mm)"}));
+    EXPECT_EQ(tstubNames(), threeRows);
+
+    // A flush plate with rows at 85, 5 and -80 mm, the upper two in tension: a T-stub of both as well.
+    openExample("variants_compared.xml");
+    settle();
+    sorted = tstubNames();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"T-Stummel Reihe 1", "T-Stummel Reihe 2", "T-Stummel Reihen 1+2"}));
 }
 
 }  // namespace
