@@ -57,13 +57,15 @@ void verdictLine(Outline& out, Level at, const std::string& text, const Check& c
 
 // The opening line: the check that governs the variant with its ratio, red once it fails; it leads
 // to that check's line (or, where the check has none, to its part). A weld may fail by its thickness with its stresses within the ratio.
-void governingLine(Outline& out, const Check& governing) {
+void governingLine(Outline& out, const Check& governing, const std::string& loadCase) {
     std::string ratio = withoutResistance(governing.ratio) ? std::string("kein Widerstand")
                                                            : format("%.3f", governing.ratio);
     std::string name = checkName(governing);
     const bool weld = governing.id == CheckId::webWeld || governing.id == CheckId::flangeWeld;
     if (weld && failed(governing.verdict) && verdictOf(governing.ratio) == Verdict::passes)
         name += ": Schweissnahtdicke nicht ausreichend";
+    // Under several load cases the line names the load case it is of.
+    if (!loadCase.empty()) name += ", " + loadCase;
     OutlineLine& line = out.line(Outline::top, "Maximale Ausnutzung " + ratio + " (" + name + ")");
     line.verdict = governing.verdict;
     line.bold = true;
@@ -190,7 +192,7 @@ Outline OSCBJoint::OSCBResult::details() const {
                                    : format("Lastfall: %s (massgebend: %s)", named.c_str(), governing.name.c_str()))
             .bold = true;
     }
-    if (const Check* governing = m.governingCheck()) governingLine(out, *governing);
+    if (const Check* governing = m.governingCheck()) governingLine(out, *governing, named);
 
     // The joint's resistances and actions and the moment proof.
     const Level joint = out.group(Outline::top, "Stirnblechanschluss (T-Stummel-Modell):");

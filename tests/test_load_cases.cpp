@@ -17,7 +17,9 @@
 #include "model/LoadCase.h"
 #include "model/LoadCaseCsv.h"
 #include "model/OSCBJoint.h"
+#include "model/Result.h"
 #include "results/Checker.h"
+#include "results/OutlineText.h"
 #include "tests/test_calc2_fixture.h"
 #include "tests/test_golden_files.h"
 #include "tests/test_model_fixture.h"
@@ -322,6 +324,12 @@ TEST_F(LoadCaseCalculation, EachLoadCaseGovernsADifferentCheck) {
     for (const Check& check : model->checks())
         if (check.id != CheckId::boltTension) largest = std::max(largest, check.ratio);
     EXPECT_NEAR(largest, cases[governing].ratio, 1e-9);
+    // The outline opens with the load case and names it on its summary and on every check.
+    const std::string outline = OutlineText::plain(model->result->details());
+    const std::string name = cases[governing].name;
+    EXPECT_EQ(outline.rfind("Lastfall: " + name + " (massgebend unter 3 Lastfaellen)\n", 0), 0u) << outline;
+    EXPECT_NE(outline.find(", " + name + ")\n"), std::string::npos) << outline;
+    EXPECT_NE(outline.find("<= 1.0 (" + name + ")"), std::string::npos) << outline;
 
     // Another load case shown: its forces and its ratios; the findings stay.
     const std::size_t findings = model->errors().size();
