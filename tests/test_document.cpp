@@ -168,23 +168,7 @@ std::vector<std::string> describe(const Joint* joint) {
     return lines;
 }
 
-class DocumentFiles : public ModelTest {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nodrin_document_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        doc.clearDoc();
-        fs::remove_all(dir);
-        ModelTest::TearDown();
-    }
-    std::string file(const std::string& name) const { return (dir / name).string(); }
-
-    Document doc;
-    fs::path dir;
-};
+class DocumentFiles : public ModelFilesTest {};
 
 TEST_F(DocumentFiles, EveryExampleReadsWritesAndReadsBackTheSame) {
     const std::vector<std::string> names = Golden::examples();

@@ -44,27 +44,13 @@ ForceSet forces(double msd, double nsd, double vsd) {
     return f;
 }
 
-class LoadCaseFiles : public ModelTest {
+class LoadCaseFiles : public ModelFilesTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nodrin_loadcases_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        doc.clearDoc();
-        fs::remove_all(dir);
-        ModelTest::TearDown();
-    }
-    std::string file(const std::string& name) const { return (dir / name).string(); }
     void write(const std::string& path, const std::string& text) const {
         std::ofstream out(path, std::ios::binary);
         out << text;
     }
     OSCBJoint* joint() const { return static_cast<OSCBJoint*>(doc.joint()); }
-
-    Document doc;
-    fs::path dir;
 };
 
 TEST_F(LoadCaseFiles, AFileOfTodayIsOneLoadCaseAndIsWrittenByteForByte) {

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fx.h>
 
 #include "files/Config.h"
+#include "model/Document.h"
 #include "model/Outline.h"
 #include "model/Workspace.h"
 
@@ -50,6 +54,25 @@ protected:
         for (const OutlineLine& line : outline.lines()) texts.push_back(std::string(2 * line.depth, ' ') + line.text);
         return texts;
     }
+};
+
+// A document and a private temporary folder for the files a test writes, removed afterwards.
+class ModelFilesTest : public ModelTest {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nodrin_files_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        doc.clearDoc();
+        std::filesystem::remove_all(dir);
+        ModelTest::TearDown();
+    }
+    std::string file(const std::string& name) const { return (dir / name).string(); }
+
+    Document doc;
+    std::filesystem::path dir;
 };
 
 #endif
