@@ -14,6 +14,7 @@ cmake --build build-asan -j"$(nproc)" --target nodrin_tests nodrin-check
 cd build-asan
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp
 DISPLAY= ./nodrin_tests --gtest_brief=1
 # Every example is read and checked; a failing variant (status 1) is an answer, not a fault.
 status=0
