@@ -176,9 +176,12 @@ bool DialogCommands::importLoadCases(Joint* joint) {
         if (workspace) workspace->warning(importTitle, "Nichts importiert:\n" + LoadCaseCsv::message(table));
         return false;
     }
-    const std::string replace = Text::format("Die %d Lastfaelle der Verbindung durch die %d Lastfaelle aus '%s' ersetzen?",
-                                             static_cast<int>(oscb->loadCaseCount()),
-                                             static_cast<int>(table.cases.size()), path.c_str());
+    // "Den Lastfall" for one, "Die 3 Lastfaelle" for more.
+    auto loadCases = [](std::size_t n, const char* one, const char* many) {
+        return n == 1 ? std::string(one) + " Lastfall" : std::string(many) + " " + std::to_string(n) + " Lastfaelle";
+    };
+    const std::string replace = loadCases(oscb->loadCaseCount(), "Den", "Die") + " der Verbindung durch " +
+                                loadCases(table.cases.size(), "den", "die") + " aus '" + path + "' ersetzen?";
     if (!workspace || !workspace->question(importTitle, replace)) return false;
     oscb->setLoadCases(table.cases);
     oscb->changed(workspace->activeModel());
