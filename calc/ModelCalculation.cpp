@@ -233,17 +233,6 @@ LoadCaseResult OSCBJoint::Model::summary(const std::string& name) const {
     return r;
 }
 
-namespace {
-
-// Whether the load case outranks the one governing so far: a failing one a passing one, else the
-// larger ratio; the first of equals stays.
-bool outranks(const LoadCaseResult& c, const LoadCaseResult& governing) {
-    const bool fails = failed(c.verdict), governingFails = failed(governing.verdict);
-    return (fails && !governingFails) || (fails == governingFails && c.maxRatio > governing.maxRatio);
-}
-
-}  // namespace
-
 void OSCBJoint::Model::calcLoadCases() {
     std::vector<LoadCase> cases = owner ? owner->loadCases() : std::vector<LoadCase>(1);
     loadCaseResults.clear();
@@ -264,7 +253,9 @@ void OSCBJoint::Model::calcLoadCases() {
         errorList.erase(errorList.begin() + before, errorList.end());
         for (const JointError& e : r.findings)
             if (e.isError) r.verdict = Verdict::fails;
-        if (loadCaseResults.empty() || outranks(r, loadCaseResults[governingLoadCase])) governingLoadCase = i;
+        if (loadCaseResults.empty() || outranks(r.verdict, r.maxRatio, loadCaseResults[governingLoadCase].verdict,
+                                                loadCaseResults[governingLoadCase].maxRatio))
+            governingLoadCase = i;
         loadCaseResults.push_back(std::move(r));
     }
     for (const LoadCaseResult& r : loadCaseResults)

@@ -85,14 +85,7 @@ const Check* BaseModel::governingCheck() const {
         // In the plastic distribution a tension row carries all it can: its ratio is 1 by construction
         // and says nothing about the load, unless it fails.
         if (c.id == CheckId::boltTension && !failed(c.verdict)) continue;
-        if (!governing) {
-            governing = &c;
-            continue;
-        }
-        const bool fails = failed(c.verdict), governingFails = failed(governing->verdict);
-        // Among failing checks a ratio that is no number never outranks one that is; the first of
-        // equal ratios stays.
-        if ((fails && !governingFails) || (fails == governingFails && c.ratio > governing->ratio)) governing = &c;
+        if (!governing || outranks(c.verdict, c.ratio, governing->verdict, governing->ratio)) governing = &c;
     }
     return governing;
 }

@@ -20,6 +20,12 @@ Verdict verdictOf(double ratio);
 
 inline bool failed(Verdict v) { return v != Verdict::passes; }
 
+// Whether an outcome governs over another: a failing one over a passing one, else the larger ratio.
+// A ratio that is no number outranks none, so the first of equals (or of the undefined) stays.
+inline bool outranks(Verdict v, double ratio, Verdict other, double otherRatio) {
+    return (failed(v) && !failed(other)) || (failed(v) == failed(other) && ratio > otherRatio);
+}
+
 // What a check proves.
 enum class CheckId {
     jointMoment,            // the joint's moment, with the axial force where it counts

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 
 #include <exception>
+#include <fstream>
 #include <memory>
 
 #include "files/FileError.h"
@@ -99,6 +100,25 @@ bool Document::saveDoc(const std::string& fileName, bool ask) {
     modified = false;
     history.record(stateOf(tree));
     history.markSaved();
+    return true;
+}
+
+bool Document::writeOfJointFile(const std::string& jointPath, const std::string& outPath,
+                                const std::function<std::string(const Joint&)>& text, const std::string& notWritten,
+                                std::string& error) {
+    Document document(Undo::none);
+    if (!document.openDoc(jointPath)) {
+        error = document.lastError().empty() ? jointPath + ": Datei nicht lesbar" : document.lastError();
+        return false;
+    }
+    const std::string made = text(*document.joint());
+    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
+    out << made;
+    out.close();
+    if (!out) {
+        error = outPath + ": " + notWritten;
+        return false;
+    }
     return true;
 }
 

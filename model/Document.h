@@ -3,6 +3,7 @@
 
 // The open document (Document): the current joint and its joint file.
 
+#include <functional>
 #include <string>
 
 #include "files/UndoHistory.h"
@@ -34,6 +35,13 @@ public:
     // the changes count as saved: a declined overwrite or a failed write keeps the old name, so
     // that a later plain save cannot go to the file the user refused to replace.
     bool saveDoc(const std::string& name, bool ask);
+
+    // Reads and calculates the joint file and writes the text made of its joint to the output file;
+    // false, with the reason, when the joint could not be read or the file not written ("<path>:
+    // <notWritten>"). An unreadable joint leaves the output file alone.
+    static bool writeOfJointFile(const std::string& jointPath, const std::string& outPath,
+                                 const std::function<std::string(const Joint&)>& text, const std::string& notWritten,
+                                 std::string& error);
     void clearDoc();
 
     const std::string& lastError() const { return error; }

@@ -3,7 +3,6 @@
 #include "results/Diagram.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 #include "base/Constants.h"
@@ -129,20 +128,8 @@ std::string jointSvg(const Joint& joint, double width, double height) {
 }
 
 bool writeJointFile(const std::string& jointPath, const std::string& svgPath, std::string& error) {
-    Document document(Document::Undo::none);
-    if (!document.openDoc(jointPath)) {
-        error = document.lastError().empty() ? jointPath + ": Datei nicht lesbar" : document.lastError();
-        return false;
-    }
-    const std::string picture = jointSvg(*document.joint());
-    std::ofstream out(svgPath, std::ios::binary | std::ios::trunc);
-    out << picture;
-    out.close();
-    if (!out) {
-        error = svgPath + ": Bild nicht geschrieben";
-        return false;
-    }
-    return true;
+    auto picture = [](const Joint& joint) { return jointSvg(joint); };
+    return Document::writeOfJointFile(jointPath, svgPath, picture, "Bild nicht geschrieben", error);
 }
 
 }  // namespace Diagram

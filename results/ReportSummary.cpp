@@ -55,7 +55,8 @@ Line of(const OSCBJoint::Model& m) {
     if (c.stiffness != JointClassification::Stiffness::unknown)
         line.classification = std::string(JointClassification::stiffnessText(c.stiffness)) + ", " + line.classification;
 
-    if (const ::Check* governing = m.governingCheck()) {
+    const ::Check* governing = m.governingCheck();
+    if (governing) {
         line.check = checkName(*governing, m);
         // Under several load cases the check is that of the governing one, which it names.
         const std::string loadCase = m.loadCaseLabel();
@@ -70,7 +71,7 @@ Line of(const OSCBJoint::Model& m) {
             line.check += ": Schweissnahtdicke nicht ausreichend";
         }
     }
-    if (!line.fails || (m.governingCheck() && failed(m.governingCheck()->verdict))) return line;
+    if (!line.fails || (governing && failed(governing->verdict))) return line;
 
     // It fails through an error finding alone.
     line.hasRatio = false;

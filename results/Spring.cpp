@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "base/Constants.h"
 #include "base/Text.h"
@@ -99,20 +98,8 @@ std::string json(const Joint& joint) {
 }
 
 bool writeJointFile(const std::string& jointPath, const std::string& outPath, std::string& error) {
-    Document document(Document::Undo::none);
-    if (!document.openDoc(jointPath)) {
-        error = document.lastError().empty() ? jointPath + ": Datei nicht lesbar" : document.lastError();
-        return false;
-    }
-    const std::string text = endsWith(outPath, ".json") ? json(*document.joint()) : csv(*document.joint());
-    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        error = outPath + ": Feder nicht geschrieben";
-        return false;
-    }
-    return true;
+    auto spring = [&outPath](const Joint& joint) { return endsWith(outPath, ".json") ? json(joint) : csv(joint); };
+    return Document::writeOfJointFile(jointPath, outPath, spring, "Feder nicht geschrieben", error);
 }
 
 }  // namespace Spring
