@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <expat.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,9 +40,8 @@ const char* const tempPattern = "XXXXXX";
 // no byte sequence is ever refused as bad UTF-8. Expat hands the characters over as UTF-8; this
 // turns them back into the bytes of the file. Characters above 0xFF (only possible through
 // character references) stay in UTF-8.
-std::string fileBytes(const XML_Char* text, std::size_t length) {
-    std::string out;
-    out.reserve(length);
+void appendFileBytes(std::string& out, const XML_Char* text, std::size_t length) {
+    out.reserve(out.size() + length);
     for (std::size_t i = 0; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if ((c == 0xC2 || c == 0xC3) && i + 1 < length) {
@@ -51,6 +51,11 @@ std::string fileBytes(const XML_Char* text, std::size_t length) {
             out += static_cast<char>(c);
         }
     }
+}
+
+std::string fileBytes(const XML_Char* text, std::size_t length) {
+    std::string out;
+    appendFileBytes(out, text, length);
     return out;
 }
 
@@ -81,8 +86,12 @@ XMLBlock::Value* valueOf(const std::string& text) {
 }
 
 struct Reader {
+    // An element begun and not yet ended. Most are leaves that become a tag of their parent, so
+    // its block is only made once it turns out to be one: when a child begins, or when it ends
+    // without a value.
     struct Open {
-        XMLBlock* block;
+        std::string name;
+        XMLBlock* block = nullptr;  // owned by its parent block (or the reader, for the root)
         std::string text;
         bool hasChildren = false;
     };
@@ -113,6 +122,16 @@ const char* const outOfMemory = "nicht genug Speicher";
 
 // The callbacks run inside the C parser: nothing may be thrown through it.
 
+// The open element's block, made and placed under its parent's block now.
+XMLBlock* blockOf(Reader& reader, std::size_t level) {
+    Reader::Open& element = reader.open[level];
+    if (!element.block) {
+        element.block = new XMLBlock(element.name.c_str());
+        reader.open[level - 1].block->addChild(element.block);
+    }
+    return element.block;
+}
+
 void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
     Reader& reader = *static_cast<Reader*>(data);
     try {
@@ -120,16 +139,16 @@ void XMLCALL startElement(void* data, const XML_Char* name, const XML_Char**) {
             reader.fail("mehr als 1000 Elemente ineinander");
             return;
         }
-        XMLBlock* block = new XMLBlock(fileBytes(name, std::strlen(name)).c_str());
         if (reader.open.empty()) {
-            reader.root = block;
-        } else {
-            Reader::Open& parent = reader.open.back();
-            parent.block->addChild(block);
-            parent.hasChildren = true;
-            parent.text = std::string();
+            reader.root = new XMLBlock(fileBytes(name, std::strlen(name)).c_str());
+            reader.open.push_back({reader.root->name(), reader.root, std::string(), false});
+            return;
         }
-        reader.open.push_back({block, std::string(), false});
+        Reader::Open& parent = reader.open.back();
+        blockOf(reader, reader.open.size() - 1);
+        parent.hasChildren = true;
+        parent.text.clear();
+        reader.open.push_back({fileBytes(name, std::strlen(name)), nullptr, std::string(), false});
     } catch (...) {
         reader.fail(outOfMemory);
     }
@@ -142,7 +161,7 @@ void XMLCALL charElement(void* data, const XML_Char* text, int length) {
     Reader& reader = *static_cast<Reader*>(data);
     try {
         if (reader.open.empty() || reader.open.back().hasChildren || length <= 0) return;
-        reader.open.back().text += fileBytes(text, static_cast<std::size_t>(length));
+        appendFileBytes(reader.open.back().text, text, static_cast<std::size_t>(length));
     } catch (...) {
         reader.fail(outOfMemory);
     }
@@ -150,26 +169,70 @@ void XMLCALL charElement(void* data, const XML_Char* text, int length) {
 
 // A leaf element with text becomes a tag of its parent (the first of two equal names wins);
 // every other element stays a block. The root stays a block whatever text it holds.
-void XMLCALL endElement(void* data, const XML_Char* name) {
+void XMLCALL endElement(void* data, const XML_Char*) {
     Reader& reader = *static_cast<Reader*>(data);
     try {
-        if (reader.open.empty()) return;
-        Reader::Open ended = std::move(reader.open.back());
+        if (reader.open.size() < 2) {
+            reader.open.clear();
+            return;
+        }
+        const std::size_t level = reader.open.size() - 1;
+        Reader::Open& ended = reader.open[level];
+        if (!ended.hasChildren) {
+            if (isIndentation(ended.text))
+                blockOf(reader, level);
+            else
+                reader.open[level - 1].block->addTag(ended.name.c_str(), valueOf(ended.text));
+        }
         reader.open.pop_back();
-        if (ended.hasChildren || reader.open.empty() || isIndentation(ended.text)) return;
-        XMLBlock* parent = reader.open.back().block;
-        parent->addTag(ended.block->name(), valueOf(ended.text));
-        parent->deleteChild(ended.block);
     } catch (...) {
         reader.fail(outOfMemory);
     }
 }
 
+// One Expat parser per thread, reset for each input: a checker run reads thousands of small
+// files, and making a parser with its tables and buffers for each cost as much as parsing them.
+class ThreadParser {
+public:
+    ~ThreadParser() {
+        if (parser) XML_ParserFree(parser);
+    }
+    // The thread's parser, ready for a new input, or a new one when it is in use; none when there
+    // is no memory for one.
+    static XML_Parser take() {
+        ThreadParser& kept = ofThisThread();
+        if (kept.busy) return XML_ParserCreate(encoding);
+        if (kept.parser && !XML_ParserReset(kept.parser, encoding)) {
+            XML_ParserFree(kept.parser);
+            kept.parser = nullptr;
+        }
+        if (!kept.parser) kept.parser = XML_ParserCreate(encoding);
+        kept.busy = kept.parser != nullptr;
+        return kept.parser;
+    }
+    static void give(XML_Parser parser) {
+        ThreadParser& kept = ofThisThread();
+        if (parser == kept.parser)
+            kept.busy = false;
+        else
+            XML_ParserFree(parser);
+    }
+
+private:
+    static ThreadParser& ofThisThread() {
+        static thread_local ThreadParser kept;
+        return kept;
+    }
+    static constexpr const char* encoding = "ISO-8859-1";
+    XML_Parser parser = nullptr;
+    bool busy = false;
+};
+
 // Expat with our callbacks, fed the input in pieces: the tree it made, or why there is none.
 class Parser {
 public:
     Parser() {
-        reader.parser = XML_ParserCreate("ISO-8859-1");
+        reader.parser = ThreadParser::take();
         if (!reader.parser) {
             problem = outOfMemory;
             return;
@@ -179,7 +242,7 @@ public:
         XML_SetCharacterDataHandler(reader.parser, charElement);
     }
     ~Parser() {
-        if (reader.parser) XML_ParserFree(reader.parser);
+        if (reader.parser) ThreadParser::give(reader.parser);
         delete reader.root;
     }
     Parser(const Parser&) = delete;
@@ -226,6 +289,23 @@ private:
     bool first = true;
     std::string problem;
 };
+
+constexpr std::size_t readFailed = static_cast<std::size_t>(-1);
+
+// Reads until the buffer is full or the file ends: fewer bytes than asked for mean the end.
+std::size_t readFully(int fd, char* buffer, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return readFailed;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
 
 bool writeAll(int fd, const std::string& data) {
     const char* p = data.data();
@@ -287,27 +367,36 @@ XMLBlock* readXMLFile(const char* path, std::string* reason) {
         return nullptr;
     };
     if (!path) return refused("Datei nicht gefunden");
-    struct stat info;
-    if (::stat(path, &info) != 0)
+    // Plain descriptors, not stdio: a checker run opens thousands of small files, and a stream's
+    // own buffer for each cost more than reading them.
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return refused(errno == ENOENT || errno == ENOTDIR ? "Datei nicht gefunden" : std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return refused("ist ein Ordner");
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return refused(std::strerror(errno));
+    struct stat info;
+    if (::fstat(file, &info) != 0) {
+        const int error = errno;
+        ::close(file);
+        return refused(std::strerror(error));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(file);
+        return refused("ist ein Ordner");
+    }
 
     Parser parser;
     // One buffer serves every file this thread reads: a checker run reads thousands of small files,
     // and a new megabyte for each, zero-filled, cost more than parsing them.
     static thread_local std::vector<char> chunk(chunkSize);
     while (true) {
-        std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file);
-        if (std::ferror(file)) {
+        const std::size_t n = readFully(file, chunk.data(), chunk.size());
+        if (n == readFailed) {
             parser.refuse(std::strerror(errno));
             break;
         }
-        bool final = n < chunk.size();
+        const bool final = n < chunk.size();
         if (!parser.parse(chunk.data(), n, final) || final) break;
     }
-    std::fclose(file);
+    ::close(file);
     std::string problem;
     XMLBlock* root = parser.finish(problem);
     return root ? root : refused(problem);

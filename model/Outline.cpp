@@ -1,40 +1,35 @@
-// Adding headings and lines to an outline, and its lines in reading order.
+// Adding headings and lines to an outline in reading order.
 
 #include "model/Outline.h"
 
-Outline::Level Outline::group(Level at, const std::string& text, bool expanded) {
-    line(at, text).expanded = expanded;
-    return Level{static_cast<int>(added.size()) - 1, at.depth + 1};
+#include <utility>
+
+Outline::Level Outline::group(Level at, std::string text, bool expanded) {
+    line(at, std::move(text)).expanded = expanded;
+    return Level{static_cast<int>(placeOf.size()) - 1, at.depth + 1};
 }
 
-OutlineLine& Outline::line(Level at, const std::string& text) {
-    added.push_back(Added{at.heading, OutlineLine()});
-    OutlineLine& line = added.back().line;
-    line.depth = at.depth;
-    line.text = text;
-    ordered = false;
-    return line;
-}
-
-const std::vector<OutlineLine>& Outline::lines() const {
-    if (ordered) return order;
-    // Each heading's lines in the order they were added, the top level's under slot 0.
-    std::vector<std::vector<int>> under(added.size() + 1);
-    for (std::size_t i = 0; i < added.size(); ++i) under[added[i].heading + 1].push_back(static_cast<int>(i));
-    order.clear();
-    order.reserve(added.size());
-    std::vector<std::pair<int, std::size_t>> path{{-1, 0}};  // heading and the next of its lines
-    while (!path.empty()) {
-        auto& [heading, next] = path.back();
-        const std::vector<int>& lines = under[heading + 1];
-        if (next == lines.size()) {
-            path.pop_back();
-            continue;
-        }
-        const int line = lines[next++];
-        order.push_back(added[line].line);
-        path.push_back({line, 0});
+OutlineLine& Outline::line(Level at, std::string text) {
+    const int added = static_cast<int>(placeOf.size());
+    int place = static_cast<int>(lines_.size());
+    if (at.heading != top.heading) {
+        // After the heading and everything under it; the headings above it that ended where it
+        // ended now end with the new line.
+        const int end = lastUnder[at.heading];
+        place = placeOf[end] + 1;
+        for (int heading = at.heading; heading != top.heading && lastUnder[heading] == end;
+             heading = headingOf[heading])
+            lastUnder[heading] = added;
     }
-    ordered = true;
-    return order;
+    if (place < static_cast<int>(lines_.size()))
+        for (int& other : placeOf)
+            if (other >= place) ++other;
+    placeOf.push_back(place);
+    headingOf.push_back(at.heading);
+    lastUnder.push_back(added);
+
+    OutlineLine& line = *lines_.emplace(lines_.begin() + place);
+    line.depth = at.depth;
+    line.text = std::move(text);
+    return line;
 }

@@ -46,34 +46,30 @@ class Outline {
 public:
     // Where lines are added: the top level, or under a heading.
     struct Level {
-        int heading;  // the heading's place among the lines added, -1 for the top level
+        int heading;  // the heading's number among the lines added, -1 for the top level
         int depth;
     };
     static constexpr Level top{-1, 0};
 
     // A heading with the lines added under it open (or shut); returns the level of those lines.
-    Level group(Level at, const std::string& text, bool expanded = true);
+    Level group(Level at, std::string text, bool expanded = true);
     // A line, returned so that it can be given a verdict, bold text, a clause or a link (until the
-    // next line is added or the lines are read).
-    OutlineLine& line(Level at, const std::string& text);
+    // next line is added).
+    OutlineLine& line(Level at, std::string text);
     // The line last added, to give it a clause, a verdict or a link.
-    OutlineLine& last() {
-        ordered = false;
-        return added.back().line;
-    }
+    OutlineLine& last() { return lines_[placeOf.back()]; }
 
     // The lines in reading order.
-    const std::vector<OutlineLine>& lines() const;
-    bool empty() const { return added.empty(); }
+    const std::vector<OutlineLine>& lines() const { return lines_; }
+    bool empty() const { return lines_.empty(); }
 
 private:
-    struct Added {
-        int heading;  // as in Level
-        OutlineLine line;
-    };
-    std::vector<Added> added;                // in the order they were added
-    mutable std::vector<OutlineLine> order;  // in reading order, made on demand
-    mutable bool ordered = true;
+    // The lines are kept in reading order as they are added, so that reading them costs nothing;
+    // the rest is per line in the order added, which is what a level's heading counts.
+    std::vector<OutlineLine> lines_;
+    std::vector<int> placeOf;    // its place among lines_
+    std::vector<int> headingOf;  // its heading, or -1
+    std::vector<int> lastUnder;  // the line that ends it and everything under it in reading order
 };
 
 #endif

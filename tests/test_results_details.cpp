@@ -324,3 +324,31 @@ TEST_F(DetailTree, GroupingItemsListAndLinkTheirMembers) {
     EXPECT_TRUE(second->expanded);
     for (TStub* t : stubs) delete t;
 }
+
+// Lines added under a heading after later headings were begun still read under their heading,
+// and a line given a verdict through last() keeps it in reading order.
+TEST(OutlineOrder, LateLinesReadUnderTheirHeading) {
+    auto texts = [](const Outline& outline) {
+        std::vector<std::string> out;
+        for (const OutlineLine& line : outline.lines())
+            out.push_back(std::string(2 * static_cast<std::size_t>(line.depth), ' ') + line.text);
+        return out;
+    };
+    Outline outline;
+    const Outline::Level a = outline.group(Outline::top, "A");
+    outline.line(a, "a1");
+    const Outline::Level b = outline.group(Outline::top, "B");
+    const Outline::Level b1 = outline.group(b, "b1");
+    outline.line(b1, "b1x");
+    EXPECT_EQ(texts(outline), (std::vector<std::string>{"A", "  a1", "B", "  b1", "    b1x"}));
+    outline.line(a, "a2").verdict = Verdict::fails;
+    outline.line(b, "b2");
+    outline.line(b1, "b1y");
+    outline.line(Outline::top, "C");
+    outline.last().bold = true;
+    const std::vector<OutlineLine>& lines = outline.lines();
+    EXPECT_EQ(texts(outline),
+              (std::vector<std::string>{"A", "  a1", "  a2", "B", "  b1", "    b1x", "    b1y", "  b2", "C"}));
+    EXPECT_TRUE(lines[2].red());
+    EXPECT_TRUE(lines[8].bold);
+}

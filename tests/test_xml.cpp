@@ -328,6 +328,11 @@ TEST_F(XMLFiles, ReadFailuresSayWhereAndWhy) {
         std::string reason;
         EXPECT_EQ(XML::readXMLFile(file("bad.xml").c_str(), &reason), nullptr);
         EXPECT_EQ(reason, c.reason);
+        // The refused file leaves nothing behind for the next one read.
+        put(file("good.xml"), "<r>\n\t<a>7</a>\n</r>\n");
+        std::unique_ptr<XMLBlock> good(XML::readXMLFile(file("good.xml").c_str()));
+        ASSERT_NE(good, nullptr);
+        EXPECT_EQ(good->iTag("a"), 7);
     }
     fs::create_directory(file("folder.xml"));
     for (const auto& [path, reason] : {std::pair<std::string, std::string>{file("missing.xml"), "Datei nicht gefunden"},
