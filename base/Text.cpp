@@ -148,6 +148,7 @@ std::string format(const char* fmt, ...) {
     va_start(args, fmt);
     std::string text;
     if (onlyOurConversions(fmt)) {
+        text.reserve(60);  // one allocation for a line of the outline
         formatOurs(text, fmt, args);
     } else {
         text = formatWithPrintf(fmt, args);

@@ -41,8 +41,10 @@ const char* const tempPattern = "XXXXXX";
 // turns them back into the bytes of the file. Characters above 0xFF (only possible through
 // character references) stay in UTF-8.
 void appendFileBytes(std::string& out, const XML_Char* text, std::size_t length) {
-    out.reserve(out.size() + length);
-    for (std::size_t i = 0; i < length; ++i) {
+    std::size_t plain = 0;  // nearly always the whole text: ASCII goes over as it is
+    while (plain < length && static_cast<unsigned char>(text[plain]) < 0x80) ++plain;
+    out.append(text, plain);
+    for (std::size_t i = plain; i < length; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if ((c == 0xC2 || c == 0xC3) && i + 1 < length) {
             out += static_cast<char>(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));

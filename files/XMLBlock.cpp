@@ -106,8 +106,10 @@ void XMLBlock::deleteChild(const char* name) { deleteChild(child(name)); }
 
 int XMLBlock::tagNr(const char* name) const {
     if (!name) return -1;
+    // Every tag of a file is looked up by name when it is read: lengths first, the name once.
+    const std::size_t length = std::strlen(name);
     for (int i = tags() - 1; i >= 0; --i)
-        if (tagNames[i] == name) return i;
+        if (tagNames[i].size() == length && std::memcmp(tagNames[i].data(), name, length) == 0) return i;
     return -1;
 }
 
@@ -121,6 +123,10 @@ bool XMLBlock::addTag(const char* name, Value* value) {
     if (!name || existsTag(name)) {
         delete value;
         return false;
+    }
+    if (tagNames.empty()) {  // most blocks have a handful of tags or more
+        tagNames.reserve(8);
+        tagValues.reserve(8);
     }
     tagNames.emplace_back(name);
     tagValues.push_back(value);

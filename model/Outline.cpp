@@ -6,27 +6,29 @@
 
 Outline::Level Outline::group(Level at, std::string text, bool expanded) {
     line(at, std::move(text)).expanded = expanded;
-    return Level{static_cast<int>(placeOf.size()) - 1, at.depth + 1};
+    return Level{static_cast<int>(added.size()) - 1, at.depth + 1};
 }
 
 OutlineLine& Outline::line(Level at, std::string text) {
-    const int added = static_cast<int>(placeOf.size());
+    const int number = static_cast<int>(added.size());
     int place = static_cast<int>(lines_.size());
     if (at.heading != top.heading) {
         // After the heading and everything under it; the headings above it that ended where it
         // ended now end with the new line.
-        const int end = lastUnder[at.heading];
-        place = placeOf[end] + 1;
-        for (int heading = at.heading; heading != top.heading && lastUnder[heading] == end;
-             heading = headingOf[heading])
-            lastUnder[heading] = added;
+        const int end = added[at.heading].lastUnder;
+        place = added[end].place + 1;
+        for (int heading = at.heading; heading != top.heading && added[heading].lastUnder == end;
+             heading = added[heading].heading)
+            added[heading].lastUnder = number;
     }
     if (place < static_cast<int>(lines_.size()))
-        for (int& other : placeOf)
-            if (other >= place) ++other;
-    placeOf.push_back(place);
-    headingOf.push_back(at.heading);
-    lastUnder.push_back(added);
+        for (Added& other : added)
+            if (other.place >= place) ++other.place;
+    if (added.empty()) {  // an outline has some dozens of lines
+        added.reserve(64);
+        lines_.reserve(64);
+    }
+    added.push_back(Added{place, at.heading, number});
 
     OutlineLine& line = *lines_.emplace(lines_.begin() + place);
     line.depth = at.depth;

@@ -57,7 +57,7 @@ public:
     // next line is added).
     OutlineLine& line(Level at, std::string text);
     // The line last added, to give it a clause, a verdict or a link.
-    OutlineLine& last() { return lines_[placeOf.back()]; }
+    OutlineLine& last() { return lines_[added.back().place]; }
 
     // The lines in reading order.
     const std::vector<OutlineLine>& lines() const { return lines_; }
@@ -66,10 +66,13 @@ public:
 private:
     // The lines are kept in reading order as they are added, so that reading them costs nothing;
     // the rest is per line in the order added, which is what a level's heading counts.
+    struct Added {
+        int place;      // among lines_
+        int heading;    // or -1
+        int lastUnder;  // the line that ends it and everything under it in reading order
+    };
     std::vector<OutlineLine> lines_;
-    std::vector<int> placeOf;    // its place among lines_
-    std::vector<int> headingOf;  // its heading, or -1
-    std::vector<int> lastUnder;  // the line that ends it and everything under it in reading order
+    std::vector<Added> added;
 };
 
 #endif
