@@ -57,16 +57,6 @@ bool readConversion(const char*& fmt, Conversion& c) {
     }
 }
 
-bool onlyOurConversions(const char* fmt) {
-    for (; *fmt; ++fmt) {
-        if (*fmt != '%') continue;
-        Conversion c;
-        if (!readConversion(++fmt, c)) return false;
-        --fmt;
-    }
-    return true;
-}
-
 void appendPadded(std::string& out, const char* text, std::size_t length, int width) {
     if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
     out.append(text, length);
@@ -84,7 +74,8 @@ void appendFixed(std::string& out, double value, const Conversion& c) {
     appendPadded(out, digits, static_cast<std::size_t>(r.ptr - digits), c.width);
 }
 
-void formatOurs(std::string& out, const char* fmt, va_list args) {
+// The text, or false at the first conversion that is not one of ours.
+bool formatOurs(std::string& out, const char* fmt, va_list args) {
     const char* text = fmt;  // the plain text not yet copied
     while (*fmt) {
         if (*fmt != '%') {
@@ -93,7 +84,7 @@ void formatOurs(std::string& out, const char* fmt, va_list args) {
         }
         out.append(text, static_cast<std::size_t>(fmt - text));
         Conversion c;
-        readConversion(++fmt, c);
+        if (!readConversion(++fmt, c)) return false;
         text = fmt;
         switch (c.kind) {
         case 's': {
@@ -118,6 +109,7 @@ void formatOurs(std::string& out, const char* fmt, va_list args) {
         }
     }
     out.append(text, static_cast<std::size_t>(fmt - text));
+    return true;
 }
 
 std::string formatWithPrintf(const char* fmt, va_list args) {
@@ -146,13 +138,12 @@ std::string formatWithPrintf(const char* fmt, va_list args) {
 std::string format(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
+    va_list again;
+    va_copy(again, args);
     std::string text;
-    if (onlyOurConversions(fmt)) {
-        text.reserve(60);  // one allocation for a line of the outline
-        formatOurs(text, fmt, args);
-    } else {
-        text = formatWithPrintf(fmt, args);
-    }
+    text.reserve(60);  // one allocation for a line of the outline
+    if (!formatOurs(text, fmt, args)) text = formatWithPrintf(fmt, again);
+    va_end(again);
     va_end(args);
     return text;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/Clause.h"
 #include "calc/GirderProof.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-Check ratioCheck(CheckId id, const char* clause, const std::string& symbols, const std::string& resistanceSymbol,
-                 double action, double resistance, double ratio, const FX::FXTreeItem* part) {
+Check ratioCheck(CheckId id, const char* clause, const char* symbols, const char* resistanceSymbol, double action,
+                 double resistance, double ratio, const FX::FXTreeItem* part) {
     return Check{id, clause, symbols, resistanceSymbol, action, resistance, ratio, verdictOf(ratio), part};
 }
 
@@ -50,7 +51,8 @@ Check weldCheck(CheckId id, Weld const* weld, bool ok) {
 
 void OSCBJoint::Model::recordChecks() {
     checkList.clear();
-    auto record = [this](const Check& c) { checkList.push_back(c); };
+    checkList.reserve(16 + 6 * rows.size());  // the joint's, the members' and welds', and each row's
+    auto record = [this](Check&& c) { checkList.push_back(std::move(c)); };
 
     // The joint's moment, with the axial force where it counts. Without a resistance the check names
     // the one it lacks: the moment resistance when a moment met none, else that of the axial force.

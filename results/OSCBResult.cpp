@@ -2,6 +2,7 @@
 // variant's "Ergebnis" item is selected.
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Constants.h"
 #include "base/Text.h"
@@ -22,15 +23,16 @@ using Text::format;
 namespace {
 
 // A line that shows a result of the calculation, with the clause behind it.
-OutlineLine& valueLine(Outline& out, Level at, const std::string& text, const char* clause) {
-    OutlineLine& line = out.line(at, text);
+OutlineLine& valueLine(Outline& out, Level at, std::string text, const char* clause) {
+    OutlineLine& line = out.line(at, std::move(text));
     line.clause = clause;
     return line;
 }
 
 // A check's text with the load case it was made for, where the joint has several.
-std::string ofLoadCase(const std::string& text, const std::string& loadCase) {
-    return loadCase.empty() ? text : text + " (" + loadCase + ")";
+std::string ofLoadCase(std::string text, const std::string& loadCase) {
+    if (!loadCase.empty()) text += " (" + loadCase + ")";
+    return text;
 }
 
 // The line of a check: its ratio, red and bold once it fails, and its clause.
