@@ -70,7 +70,8 @@ void appendFixed(std::string& out, double value, const Conversion& c) {
         appendPadded(out, digits, static_cast<std::size_t>(n), c.width);
         return;
     }
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
     appendPadded(out, digits, static_cast<std::size_t>(r.ptr - digits), c.width);
 }
 

@@ -16,7 +16,8 @@ std::string ratio(const std::string& symbols, double ratio, const std::string& r
 
 std::string plain(const Outline& outline) {
     std::size_t length = 0;
-    for (const OutlineLine& line : outline.lines()) length += 2 * static_cast<std::size_t>(line.depth) + line.text.size() + 3;
+    for (const OutlineLine& line : outline.lines())
+        length += 2 * static_cast<std::size_t>(line.depth) + line.text.size() + 3;  // indent, "! ", line end
     std::string out;
     out.reserve(length);
     for (const OutlineLine& line : outline.lines()) {
