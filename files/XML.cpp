@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -128,8 +129,9 @@ const char* const outOfMemory = "nicht genug Speicher";
 XMLBlock* blockOf(Reader& reader, std::size_t level) {
     Reader::Open& element = reader.open[level];
     if (!element.block) {
-        element.block = new XMLBlock(element.name.c_str());
-        reader.open[level - 1].block->addChild(element.block);
+        std::unique_ptr<XMLBlock> block(new XMLBlock(element.name.c_str()));
+        reader.open[level - 1].block->addChild(block.get());
+        element.block = block.release();
     }
     return element.block;
 }
