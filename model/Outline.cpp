@@ -11,7 +11,7 @@ Outline::Level Outline::group(Level at, std::string text, bool expanded) {
 
 OutlineLine& Outline::line(Level at, std::string text) {
     const int number = static_cast<int>(added.size());
-    int place = static_cast<int>(lines_.size());
+    int place = static_cast<int>(inReadingOrder.size());
     if (at.heading != top.heading) {
         // After the heading and everything under it; the headings above it that ended where it
         // ended now end with the new line.
@@ -21,16 +21,16 @@ OutlineLine& Outline::line(Level at, std::string text) {
              heading = added[heading].heading)
             added[heading].lastUnder = number;
     }
-    if (place < static_cast<int>(lines_.size()))
+    if (place < static_cast<int>(inReadingOrder.size()))
         for (Added& other : added)
             if (other.place >= place) ++other.place;
     if (added.empty()) {  // an outline has some dozens of lines
         added.reserve(64);
-        lines_.reserve(64);
+        inReadingOrder.reserve(64);
     }
     added.push_back(Added{place, at.heading, number});
 
-    OutlineLine& line = *lines_.emplace(lines_.begin() + place);
+    OutlineLine& line = *inReadingOrder.emplace(inReadingOrder.begin() + place);
     line.depth = at.depth;
     line.text = std::move(text);
     return line;

@@ -57,21 +57,21 @@ public:
     // next line is added).
     OutlineLine& line(Level at, std::string text);
     // The line last added, to give it a clause, a verdict or a link.
-    OutlineLine& last() { return lines_[added.back().place]; }
+    OutlineLine& last() { return inReadingOrder[added.back().place]; }
 
     // The lines in reading order.
-    const std::vector<OutlineLine>& lines() const { return lines_; }
-    bool empty() const { return lines_.empty(); }
+    const std::vector<OutlineLine>& lines() const { return inReadingOrder; }
+    bool empty() const { return inReadingOrder.empty(); }
 
 private:
     // The lines are kept in reading order as they are added, so that reading them costs nothing;
     // the rest is per line in the order added, which is what a level's heading counts.
     struct Added {
-        int place;      // among lines_
+        int place;      // among inReadingOrder
         int heading;    // or -1
         int lastUnder;  // the line that ends it and everything under it in reading order
     };
-    std::vector<OutlineLine> lines_;
+    std::vector<OutlineLine> inReadingOrder;
     std::vector<Added> added;
 };
 
