@@ -23,7 +23,8 @@ public:
 const std::string& asFile(const std::uint8_t* data, std::size_t size);
 
 // Whether the text shows a number that is not one: "nan" or "inf" standing alone (not inside a
-// word such as "Einfuegen").
+// word such as "Einfuegen", nor inside the quotes of a message that repeats the file's own text,
+// such as "Schraube 'inf' ist nicht im Katalog").
 bool showsNonNumber(const std::string& text);
 
 // Stops the run with the text on standard error, so libFuzzer keeps the input.
